@@ -1,0 +1,22 @@
+// Access to the desktop shell's command bridge. The shell injects the presence flag and a
+// per-launch key before the page's scripts run; outside the shell neither exists.
+
+interface ShellGlobals {
+  __TALLOWMERE_SHELL__?: boolean;
+  __TALLOWMERE_KEY__?: string;
+  webkit?: { messageHandlers?: Record<string, { postMessage(message: unknown): Promise<unknown> }> };
+}
+
+const shellGlobals = globalThis as unknown as ShellGlobals;
+
+/** True inside the desktop shell, false in an ordinary browser. */
+export function insideShell(): boolean {
+  return shellGlobals.__TALLOWMERE_SHELL__ === true;
+}
+
+/** Calls a native operation by name; rejects with the shell's error text. */
+export async function invoke<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
+  const handler = shellGlobals.webkit?.messageHandlers?.tallowmere;
+  if (!insideShell() || !handler) throw new Error('the desktop shell is not available');
+  return (await handler.postMessage({ key: shellGlobals.__TALLOWMERE_KEY__, command, args })) as T;
+}
