@@ -1,0 +1,83 @@
+// The plan document (the household's planning settings, stored whole as JSON) and the plan
+// input the projection and simulations consume. Money is decimal units; percentages are
+// percent values (7 means 7 %).
+import type { BankAccount, BankTransaction, CustomAccount, OneTimeEvent, StockLot } from '../store/records';
+
+export interface Partner {
+  enabled: boolean;
+  name: string;
+  age: number;
+  ssMonthly: number;
+  ssClaimAge: number;
+}
+
+export interface Profile {
+  name: string;
+  age: number;
+  retirementAge: number;
+  annualIncome: number;
+  partner: Partner;
+}
+
+export interface Assumptions {
+  expectedReturn: number;
+  inflation: number;
+  stdev: number;
+  taxRate: number;
+  retireSpending: number;
+  gogo: number;
+  slow: number;
+  nogo: number;
+  phase2Age: number;
+  phase3Age: number;
+  horizonAge: number;
+}
+
+export interface SocialSecurity {
+  estimatedMonthly: number;
+  claimAge: number;
+}
+
+export interface OtherIncome {
+  monthlyAmount: number;
+  label: string;
+}
+
+export interface Pension {
+  monthlyBenefit: number;
+  currency?: string;
+  startAge: number;
+  colaPct: number;
+  label: string;
+}
+
+export interface PlanDocument {
+  currency: string;
+  rates?: Record<string, number>;
+  profile: Profile;
+  assumptions: Assumptions;
+  socialSecurity: SocialSecurity;
+  otherIncome: OtherIncome;
+  accounts: { pension: Pension };
+}
+
+/** The plan document joined with the plan's records; all amounts in one currency. */
+export interface PlanInput {
+  profile: Profile;
+  assumptions: Assumptions;
+  socialSecurity: SocialSecurity;
+  otherIncome: OtherIncome;
+  accounts: { pension: Pension };
+  customAccounts: CustomAccount[];
+  stocks: StockLot[];
+  events?: OneTimeEvent[];
+}
+
+/** The parts of the loaded state the currency and net-worth functions read. */
+export interface PlanSnapshot {
+  doc: PlanDocument;
+  bankAccounts: BankAccount[];
+  txns: Record<string, BankTransaction[]>;
+  customs: CustomAccount[];
+  stocks: StockLot[];
+}
