@@ -14,6 +14,6 @@ export default defineConfig({
   test: {
     include: ['src/**/*.test.ts', 'src/**/*.test.tsx'],
     environment: 'node',
-    pool: 'threads',
+    pool: 'forks',
   },
 });
