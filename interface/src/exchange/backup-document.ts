@@ -3,6 +3,7 @@
 // entries allow every field the import has a default for to be missing.
 import type { Assumptions, OtherIncome, PlanDocument, PlanSnapshot, Profile, SocialSecurity } from '../engine/plan';
 import type { AccountKind, EntryType, EventKind, Goal, OneTimeEvent } from '../store/records';
+import type { RetirementSlot, RetirementSlotKey } from '../store/retirement-slots';
 
 /** Ids of lots, goals, events and entries may be numbers in older documents. */
 export type DocumentId = string | number;
@@ -15,25 +16,7 @@ export interface BackupPension {
   currency?: string;
 }
 
-/** A fixed retirement slot of documents written before accounts became a list; read only. */
-export interface LegacySlot {
-  balance?: number;
-  contribution?: number;
-  employerMatch?: number;
-  label?: string;
-}
-
-export const LEGACY_SLOTS = [
-  { key: 'traditional401k', kind: 'traditional' },
-  { key: 'traditionalIRA', kind: 'traditional' },
-  { key: 'plan457', kind: 'traditional' },
-  { key: 'roth401k', kind: 'roth' },
-  { key: 'rothIRA', kind: 'roth' },
-] as const satisfies readonly { key: string; kind: AccountKind }[];
-
-export type LegacySlotKey = (typeof LEGACY_SLOTS)[number]['key'];
-
-export type BackupAccounts = { pension: BackupPension } & Partial<Record<LegacySlotKey, LegacySlot>>;
+export type BackupAccounts = { pension: BackupPension } & Partial<Record<RetirementSlotKey, RetirementSlot>>;
 
 export interface BackupCustomAccount {
   id?: DocumentId;

@@ -11,6 +11,7 @@ describe('toCents', () => {
     [12.34, 1234],
     [undefined, 0],
     [null, 0],
+    [Number.NaN, 0],
   ])('turns %s units into %s cents', (units, cents) => {
     expect(toCents(units)).toBe(cents);
   });
