@@ -1,0 +1,29 @@
+import { describe, expect, it } from 'vitest';
+import { bandPath, linePath } from './chart-paths';
+
+describe('linePath', () => {
+  it('maps 0 to 8 above the bottom and the scale to 18 below the top, with one decimal', () => {
+    expect(linePath([0, 100], 860, 170, 100)).toBe('M0.0,162.0 L860.0,18.0');
+    expect(linePath([0, 50, 100], 860, 170, 100)).toBe('M0.0,162.0 L430.0,90.0 L860.0,18.0');
+  });
+
+  it('draws a single value as one point at x 0 and negative values on the zero line', () => {
+    expect(linePath([40], 860, 120, 80)).toBe('M0.0,65.0');
+    expect(linePath([-500, 10], 100, 120, 10)).toBe('M0.0,112.0 L100.0,18.0');
+  });
+
+  it('is empty for no values or a zero scale', () => {
+    expect(linePath([], 860, 170, 1)).toBe('');
+    expect(linePath([1, 2], 860, 170, 0)).toBe('');
+  });
+});
+
+describe('bandPath', () => {
+  it('walks the upper edge forward, the lower edge back, and closes', () => {
+    expect(bandPath([100, 100], [0, 50], 860, 170, 100)).toBe('M0.0,18.0 L860.0,18.0 L860.0,90.0 L0.0,162.0 Z');
+  });
+
+  it('is empty without an upper edge', () => {
+    expect(bandPath([], [1], 860, 170, 1)).toBe('');
+  });
+});

@@ -1,0 +1,33 @@
+// Vector path text for the line and band charts. Values map so that 0 sits 8 units above the
+// bottom edge and `scale` 18 units below the top; negative values are drawn on the zero line.
+
+const BOTTOM_MARGIN = 8;
+const TOP_MARGIN = 18;
+
+function point(index: number, value: number, step: number, width: number, height: number, scale: number): string {
+  const x = (index / step) * width;
+  const y = height - BOTTOM_MARGIN - (Math.max(0, value) / scale) * (height - BOTTOM_MARGIN - TOP_MARGIN);
+  return `${x.toFixed(1)},${y.toFixed(1)}`;
+}
+
+/** A polyline through the values, spread evenly across the width; empty for no values. */
+export function linePath(values: readonly number[], width: number, height: number, scale: number): string {
+  if (values.length === 0 || scale === 0) return '';
+  const step = Math.max(1, values.length - 1);
+  return values.map((v, i) => `${i === 0 ? 'M' : 'L'}${point(i, v, step, width, height, scale)}`).join(' ');
+}
+
+/** A closed shape along `upper` and back along `lower`, for a percentile band. */
+export function bandPath(
+  upper: readonly number[],
+  lower: readonly number[],
+  width: number,
+  height: number,
+  scale: number,
+): string {
+  if (upper.length === 0) return '';
+  const step = Math.max(1, upper.length - 1);
+  const back: string[] = [];
+  for (let i = lower.length - 1; i >= 0; i--) back.push(`L${point(i, lower[i]!, step, width, height, scale)}`);
+  return [linePath(upper, width, height, scale), ...back, 'Z'].join(' ');
+}

@@ -1,0 +1,68 @@
+// en-US money text. Formatters are cached per currency because pages format thousands of
+// amounts per render and building an Intl.NumberFormat costs far more than using one.
+let displayCurrency = 'USD';
+
+/** Sets the currency of the two home formatters; an empty code means USD. */
+export function setDisplayCurrency(code: string | undefined): void {
+  displayCurrency = code || 'USD';
+}
+
+/** The currency the home formatters write. */
+export function getDisplayCurrency(): string {
+  return displayCurrency;
+}
+
+const wholeFormatters = new Map<string, Intl.NumberFormat | null>();
+const exactFormatters = new Map<string, Intl.NumberFormat | null>();
+
+function formatterFor(code: string, decimals: 0 | 2): Intl.NumberFormat | null {
+  const cache = decimals === 0 ? wholeFormatters : exactFormatters;
+  let formatter = cache.get(code);
+  if (formatter === undefined) {
+    try {
+      // 'negative' keeps an amount that rounds to zero from reading "-$0".
+      formatter = new Intl.NumberFormat('en-US', {
+        style: 'currency',
+        currency: code,
+        minimumFractionDigits: decimals,
+        maximumFractionDigits: decimals,
+        signDisplay: 'negative',
+      });
+    } catch {
+      formatter = null; // not a well-formed currency code
+    }
+    cache.set(code, formatter);
+  }
+  return formatter;
+}
+
+function asAmount(amount: unknown): number {
+  return typeof amount === 'number' && !Number.isNaN(amount) ? amount : 0;
+}
+
+function format(code: string, amount: unknown, decimals: 0 | 2, fallbackPrefix: string): string {
+  const value = asAmount(amount);
+  const formatter = formatterFor(code, decimals);
+  if (formatter) return formatter.format(value);
+  return fallbackPrefix + (decimals === 0 ? String(Math.round(value)) : value.toFixed(2));
+}
+
+/** Whole units in the given currency (the display currency when the code is empty): $1,235. */
+export function formatMoney(code: string | undefined, amount: number | undefined): string {
+  return format(code || displayCurrency, amount, 0, code || '$');
+}
+
+/** The same with exactly two decimals: €3.46. */
+export function formatMoneyExact(code: string | undefined, amount: number | undefined): string {
+  return format(code || displayCurrency, amount, 2, code || '$');
+}
+
+/** Whole units in the display currency. */
+export function formatHomeMoney(amount: number | undefined): string {
+  return format(displayCurrency, amount, 0, '$');
+}
+
+/** Two decimals in the display currency. */
+export function formatHomeMoneyExact(amount: number | undefined): string {
+  return format(displayCurrency, amount, 2, '$');
+}

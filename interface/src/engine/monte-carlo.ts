@@ -1,0 +1,74 @@
+// Monte Carlo over the projection: each future draws one normal return per year and runs the
+// same year-by-year rules. The runs share preallocated buffers; a future allocates nothing.
+import type { PlanInput } from './plan';
+import { percentileIndex } from './percentile';
+import { createTrace, prepareProjection, runProjection } from './projection';
+import { standardNormal, type UniformSource } from './random';
+
+/** How a plan fares over many futures; money in nominal home-currency units. */
+export interface SimulationResult {
+  runs: number;
+  /** Share of futures (0 to 1) in which no year falls short. */
+  success: number;
+  /** Per projection row: the 10th, 50th and 90th percentile of that year's total. */
+  p10: number[];
+  p50: number[];
+  p90: number[];
+  endP10: number;
+  endP50: number;
+  endP90: number;
+}
+
+/**
+ * Runs the plan through `runs` futures of random yearly returns around the expected return;
+ * undefined when the plan has no projection years or no futures are asked for.
+ */
+export function simulatePlan(
+  plan: PlanInput,
+  baseYear: number,
+  runs: number,
+  source: UniformSource = Math.random,
+): SimulationResult | undefined {
+  const prepared = prepareProjection(plan, baseYear);
+  const years = prepared.years;
+  if (years === 0 || !(runs >= 1)) return undefined;
+  runs = Math.floor(runs);
+  const mu = (plan.assumptions.expectedReturn || 0) / 100;
+  const sigma = (plan.assumptions.stdev || 0) / 100;
+
+  const returns = new Float64Array(years);
+  const trace = createTrace(years);
+  // Year-major, so each year's totals are one contiguous block to sort in place.
+  const totals = new Float64Array(years * runs);
+  let successes = 0;
+  for (let run = 0; run < runs; run++) {
+    for (let k = 0; k < years; k++) returns[k] = mu + sigma * standardNormal(source);
+    if (runProjection(prepared, returns, trace)) successes++;
+    const total = trace.total;
+    for (let k = 0; k < years; k++) totals[k * runs + run] = total[k];
+  }
+
+  const i10 = percentileIndex(runs, 0.1);
+  const i50 = percentileIndex(runs, 0.5);
+  const i90 = percentileIndex(runs, 0.9);
+  const p10: number[] = new Array(years);
+  const p50: number[] = new Array(years);
+  const p90: number[] = new Array(years);
+  for (let k = 0; k < years; k++) {
+    const block = totals.subarray(k * runs, (k + 1) * runs).sort();
+    p10[k] = block[i10];
+    p50[k] = block[i50];
+    p90[k] = block[i90];
+  }
+  // The last row's totals are the end values.
+  return {
+    runs,
+    success: successes / runs,
+    p10,
+    p50,
+    p90,
+    endP10: p10[years - 1],
+    endP50: p50[years - 1],
+    endP90: p90[years - 1],
+  };
+}

@@ -1,0 +1,47 @@
+// Balances of the bank register and net worth. The register keeps integer cents in each
+// account's own currency; net worth is decimal home-currency units.
+import type { BankAccount, BankTransaction } from '../store/records';
+import { amountOrZero, rateFor, toHome } from './currency';
+import type { PlanSnapshot } from './plan';
+
+/** Signed cents of one entry: credits add, debits subtract. */
+function signedCents(entry: BankTransaction): number {
+  const cents = amountOrZero(entry.amountCents);
+  return entry.type === 'credit' ? cents : entry.type === 'debit' ? -cents : 0;
+}
+
+/** An account's balance in its own currency, in decimal units, optionally over cleared entries only. */
+export function registerBalance(snapshot: PlanSnapshot, account: BankAccount, clearedOnly = false): number {
+  let cents = amountOrZero(account.openingBalanceCents);
+  for (const entry of snapshot.txns[account.id] ?? []) {
+    if (clearedOnly && !entry.cleared) continue;
+    cents += signedCents(entry);
+  }
+  return cents / 100;
+}
+
+/** Retirement balances, register balances and lot values, each converted into home units. */
+export function netWorth(snapshot: PlanSnapshot): number {
+  const { doc } = snapshot;
+  let total = 0;
+  for (const account of snapshot.customs) total += toHome(doc, account.balance, account.currency);
+  for (const account of snapshot.bankAccounts) {
+    total += toHome(doc, registerBalance(snapshot, account), account.currency);
+  }
+  for (const lot of snapshot.stocks) {
+    total += toHome(doc, amountOrZero(lot.shares) * amountOrZero(lot.currentPrice), lot.currency);
+  }
+  return total;
+}
+
+/** Every account's register in home-currency cents; accounts counting 1:1 keep their entries. */
+export function convertRegisters(snapshot: PlanSnapshot): Record<string, BankTransaction[]> {
+  const converted: Record<string, BankTransaction[]> = {};
+  const rateById = new Map(snapshot.bankAccounts.map((a) => [a.id, rateFor(snapshot.doc, a.currency)]));
+  for (const [accountId, entries] of Object.entries(snapshot.txns)) {
+    const rate = rateById.get(accountId) ?? 1;
+    converted[accountId] =
+      rate === 1 ? entries : entries.map((e) => ({ ...e, amountCents: Math.round(amountOrZero(e.amountCents) * rate) }));
+  }
+  return converted;
+}

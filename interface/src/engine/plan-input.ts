@@ -1,0 +1,21 @@
+// The plan input the projection and simulations consume, built from the loaded state with
+// every money field already in the home currency.
+import type { OneTimeEvent } from '../store/records';
+import { convertPlanRecords } from './currency';
+import type { PlanInput, PlanSnapshot } from './plan';
+
+/** The home-currency plan input of a snapshot; events are always in the home currency. */
+export function buildPlanInput(snapshot: PlanSnapshot & { events?: OneTimeEvent[] }): PlanInput {
+  const { doc } = snapshot;
+  const converted = convertPlanRecords(snapshot);
+  return {
+    profile: doc.profile,
+    assumptions: doc.assumptions,
+    socialSecurity: doc.socialSecurity,
+    otherIncome: doc.otherIncome,
+    accounts: { ...doc.accounts, pension: converted.pension },
+    customAccounts: converted.customs,
+    stocks: converted.stocks,
+    events: snapshot.events,
+  };
+}

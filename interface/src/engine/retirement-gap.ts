@@ -1,0 +1,21 @@
+// The gap between planned spending and guaranteed income in the first retirement year.
+import type { PlanInput } from './plan';
+import type { ProjectionRow } from './projection';
+
+/**
+ * The first retirement year's spending not covered by guaranteed income, in today's money;
+ * undefined when the projection has no retirement year at the retirement age.
+ */
+export function retirementGap(rows: readonly ProjectionRow[], plan: PlanInput): number | undefined {
+  if (rows.length === 0) return undefined;
+  const yearsAhead = plan.profile.retirementAge - plan.profile.age;
+  // Rounded up so that a fractional current age lands on the first row at or past retirement.
+  const index = Math.min(Math.max(Math.ceil(yearsAhead), 0), rows.length - 1);
+  const row = rows[index];
+  if (!row || row.phase === 'Working') return undefined;
+  const gap = Math.max(0, row.spend - row.income);
+  // Retired already: the first row is this year's money, which is today's money.
+  if (yearsAhead < 0) return gap;
+  const inflation = (plan.assumptions.inflation || 0) / 100;
+  return gap / Math.pow(1 + inflation, yearsAhead);
+}

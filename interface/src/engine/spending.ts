@@ -1,0 +1,97 @@
+// What the household really spends, estimated from the bank register: every debit counts
+// except those matched by a credit in another own account (a transfer between accounts).
+import type { BankTransaction } from '../store/records';
+
+export interface SpendingEstimate {
+  /** Estimated spending per month, integer home-currency cents. */
+  monthlyCents: number;
+  /** Calendar days the register spans. */
+  days: number;
+  /** Debits counted as spending. */
+  debitCount: number;
+  /** Debit and credit pairs taken as transfers between own accounts. */
+  transferPairs: number;
+}
+
+export interface SpendingCheck {
+  /** Estimated yearly spending in whole home units. */
+  annual: number;
+  /** Percent the estimate lies above (or below) the plan's spending; undefined without a plan figure. */
+  deviation: number | undefined;
+}
+
+const DAY_MS = 86_400_000;
+const DAYS_PER_MONTH = 30.44;
+const MIN_DAYS = 28;
+const MIN_DEBITS = 5;
+const TRANSFER_WINDOW_MS = 3 * DAY_MS;
+
+interface TimedEntry {
+  accountId: string;
+  amountCents: number;
+  time: number;
+}
+
+/** Milliseconds of local noon on a YYYY-MM-DD date; NaN for text that is not such a date. */
+function localNoon(date: string): number {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date);
+  if (!match) return Number.NaN;
+  return new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]), 12).getTime();
+}
+
+/**
+ * Monthly spending from registers already in home-currency cents (accounts in map order, each
+ * in register order); undefined when they span under 28 days or count under 5 debits.
+ */
+export function spendingFromRegister(entriesByAccount: Record<string, readonly BankTransaction[]>): SpendingEstimate | undefined {
+  const debits: TimedEntry[] = [];
+  const credits: TimedEntry[] = [];
+  let earliest = Infinity;
+  let latest = -Infinity;
+  for (const [accountId, entries] of Object.entries(entriesByAccount)) {
+    for (const entry of entries) {
+      const time = localNoon(entry.date);
+      // An entry without a readable date cannot be placed in time; it is left out.
+      if (Number.isNaN(time)) continue;
+      const timed = { accountId, amountCents: entry.amountCents, time };
+      if (entry.type === 'debit') debits.push(timed);
+      else if (entry.type === 'credit') credits.push(timed);
+      else continue;
+      if (time < earliest) earliest = time;
+      if (time > latest) latest = time;
+    }
+  }
+  if (debits.length + credits.length === 0) return undefined;
+
+  const creditPaired = new Uint8Array(credits.length);
+  let transferPairs = 0;
+  let countedCents = 0;
+  let debitCount = 0;
+  for (const debit of debits) {
+    const match = credits.findIndex(
+      (credit, i) =>
+        creditPaired[i] === 0 &&
+        credit.accountId !== debit.accountId &&
+        credit.amountCents === debit.amountCents &&
+        Math.abs(credit.time - debit.time) <= TRANSFER_WINDOW_MS,
+    );
+    if (match >= 0) {
+      creditPaired[match] = 1;
+      transferPairs++;
+    } else {
+      countedCents += debit.amountCents;
+      debitCount++;
+    }
+  }
+
+  const days = Math.round((latest - earliest) / DAY_MS) + 1;
+  if (days < MIN_DAYS || debitCount < MIN_DEBITS) return undefined;
+  const monthlyCents = Math.round(countedCents / (days / DAYS_PER_MONTH));
+  return { monthlyCents, days, debitCount, transferPairs };
+}
+
+/** The estimate as yearly whole units and its deviation in percent from the planned spending. */
+export function spendingCheck(estimate: SpendingEstimate, planned: number): SpendingCheck {
+  const annual = Math.round((estimate.monthlyCents * 12) / 100);
+  return { annual, deviation: planned > 0 ? ((annual - planned) / planned) * 100 : undefined };
+}
