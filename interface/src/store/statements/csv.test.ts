@@ -1,0 +1,151 @@
+import { describe, expect, it } from 'vitest';
+import { CSV_COLUMNS_MISSING, parseCsv, splitCsvLine } from './csv';
+
+const csv = (...lines: string[]): string => lines.join('\r\n');
+
+describe('splitCsvLine', () => {
+  it.each<[string, string[]]>([
+    ['a,b,c', ['a', 'b', 'c']],
+    [' a , b ,', ['a', 'b', '']],
+    ['"Smith, J",12.50', ['Smith, J', '12.50']],
+    ['"say ""hi""",x', ['say "hi"', 'x']],
+    ['ab"c,d"e,f', ['abc,de', 'f']],
+    ['"unterminated, still one', ['unterminated, still one']],
+    ['no commas here', ['no commas here']],
+    ['', ['']],
+  ])('splits %j', (line, fields) => {
+    expect(splitCsvLine(line)).toEqual(fields);
+  });
+});
+
+describe('parseCsv', () => {
+  it('reads a signed amount column into debits and credits with counted ids', () => {
+    const text = csv(
+      'Date,Description,Amount,Memo',
+      '01/05/2024,Coffee,-3.50,',
+      '',
+      '01/05/2024,Coffee,-3.50,second cup',
+      '01/06/2024,Salary,"1,200.00",June',
+    );
+    expect(parseCsv(text, 'mdy')).toEqual({
+      dateOrder: 'mdy',
+      issues: [],
+      entries: [
+        {
+          date: '2024-01-05', descr: 'Coffee', memo: '', type: 'debit', amountCents: 350,
+          importId: 'csv:2024-01-05|350|d|coffee#0', sourceRow: 2, rawText: '01/05/2024,Coffee,-3.50,',
+        },
+        {
+          date: '2024-01-05', descr: 'Coffee', memo: 'second cup', type: 'debit', amountCents: 350,
+          importId: 'csv:2024-01-05|350|d|coffee#1', sourceRow: 4, rawText: '01/05/2024,Coffee,-3.50,second cup',
+        },
+        {
+          date: '2024-01-06', descr: 'Salary', memo: 'June', type: 'credit', amountCents: 120000,
+          importId: 'csv:2024-01-06|120000|c|salary#0', sourceRow: 5, rawText: '01/06/2024,Salary,"1,200.00",June',
+        },
+      ],
+    });
+  });
+
+  it('reports unreadable lines with their line numbers and goes on', () => {
+    const text = csv('Date,Amount,Payee', 'yesterday,5,A', '2024-01-02,,B', '2024-01-03,0.00,C', '2024-01-04,0.004,D', '2024-01-05');
+    const { entries, issues } = parseCsv(text, 'mdy');
+    expect(entries).toEqual([]);
+    expect(issues.map((i) => [i.issueType, i.detail, i.sourceRow])).toEqual([
+      ['bad_date', 'Line 2: unusable date "yesterday"', 2],
+      ['bad_amount', 'Line 3: no usable amount', 3],
+      ['bad_amount', 'Line 4: zero amount', 4],
+      ['bad_amount', 'Line 5: zero amount', 5],
+      ['bad_amount', 'Line 6: no usable amount', 6],
+    ]);
+  });
+
+  it('reports an empty date field of a short line', () => {
+    const { issues } = parseCsv(csv('Description,Amount,Date', 'Shop,5'), 'mdy');
+    expect(issues[0].detail).toBe('Line 2: unusable date ""');
+  });
+
+  it('gives Amount its role and Debit/Credit Amount theirs; a zero amount is not overridden', () => {
+    const text = csv(
+      'Date,Debit Amount,Credit Amount,Amount,Description',
+      '2024-01-01,5.00,,,Shop',
+      '2024-01-02,0,7.25,,Refund',
+      '2024-01-03,9.00,,0.00,Zero',
+    );
+    const { entries, issues } = parseCsv(text, 'mdy');
+    expect(entries.map((e) => [e.descr, e.type, e.amountCents])).toEqual([
+      ['Shop', 'debit', 500],
+      ['Refund', 'credit', 725],
+    ]);
+    expect(issues.map((i) => i.detail)).toEqual(['Line 4: zero amount']);
+  });
+
+  it('reads withdrawal and deposit amount columns as debits and credits', () => {
+    const text = csv(
+      'Posting Date,Withdrawal Amount,Deposit Amount,Merchant',
+      '2024-02-01,45.10,,Grocer',
+      '2024-02-02,,1000.00,Employer',
+    );
+    expect(parseCsv(text, 'mdy').entries.map((e) => [e.type, e.amountCents])).toEqual([
+      ['debit', 4510],
+      ['credit', 100000],
+    ]);
+  });
+
+  it('reads European exports with decimal commas in quoted fields', () => {
+    const text = csv('Datum Date,Betrag Amount,Name', '15/03/2024,"-1.234,56",Miete', '16/03/2024,"12,5",Zins');
+    const { entries, dateOrder } = parseCsv(text, 'mdy');
+    expect(dateOrder).toBe('dmy');
+    expect(entries.map((e) => [e.date, e.type, e.amountCents])).toEqual([
+      ['2024-03-15', 'debit', 123456],
+      ['2024-03-16', 'credit', 1250],
+    ]);
+  });
+
+  it.each<[string, string, string[], 'dmy' | 'mdy', 'dmy' | 'mdy']>([
+    ['a first number above 12 forces day first', 'Account', ['13/01/2024', '02/01/2024'], 'mdy', 'dmy'],
+    ['conflicting dates leave the fallback', 'Account', ['01/13/2024', '13/01/2024'], 'mdy', 'mdy'],
+    ['a sort code column makes day first the fallback', 'Sort Code', ['01/02/2024'], 'mdy', 'dmy'],
+    ['month-first dates still win over a sort code', 'SortCode', ['01/13/2024'], 'dmy', 'mdy'],
+  ])('%s', (_name, column, dates, fallback, expected) => {
+    const text = csv(`Date,${column},Amount`, ...dates.map((d) => `${d},12-34-56,1.00`));
+    expect(parseCsv(text, fallback).dateOrder).toBe(expected);
+  });
+
+  it('takes the opening balance from the lowest row of the earliest day in a newest-first file', () => {
+    const text = csv(
+      'Date,Description,Debit,Credit,Balance',
+      '2024-01-03,Rent,500.00,,1450.00',
+      '2024-01-01,Coffee,5.00,,1950.00',
+      '2024-01-01,Pay,,1000.00,1955.00',
+      '2024-01-02,Nothing,,,',
+    );
+    // The bottom 2024-01-01 row is the first that happened: 1955.00 - 1000.00.
+    expect(parseCsv(text, 'mdy').suggestedOpeningCents).toBe(95500);
+  });
+
+  it('takes the opening balance from the first row of the earliest day in an oldest-first file', () => {
+    const text = csv('Date,Amount,Balance', '2024-01-01,-20,80', '2024-01-01,10,90', '2024-01-02,5,95');
+    expect(parseCsv(text, 'mdy').suggestedOpeningCents).toBe(10000);
+  });
+
+  it('gives no opening balance when the earliest row has none or there is no balance column', () => {
+    expect(parseCsv(csv('Date,Amount,Balance', '2024-01-01,-20,', '2024-01-02,5,95'), 'mdy').suggestedOpeningCents).toBeUndefined();
+    expect(parseCsv(csv('Date,Amount', '2024-01-01,-20'), 'mdy').suggestedOpeningCents).toBeUndefined();
+  });
+
+  it.each([
+    ['a header alone', 'Date,Amount'],
+    ['a header followed by blank lines', 'Date,Amount\n\n   \r\n'],
+    ['a single line without the needed columns', 'just,one,line'],
+  ])('gives an empty result for %s', (_name, text) => {
+    expect(parseCsv(text, 'dmy')).toEqual({ entries: [], issues: [], dateOrder: 'dmy' });
+  });
+
+  it.each([
+    ['no date column', 'When,Amount\n2024-01-01,5'],
+    ['no amount column', 'Date,Description\n2024-01-01,Shop'],
+  ])('fails with %s', (_name, text) => {
+    expect(() => parseCsv(text, 'mdy')).toThrow(CSV_COLUMNS_MISSING);
+  });
+});

@@ -1,0 +1,82 @@
+import { describe, expect, it } from 'vitest';
+import { parseOfx } from './ofx';
+
+const sgml = (...transactions: string[]): string =>
+  [
+    'OFXHEADER:100',
+    'DATA:OFXSGML',
+    '',
+    '<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>',
+    '<BANKACCTFROM><BANKID>121000248<ACCTID>123456789<ACCTTYPE>CHECKING</BANKACCTFROM>',
+    '<BANKTRANLIST>',
+    ...transactions,
+    '</BANKTRANLIST>',
+    '<LEDGERBAL><BALAMT>1,000.00<DTASOF>20240131</LEDGERBAL>',
+    '</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>',
+  ].join('\r\n');
+
+const trn = (fields: Record<string, string>): string =>
+  ['<STMTTRN>', ...Object.entries(fields).map(([tag, value]) => `<${tag}>${value}`)].join('\r\n');
+
+describe('parseOfx', () => {
+  it('reads SGML transactions, the opening balance and the masked account', () => {
+    const text = sgml(
+      trn({ TRNTYPE: 'DEBIT', DTPOSTED: '20240105120000[-5:EST]', TRNAMT: '-12.50', FITID: 'A1', NAME: 'Coffee', MEMO: 'card' }),
+      trn({ TRNTYPE: 'CREDIT', DTPOSTED: '20240106', TRNAMT: '200', NAME: 'Pay' }),
+    );
+    expect(parseOfx(text)).toEqual({
+      entries: [
+        { date: '2024-01-05', descr: 'Coffee', memo: 'card', type: 'debit', amountCents: 1250, importId: 'ofx:A1' },
+        { date: '2024-01-06', descr: 'Pay', memo: '', type: 'credit', amountCents: 20000, importId: 'ofx:2024-01-06|20000|c' },
+      ],
+      issues: [],
+      // 1000.00 at the end, after -12.50 and +200.00.
+      suggestedOpeningCents: 81250,
+      accountIdHint: '••6789',
+    });
+  });
+
+  it('reads the XML form with closing tags in any case', () => {
+    const text =
+      '<?xml version="1.0"?><ofx><stmttrn><trnamt>-4.00</trnamt><dtposted>20240201</dtposted>' +
+      '<fitid>x9</fitid><payee>Kiosk</payee></stmttrn><acctid>12</acctid></ofx>';
+    expect(parseOfx(text)).toEqual({
+      entries: [{ date: '2024-02-01', descr: 'Kiosk', memo: '', type: 'debit', amountCents: 400, importId: 'ofx:x9' }],
+      issues: [],
+      accountIdHint: '12',
+    });
+  });
+
+  it('reads decimal commas in amounts and balances', () => {
+    const text = sgml(trn({ DTPOSTED: '20240105', TRNAMT: '-12,50', FITID: 'c1' })).replace('1,000.00', '1.000,00');
+    const { entries, suggestedOpeningCents } = parseOfx(text);
+    expect(entries.map((e) => [e.type, e.amountCents])).toEqual([['debit', 1250]]);
+    expect(suggestedOpeningCents).toBe(101250);
+  });
+
+  it('reports unreadable transactions with their labels', () => {
+    const text = sgml(
+      trn({ DTPOSTED: '2024010', TRNAMT: '1', FITID: 'F1' }),
+      trn({ NAME: 'Nameless' }),
+      trn({ DTPOSTED: '20240101', NAME: 'Shop' }),
+      trn({ DTPOSTED: '20240101', TRNAMT: 'N/A' }),
+      trn({ DTPOSTED: '20240101', TRNAMT: '-0.00', FITID: 'F5' }),
+      trn({ DTPOSTED: '20240101', TRNAMT: '0.004', FITID: 'F6' }),
+    );
+    const { entries, issues, suggestedOpeningCents } = parseOfx(text);
+    expect(entries).toEqual([]);
+    expect(suggestedOpeningCents).toBeUndefined();
+    expect(issues).toEqual([
+      { issueType: 'bad_date', detail: 'OFX F1: unusable DTPOSTED "2024010"' },
+      { issueType: 'bad_date', detail: 'OFX Nameless: unusable DTPOSTED ""' },
+      { issueType: 'bad_amount', detail: 'OFX Shop: missing TRNAMT' },
+      { issueType: 'bad_amount', detail: 'OFX transaction: unusable TRNAMT "N/A"' },
+      { issueType: 'bad_amount', detail: 'OFX F5: zero amount' },
+      { issueType: 'bad_amount', detail: 'OFX F6: zero amount' },
+    ]);
+  });
+
+  it('gives an empty result for a statement without transactions', () => {
+    expect(parseOfx(sgml())).toEqual({ entries: [], issues: [], accountIdHint: '••6789' });
+  });
+});

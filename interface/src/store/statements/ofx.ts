@@ -1,0 +1,92 @@
+// OFX and QFX statements, in both the SGML form (values ended by the line) and the XML form.
+import { centsOf, entryTypeOf, parseStatementAmount, signedAmount, signedCentsOf } from './amounts';
+import { NO_DESCRIPTION } from './row-ids';
+import type { StatementEntry, StatementIssue, StatementReading } from './types';
+
+/** The text after the first `<tag>` (any case) up to the next "<" or line end, trimmed. */
+export function readOfxElement(text: string, tag: string): string {
+  const start = text.toLowerCase().indexOf(`<${tag.toLowerCase()}>`);
+  if (start < 0) return '';
+  const valueStart = start + tag.length + 2;
+  const end = text.slice(valueStart).search(/[<\r\n]/);
+  return (end < 0 ? text.slice(valueStart) : text.slice(valueStart, valueStart + end)).trim();
+}
+
+/** The pieces of text holding one STMTTRN each, in file order. */
+function transactionPieces(text: string): string[] {
+  return text
+    .split(/<stmttrn>/i)
+    .slice(1)
+    .map((piece) => {
+      const close = piece.search(/<\/stmttrn>/i);
+      return close < 0 ? piece : piece.slice(0, close);
+    });
+}
+
+/** "••" and the last four characters; short numbers are shown as they are. */
+function maskAccountId(accountId: string): string | undefined {
+  if (accountId === '') return undefined;
+  return accountId.length >= 4 ? `••${accountId.slice(-4)}` : accountId;
+}
+
+/** The ledger balance the statement closes on, when it states one. */
+function ledgerBalance(text: string): number | undefined {
+  const ledger = text.toLowerCase().indexOf('<ledgerbal>');
+  if (ledger < 0) return undefined;
+  const rest = text.slice(ledger);
+  if (rest.toLowerCase().indexOf('<balamt>') < 0) return undefined;
+  return parseStatementAmount(readOfxElement(rest, 'BALAMT'));
+}
+
+/** Reads an OFX statement: entries, unreadable transactions, opening balance and account hint. */
+export function parseOfx(text: string): StatementReading {
+  const entries: StatementEntry[] = [];
+  const issues: StatementIssue[] = [];
+
+  for (const piece of transactionPieces(text)) {
+    const amountText = readOfxElement(piece, 'TRNAMT');
+    const posted = readOfxElement(piece, 'DTPOSTED');
+    const fitId = readOfxElement(piece, 'FITID');
+    const name = readOfxElement(piece, 'NAME');
+    const label = `OFX ${fitId || name || 'transaction'}`;
+    if (posted.length < 8) {
+      issues.push({ issueType: 'bad_date', detail: `${label}: unusable DTPOSTED "${posted}"` });
+      continue;
+    }
+    if (amountText === '') {
+      issues.push({ issueType: 'bad_amount', detail: `${label}: missing TRNAMT` });
+      continue;
+    }
+    const amount = parseStatementAmount(amountText);
+    if (amount === undefined) {
+      issues.push({ issueType: 'bad_amount', detail: `${label}: unusable TRNAMT "${amountText}"` });
+      continue;
+    }
+    const amountCents = centsOf(amount);
+    if (amountCents === 0) {
+      issues.push({ issueType: 'bad_amount', detail: `${label}: zero amount` });
+      continue;
+    }
+    const date = `${posted.slice(0, 4)}-${posted.slice(4, 6)}-${posted.slice(6, 8)}`;
+    const type = entryTypeOf(amount);
+    entries.push({
+      date,
+      descr: name || readOfxElement(piece, 'PAYEE') || NO_DESCRIPTION,
+      memo: readOfxElement(piece, 'MEMO'),
+      type,
+      amountCents,
+      // Without a FITID the id has no counter: identical same-day entries share it.
+      importId: fitId ? `ofx:${fitId}` : `ofx:${date}|${amountCents}|${type === 'debit' ? 'd' : 'c'}`,
+    });
+  }
+
+  const reading: StatementReading = { entries, issues };
+  const balance = entries.length > 0 ? ledgerBalance(text) : undefined;
+  if (balance !== undefined) {
+    const entriesSum = entries.reduce((sum, entry) => sum + signedAmount(entry), 0);
+    reading.suggestedOpeningCents = signedCentsOf(balance) - entriesSum;
+  }
+  const hint = maskAccountId(readOfxElement(text, 'ACCTID'));
+  if (hint !== undefined) reading.accountIdHint = hint;
+  return reading;
+}

@@ -1,0 +1,71 @@
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { describe, expect, it } from 'vitest';
+import { CSV_COLUMNS_MISSING } from './csv';
+import { parseStatement, UNRECOGNIZED_FILE } from './parse-statement';
+
+describe('parseStatement', () => {
+  it.each([
+    ['bank.qfx', 'OFXHEADER:100\n<STMTTRN>', 'ofx'],
+    ['export.csv', 'Date,Description,Amount\n2024-01-01,<ofx> shop,5', 'ofx'],
+    ['statement.txt', 'x\nofxheader:100', 'ofx'],
+    ['statement.txt', 'x\n  !type:Bank\nD1/1/24\nT5\n^', 'qif'],
+    ['STATEMENT.QIF', 'D1/1/24', 'qif'],
+    ['STATEMENT.CSV', 'Date;Amount', 'csv'],
+    ['statement.ofx', 'Date,Amount', 'csv'],
+  ])('recognises %s holding %j as %s', (filename, text, format) => {
+    expect(parseStatement(filename, text).format).toBe(format);
+  });
+
+  it('fails on a file of no known format', () => {
+    expect(() => parseStatement('notes.txt', 'nothing to see')).toThrow(UNRECOGNIZED_FILE);
+  });
+
+  it('passes the preferred date order on as the fallback', () => {
+    const text = 'Date,Amount\n03/04/2024,5';
+    expect(parseStatement('a.csv', text, { preferDayFirst: true }).entries[0].date).toBe('2024-04-03');
+    expect(parseStatement('a.csv', text, { preferDayFirst: false }).entries[0].date).toBe('2024-03-04');
+    expect(parseStatement('a.qif', '!Type:Bank\nD03/04/2024\nT5\n^', { preferDayFirst: true }).dateOrder).toBe('dmy');
+  });
+
+  it('gives the same import ids when the same file is read again', () => {
+    const text = ['Date,Description,Amount', '2024-01-05,Coffee,-3.50', '2024-01-05,Coffee,-3.50', '2024-01-05,COFFEE,-3.50'].join('\n');
+    const ids = parseStatement('a.csv', text).entries.map((e) => e.importId);
+    expect(ids).toEqual([
+      'csv:2024-01-05|350|d|coffee#0',
+      'csv:2024-01-05|350|d|coffee#1',
+      'csv:2024-01-05|350|d|coffee#2',
+    ]);
+    expect(parseStatement('a.csv', text).entries.map((e) => e.importId)).toEqual(ids);
+  });
+});
+
+const corpus = fileURLToPath(new URL('../../../../../shared/fixtures/statements', import.meta.url));
+
+function filesUnder(folder: string): string[] {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((item) =>
+    item.isDirectory() ? filesUnder(join(folder, item.name)) : [join(folder, item.name)],
+  );
+}
+
+describe.skipIf(!existsSync(corpus))('real statement files', () => {
+  const files = existsSync(corpus) ? filesUnder(corpus) : [];
+
+  it.each(files.map((file) => [file.slice(corpus.length + 1), file]))('reads %s or refuses it cleanly', (name, file) => {
+    // Decoded as the page decodes a picked file: UTF-8, byte-order mark dropped.
+    const text = new TextDecoder().decode(readFileSync(file));
+    for (const preferDayFirst of [false, true]) {
+      try {
+        const parsed = parseStatement(name, text, { preferDayFirst });
+        for (const entry of parsed.entries) {
+          expect(entry.amountCents).toBeGreaterThan(0);
+          expect(Number.isInteger(entry.amountCents)).toBe(true);
+          expect(entry.descr).not.toBe('');
+        }
+      } catch (error) {
+        expect([UNRECOGNIZED_FILE, CSV_COLUMNS_MISSING]).toContain((error as Error).message);
+      }
+    }
+  });
+});

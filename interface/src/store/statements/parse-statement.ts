@@ -1,0 +1,22 @@
+// Recognises a statement file's format by its content first and its name second.
+import { parseCsv } from './csv';
+import { parseOfx } from './ofx';
+import { parseQif } from './qif';
+import type { ParsedStatement } from './types';
+
+export const UNRECOGNIZED_FILE = 'Unrecognized file — expected .ofx, .qfx, .qif, or .csv';
+
+export interface ParseOptions {
+  /** Read ambiguous numeric dates day first when the file does not settle the order. */
+  preferDayFirst?: boolean;
+}
+
+/** Reads a statement file into candidate entries and issues, or fails with a user-readable message. */
+export function parseStatement(filename: string, text: string, options: ParseOptions = {}): ParsedStatement {
+  const name = filename.toLowerCase();
+  const fallback = options.preferDayFirst ? 'dmy' : 'mdy';
+  if (/<ofx/i.test(text) || /^ofxheader/im.test(text)) return { format: 'ofx', ...parseOfx(text) };
+  if (/^\s*!type:/im.test(text) || name.endsWith('.qif')) return { format: 'qif', ...parseQif(text, fallback) };
+  if (name.endsWith('.csv') || text.includes(',')) return { format: 'csv', ...parseCsv(text, fallback) };
+  throw new Error(UNRECOGNIZED_FILE);
+}

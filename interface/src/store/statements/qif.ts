@@ -1,0 +1,92 @@
+// Quicken interchange files: records of one-letter field lines, each record ended by "^".
+import { centsOf, entryTypeOf, parseStatementAmount } from './amounts';
+import { inferDateOrder, parseStatementDate } from './dates';
+import { numberedLines } from './lines';
+import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
+import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
+
+interface QifRecord {
+  firstLine: number;
+  lines: string[];
+  rawDate?: string;
+  date?: string;
+  amount?: number;
+  payee: string;
+  memo: string;
+  number: string;
+}
+
+const newRecord = (firstLine: number): QifRecord => ({ firstLine, lines: [], payee: '', memo: '', number: '' });
+
+/** Reads a QIF statement; unreadable records become issues and never stop the file. */
+export function parseQif(text: string, fallback: DateOrder): StatementReading {
+  const lines = numberedLines(text);
+  const dateOrder = inferDateOrder(
+    lines.filter((line) => line.text.startsWith('D')).map((line) => line.text.slice(1).trim()),
+    fallback,
+  );
+
+  const entries: StatementEntry[] = [];
+  const issues: StatementIssue[] = [];
+  const nextOccurrence = occurrenceCounter();
+  let record: QifRecord | undefined;
+
+  const finish = (done: QifRecord): void => {
+    const rawText = done.lines.join(' | ');
+    const at = `Record at line ${done.firstLine}`;
+    const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
+      issues.push({ issueType, detail, sourceRow: done.firstLine, rawText });
+    };
+    if (done.date === undefined) return issue('bad_date', `${at}: unusable date "${done.rawDate ?? '(missing)'}"`);
+    if (done.amount === undefined) return issue('bad_amount', `${at}: no usable amount`);
+    const amountCents = centsOf(done.amount);
+    if (amountCents === 0) return issue('bad_amount', `${at}: zero amount`);
+    const type = entryTypeOf(done.amount);
+    const descr = done.payee || NO_DESCRIPTION;
+    const key = rowKey(done.date, amountCents, type, descr);
+    entries.push({
+      date: done.date,
+      descr,
+      memo: [done.memo, done.number].filter((part) => part !== '').join(' · '),
+      type,
+      amountCents,
+      importId: `qif:${key}#${nextOccurrence(key)}`,
+      sourceRow: done.firstLine,
+      rawText,
+    });
+  };
+
+  for (const line of lines) {
+    const trimmed = line.text.trim();
+    if (trimmed === '' || trimmed.startsWith('!')) continue;
+    if (trimmed === '^') {
+      if (record) finish(record);
+      record = undefined;
+      continue;
+    }
+    record ??= newRecord(line.number);
+    record.lines.push(trimmed);
+    const value = trimmed.slice(1).trim();
+    switch (trimmed[0].toUpperCase()) {
+      case 'D':
+        record.rawDate = value;
+        record.date = parseStatementDate(value, dateOrder);
+        break;
+      case 'T':
+      case 'U':
+        record.amount ??= parseStatementAmount(value);
+        break;
+      case 'P':
+        record.payee = value;
+        break;
+      case 'M':
+        record.memo = value;
+        break;
+      case 'N':
+        record.number = value;
+        break;
+    }
+  }
+  if (record) finish(record);
+  return { entries, issues, dateOrder };
+}

@@ -1,0 +1,49 @@
+// What a statement file becomes before it touches the database: candidate register entries
+// and the records that could not be read. Money is integer cents, its sign carried by `type`.
+import type { EntryType } from '../records';
+
+/** Which number comes first in a numeric date such as 03/04/2024. */
+export type DateOrder = 'dmy' | 'mdy';
+
+export type StatementFormat = 'ofx' | 'qif' | 'csv';
+
+/** One candidate register entry read from a statement file. */
+export interface StatementEntry {
+  date: string;
+  descr: string;
+  memo: string;
+  type: EntryType;
+  amountCents: number;
+  /** The key by which a re-imported row is recognised. */
+  importId: string;
+  /** CSV and QIF only: the 1-based line (for QIF, the record's first line). */
+  sourceRow?: number;
+  /** CSV and QIF only: the line as read, or the QIF record's lines joined with " | ". */
+  rawText?: string;
+}
+
+export type StatementIssueType = 'bad_date' | 'bad_amount';
+
+/** One record of the file that could not become an entry. */
+export interface StatementIssue {
+  issueType: StatementIssueType;
+  detail: string;
+  sourceRow?: number;
+  rawText?: string;
+}
+
+/** The whole reading of one statement file. */
+export interface ParsedStatement {
+  format: StatementFormat;
+  entries: StatementEntry[];
+  issues: StatementIssue[];
+  /** The balance before the file's first entry, when the file says so (OFX and CSV). */
+  suggestedOpeningCents?: number;
+  /** A masked account number (OFX). */
+  accountIdHint?: string;
+  /** The order used for numeric dates (CSV and QIF). */
+  dateOrder?: DateOrder;
+}
+
+/** Entries and issues of one format reader, before the format tag is attached. */
+export type StatementReading = Omit<ParsedStatement, 'format'>;
