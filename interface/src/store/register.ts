@@ -1,0 +1,112 @@
+// Register entries. `modified_at` marks an entry as edited by hand after it was written, which
+// is how an import rollback tells edited entries from untouched ones.
+import { withTransaction, type SqlConnection, type SqlValue } from '../db/sql';
+import type { BankTransaction, EntryType } from './records';
+import { idOrNew, nowIso } from './record-fields';
+
+export interface NewTransaction {
+  id?: string | null;
+  accountId: string;
+  date: string;
+  descr: string;
+  memo: string;
+  type: EntryType;
+  amountCents: number;
+  cleared: boolean;
+  importId?: string | null;
+}
+
+export type TransactionPatch = Partial<Pick<BankTransaction, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'cleared'>>;
+
+/** A statement entry as `importStatementEntries` takes it. */
+export interface StatementEntryInput {
+  date: string;
+  descr: string;
+  memo: string;
+  type: EntryType;
+  amountCents: number;
+  importId: string;
+}
+
+/** An account's entries by date, then insertion order. */
+export async function listTransactions(db: SqlConnection, accountId: string): Promise<BankTransaction[]> {
+  const rows = await db.select<Omit<BankTransaction, 'cleared'> & { cleared: number }>(
+    `SELECT id, account_id AS accountId, date, descr, memo, type, amount_cents AS amountCents, cleared,
+            import_id AS importId
+     FROM bank_transaction WHERE account_id = ? ORDER BY date, rowid`,
+    [accountId],
+  );
+  return rows.map((row) => ({ ...row, cleared: row.cleared === 1 }));
+}
+
+/** Adds one entry; returns its id. */
+export async function addTransaction(db: SqlConnection, input: NewTransaction): Promise<string> {
+  const id = idOrNew(input.id);
+  await db.execute(
+    `INSERT INTO bank_transaction
+       (id, account_id, date, descr, memo, type, amount_cents, cleared, created_at, import_id, modified_at)
+     VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)`,
+    [
+      id,
+      input.accountId,
+      input.date,
+      input.descr,
+      input.memo,
+      input.type,
+      input.amountCents,
+      input.cleared ? 1 : 0,
+      nowIso(),
+      input.importId ?? null,
+    ],
+  );
+  return id;
+}
+
+/** Writes the fields present and stamps the edit; toggling `cleared` alone counts as an edit. */
+export async function updateTransaction(db: SqlConnection, id: string, patch: TransactionPatch): Promise<void> {
+  const assignments: string[] = [];
+  const values: SqlValue[] = [];
+  const set = (column: string, value: SqlValue): void => {
+    assignments.push(`${column} = ?`);
+    values.push(value);
+  };
+  if (patch.date !== undefined) set('date', patch.date);
+  if (patch.descr !== undefined) set('descr', patch.descr);
+  if (patch.memo !== undefined) set('memo', patch.memo);
+  if (patch.type !== undefined) set('type', patch.type);
+  if (patch.amountCents !== undefined) set('amount_cents', patch.amountCents);
+  if (patch.cleared !== undefined) set('cleared', patch.cleared ? 1 : 0);
+  if (assignments.length === 0) return;
+  set('modified_at', nowIso());
+  await db.execute(`UPDATE bank_transaction SET ${assignments.join(', ')} WHERE id = ?`, [...values, id]);
+}
+
+export async function deleteTransaction(db: SqlConnection, id: string): Promise<void> {
+  await db.execute('DELETE FROM bank_transaction WHERE id = ?', [id]);
+}
+
+/**
+ * Adds statement entries straight to the register as cleared, skipping import ids the account
+ * already holds; all or nothing.
+ */
+export async function importStatementEntries(
+  db: SqlConnection,
+  accountId: string,
+  entries: readonly StatementEntryInput[],
+): Promise<{ added: number; skipped: number }> {
+  return withTransaction(db, async (tx) => {
+    const rows = await tx.select<{ importId: string }>(
+      'SELECT import_id AS importId FROM bank_transaction WHERE account_id = ? AND import_id IS NOT NULL',
+      [accountId],
+    );
+    // Read once: a repeat within this call is left to the unique index, which fails the call.
+    const present = new Set(rows.map((row) => row.importId));
+    let added = 0;
+    for (const entry of entries) {
+      if (present.has(entry.importId)) continue;
+      await addTransaction(tx, { ...entry, accountId, cleared: true });
+      added += 1;
+    }
+    return { added, skipped: entries.length - added };
+  });
+}

@@ -1,0 +1,196 @@
+// The Store: the one way the interface reads and writes the database. Each method delegates to
+// the module that owns its records; the class only holds the connection.
+import type { SqlConnection } from '../db/sql';
+import type { PlanDocument, PlanInput } from '../engine/plan';
+import type { BackupDocument } from '../exchange/backup-document';
+import * as banking from './bank-accounts';
+import { importPrototype } from './backup-import';
+import { runMigrations } from './migrations';
+import * as history from './net-worth-history';
+import * as planning from './planning-records';
+import * as reconciliations from './reconciliations';
+import type {
+  AccountBalance,
+  BankAccount,
+  BankTransaction,
+  CustomAccount,
+  Goal,
+  NetWorthSnapshot,
+  OneTimeEvent,
+  Reconciliation,
+  RecurringRule,
+  StockLot,
+} from './records';
+import * as rules from './recurring-rules';
+import * as register from './register';
+
+export { accountRowsFromBackup } from './backup-import';
+export { dueOccurrences, nextOccurrence } from './recurring';
+export { toCents } from './to-cents';
+export type { BankAccountPatch, NewBankAccount } from './bank-accounts';
+export type { CustomAccountInput, GoalInput, StockLotInput, Upsert } from './planning-records';
+export type { NewReconciliation } from './reconciliations';
+export type { RecurringRuleInput } from './recurring-rules';
+export type { NewTransaction, StatementEntryInput, TransactionPatch } from './register';
+
+/** Migrates the database to the current schema, then hands out the Store over it. */
+export async function openStore(db: SqlConnection): Promise<Store> {
+  await runMigrations(db);
+  return new Store(db);
+}
+
+export class Store {
+  constructor(protected readonly db: SqlConnection) {}
+
+  // Plan document and planning records.
+
+  getPlanDoc(): Promise<PlanDocument | null> {
+    return planning.getPlanDoc(this.db);
+  }
+
+  savePlanDoc(doc: PlanDocument): Promise<void> {
+    return planning.savePlanDoc(this.db, doc);
+  }
+
+  listCustomAccounts(): Promise<CustomAccount[]> {
+    return planning.listCustomAccounts(this.db);
+  }
+
+  upsertCustomAccount(account: planning.CustomAccountInput): Promise<string> {
+    return planning.upsertCustomAccount(this.db, account);
+  }
+
+  deleteCustomAccount(id: string): Promise<void> {
+    return planning.deleteCustomAccount(this.db, id);
+  }
+
+  listStocks(): Promise<StockLot[]> {
+    return planning.listStocks(this.db);
+  }
+
+  upsertStock(lot: planning.StockLotInput): Promise<string> {
+    return planning.upsertStock(this.db, lot);
+  }
+
+  deleteStock(id: string): Promise<void> {
+    return planning.deleteStock(this.db, id);
+  }
+
+  listGoals(): Promise<Goal[]> {
+    return planning.listGoals(this.db);
+  }
+
+  upsertGoal(goal: planning.GoalInput): Promise<string> {
+    return planning.upsertGoal(this.db, goal);
+  }
+
+  deleteGoal(id: string): Promise<void> {
+    return planning.deleteGoal(this.db, id);
+  }
+
+  listEvents(): Promise<OneTimeEvent[]> {
+    return planning.listEvents(this.db);
+  }
+
+  upsertEvent(event: planning.Upsert<OneTimeEvent>): Promise<string> {
+    return planning.upsertEvent(this.db, event);
+  }
+
+  deleteEvent(id: string): Promise<void> {
+    return planning.deleteEvent(this.db, id);
+  }
+
+  toPlanInput(): Promise<PlanInput | null> {
+    return planning.toPlanInput(this.db);
+  }
+
+  importPrototype(document: BackupDocument): Promise<void> {
+    return importPrototype(this.db, document);
+  }
+
+  // Bank accounts, register entries and balances.
+
+  listBankAccounts(): Promise<BankAccount[]> {
+    return banking.listBankAccounts(this.db);
+  }
+
+  createBankAccount(input: banking.NewBankAccount): Promise<string> {
+    return banking.createBankAccount(this.db, input);
+  }
+
+  updateBankAccount(id: string, patch: banking.BankAccountPatch): Promise<void> {
+    return banking.updateBankAccount(this.db, id, patch);
+  }
+
+  deleteBankAccount(id: string): Promise<void> {
+    return banking.deleteBankAccount(this.db, id);
+  }
+
+  accountBalances(): Promise<AccountBalance[]> {
+    return banking.accountBalances(this.db);
+  }
+
+  listTransactions(accountId: string): Promise<BankTransaction[]> {
+    return register.listTransactions(this.db, accountId);
+  }
+
+  addTransaction(input: register.NewTransaction): Promise<string> {
+    return register.addTransaction(this.db, input);
+  }
+
+  updateTransaction(id: string, patch: register.TransactionPatch): Promise<void> {
+    return register.updateTransaction(this.db, id, patch);
+  }
+
+  deleteTransaction(id: string): Promise<void> {
+    return register.deleteTransaction(this.db, id);
+  }
+
+  importStatementEntries(
+    accountId: string,
+    entries: readonly register.StatementEntryInput[],
+  ): Promise<{ added: number; skipped: number }> {
+    return register.importStatementEntries(this.db, accountId, entries);
+  }
+
+  // Reconciliations and the net-worth history.
+
+  listReconciliations(accountId: string): Promise<Reconciliation[]> {
+    return reconciliations.listReconciliations(this.db, accountId);
+  }
+
+  addReconciliation(input: reconciliations.NewReconciliation): Promise<string> {
+    return reconciliations.addReconciliation(this.db, input);
+  }
+
+  listNetWorthSnapshots(): Promise<NetWorthSnapshot[]> {
+    return history.listNetWorthSnapshots(this.db);
+  }
+
+  recordNetWorthSnapshot(date: string, netWorthCents: number): Promise<void> {
+    return history.recordNetWorthSnapshot(this.db, date, netWorthCents);
+  }
+
+  // Recurring rules.
+
+  listRecurringRules(accountId: string): Promise<RecurringRule[]> {
+    return rules.listRecurringRules(this.db, accountId);
+  }
+
+  upsertRecurringRule(rule: rules.RecurringRuleInput): Promise<string> {
+    return rules.upsertRecurringRule(this.db, rule);
+  }
+
+  deleteRecurringRule(id: string): Promise<void> {
+    return rules.deleteRecurringRule(this.db, id);
+  }
+
+  postDueRecurring(today: string): Promise<number> {
+    return rules.postDueRecurring(this.db, today);
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Statement import: staging, review, commit, rollback, discard, the import log and its
+  // evidence. Thin delegations to ./import-pipeline (and its log module) belong here.
+  // ---------------------------------------------------------------------------------------
+}
