@@ -1,0 +1,35 @@
+import { createHash } from 'node:crypto';
+import { describe, expect, it } from 'vitest';
+import { sha256Hex, textToBase64, utf8ByteLength } from './hashing';
+
+describe('sha256Hex', () => {
+  it.each([
+    ['', 'e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855'],
+    ['abc', 'ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad'],
+  ])('hashes %j', (text, hex) => {
+    expect(sha256Hex(text)).toBe(hex);
+  });
+
+  it('hashes the UTF-8 bytes of non-ASCII text', () => {
+    const text = 'Café · 12,50 € — 日本';
+    expect(sha256Hex(text)).toBe(createHash('sha256').update(Buffer.from(text, 'utf8')).digest('hex'));
+    expect(utf8ByteLength(text)).toBe(Buffer.byteLength(text, 'utf8'));
+  });
+});
+
+describe('textToBase64', () => {
+  it.each([
+    ['', ''],
+    ['a', 'YQ=='],
+    ['ab', 'YWI='],
+    ['Zürich €', Buffer.from('Zürich €', 'utf8').toString('base64')],
+  ])('encodes %j', (text, base64) => {
+    expect(textToBase64(text)).toBe(base64);
+  });
+
+  it('encodes large text across chunk boundaries as the whole buffer would', () => {
+    // Three-byte characters make chunk edges fall inside characters.
+    const text = 'x€'.repeat(50_000) + 'ü';
+    expect(textToBase64(text)).toBe(Buffer.from(text, 'utf8').toString('base64'));
+  });
+});

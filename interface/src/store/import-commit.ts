@@ -1,0 +1,131 @@
+// Committing a reviewed batch into the register, with a count-and-sum check of what landed.
+import { withTransaction, type SqlConnection, type SqlValue } from '../db/sql';
+import { chunksFor, forIdChunks, insertRows, placeholders } from './bulk-sql';
+import { registerImportIds, requireBatch } from './import-batch';
+import { appendImportLog } from './import-log';
+import type { CommitResult } from './import-records';
+import type { EntryType } from './records';
+import { newId, nowIso } from './record-fields';
+import { signedAmount } from './statements/amounts';
+
+const REGISTER_COLUMNS = [
+  'id', 'account_id', 'date', 'descr', 'memo', 'type', 'amount_cents', 'cleared', 'created_at', 'import_id',
+] as const;
+
+interface StagedRow {
+  id: string;
+  date: string;
+  descr: string;
+  memo: string;
+  type: EntryType;
+  amountCents: number;
+  importId: string;
+  disposition: 'include' | 'exclude' | 'auto_dup';
+}
+
+/** The check failed: what landed in the register is not what the batch says it committed. */
+class SumMismatch extends Error {}
+
+function unresolvedMessage(count: number): string {
+  return `${count} unresolved ${count === 1 ? 'issue' : 'issues'} — review before committing`;
+}
+
+/**
+ * Writes a staged batch's included rows into the register as cleared entries, skipping rows
+ * whose import id reached the register meanwhile. Fails while any issue is open.
+ */
+export async function commitImportBatch(db: SqlConnection, batchId: string): Promise<CommitResult> {
+  try {
+    return await withTransaction(db, (tx) => commitInTransaction(tx, batchId));
+  } catch (error) {
+    if (!(error instanceof SumMismatch)) throw error;
+    // Recorded after the rollback, so the failure stays visible and blocks the next attempt.
+    await withTransaction(db, async (tx) => {
+      await tx.execute(
+        `INSERT INTO import_issue (id, batch_id, staged_id, issue_type, severity, detail)
+         VALUES (?, ?, NULL, 'sum_mismatch', 'blocker', ?)`,
+        [newId(), batchId, error.message],
+      );
+      await appendImportLog(tx, 'commit_failed', batchId, { error: error.message });
+    });
+    throw new Error(error.message);
+  }
+}
+
+async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<CommitResult> {
+  const batch = await requireBatch(tx, batchId, 'staged');
+  const [{ open }] = await tx.select<{ open: number }>(
+    "SELECT COUNT(*) AS open FROM import_issue WHERE batch_id = ? AND resolution = 'open'",
+    [batchId],
+  );
+  if (open > 0) throw new Error(unresolvedMessage(open));
+
+  const staged = await tx.select<StagedRow>(
+    `SELECT id, date, descr, memo, type, amount_cents AS amountCents, import_id AS importId, disposition
+     FROM staged_transaction WHERE batch_id = ? ORDER BY rowid`,
+    [batchId],
+  );
+  const inRegister = await registerImportIds(tx, batch.accountId);
+  const committedAt = nowIso();
+
+  let excluded = 0;
+  let committedSumCents = 0;
+  const newDuplicates: string[] = [];
+  let skippedDup = 0;
+  const entries: SqlValue[][] = [];
+  const links: [stagedId: string, txnId: string][] = [];
+  for (const row of staged) {
+    if (row.disposition === 'exclude') {
+      excluded++;
+    } else if (row.disposition === 'auto_dup' || inRegister.has(row.importId)) {
+      if (row.disposition !== 'auto_dup') newDuplicates.push(row.id);
+      skippedDup++;
+    } else {
+      const txnId = newId();
+      entries.push([txnId, batch.accountId, row.date, row.descr, row.memo, row.type, row.amountCents, 1, committedAt, row.importId]);
+      links.push([row.id, txnId]);
+      committedSumCents += signedAmount(row);
+    }
+  }
+  const committed = entries.length;
+
+  await forIdChunks(tx, newDuplicates, (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup' WHERE id IN ${ids}`);
+  await insertRows(tx, 'bank_transaction', REGISTER_COLUMNS, entries);
+  for (const chunk of chunksFor(links, 2)) {
+    await tx.execute(
+      `UPDATE staged_transaction SET committed_txn_id = link.column2
+       FROM (VALUES ${new Array<string>(chunk.length).fill(`(${placeholders(2)})`).join(', ')}) AS link
+       WHERE staged_transaction.id = link.column1`,
+      chunk.flat(),
+    );
+  }
+
+  const [found] = await tx.select<{ count: number; sum: number }>(
+    `SELECT COUNT(*) AS count,
+            COALESCE(SUM(CASE type WHEN 'debit' THEN -amount_cents ELSE amount_cents END), 0) AS sum
+     FROM bank_transaction
+     WHERE id IN (SELECT committed_txn_id FROM staged_transaction WHERE batch_id = ?)`,
+    [batchId],
+  );
+  const total = committed + skippedDup + excluded;
+  if (found.count !== committed || found.sum !== committedSumCents || total !== batch.parsedCount) {
+    throw new SumMismatch(
+      `SUM_MISMATCH: committed ${found.count}/${committed}, sum ${found.sum}/${committedSumCents}, ` +
+        `total ${total}/${batch.parsedCount}`,
+    );
+  }
+
+  await tx.execute(
+    `UPDATE import_batch SET status = 'committed', committed_count = ?, skipped_dup_count = ?, excluded_count = ?,
+            committed_at = ? WHERE id = ?`,
+    [committed, skippedDup, excluded, committedAt, batchId],
+  );
+  await appendImportLog(tx, 'commit', batchId, {
+    committed,
+    skippedDup,
+    excluded,
+    committedSumCents,
+    txnCount: committed,
+  });
+  return { committed, skippedDup, excluded, committedSumCents };
+}

@@ -1,0 +1,106 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { IMPORT_LOG_GENESIS } from '../constants';
+import { openNodeSqlite } from '../db/node-sqlite';
+import { withTransaction } from '../db/sql';
+import { createBankAccount } from './bank-accounts';
+import { commitImportBatch } from './import-commit';
+import { appendImportLog, purgeImportEvidence, verifyImportLog } from './import-log';
+import { rollbackImportBatch } from './import-rollback';
+import { stageStatement } from './import-staging';
+import { runMigrations } from './migrations';
+
+async function openDatabase() {
+  const db = openNodeSqlite();
+  await runMigrations(db);
+  return db;
+}
+
+/** Appends n "discard" events, for chain tests that need rows but no batches. */
+async function appendEvents(db: Awaited<ReturnType<typeof openDatabase>>, count: number): Promise<void> {
+  for (let i = 0; i < count; i++) {
+    await withTransaction(db, (tx) => appendImportLog(tx, 'discard', `batch-${i}`, {}));
+  }
+}
+
+describe('the import log chain', () => {
+  it('verifies an empty log', async () => {
+    expect(await verifyImportLog(await openDatabase())).toEqual({ ok: true, badSeq: null });
+  });
+
+  it('chains each row to the previous one from the genesis text', async () => {
+    const db = await openDatabase();
+    await withTransaction(db, (tx) => appendImportLog(tx, 'rollback', 'b1', { mode: 'everything', deleted: 2, kept: 0 }));
+    await withTransaction(db, (tx) => appendImportLog(tx, 'evidence_purge', null, { retentionDays: 0, purged: ['b1'] }));
+    const rows = db.raw.prepare('SELECT * FROM import_log ORDER BY seq').all() as Record<string, string>[];
+    expect(IMPORT_LOG_GENESIS).toHaveLength(29);
+    expect(rows[0].prev_hash).toBe(IMPORT_LOG_GENESIS);
+    expect(rows[0].detail).toBe('{"mode":"everything","deleted":2,"kept":0}');
+    expect(rows[1].prev_hash).toBe(rows[0].this_hash);
+    expect(rows[1].batch_id).toBeNull();
+    expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+  });
+
+  it.each([
+    ['detail', '{}x'],
+    ['at', '2000-01-01T00:00:00.000Z'],
+    ['event', 'commit'],
+    ['batch_id', 'someone-else'],
+    ['prev_hash', IMPORT_LOG_GENESIS],
+  ])('detects a changed %s of row 5', async (column, value) => {
+    const db = await openDatabase();
+    await appendEvents(db, 9);
+    db.raw.prepare(`UPDATE import_log SET ${column} = ? WHERE seq = 5`).run(value);
+    expect(await verifyImportLog(db)).toEqual({ ok: false, badSeq: 5 });
+  });
+
+  it('detects row 5 of 9 deleted at row 6, but not the newest rows removed', async () => {
+    const db = await openDatabase();
+    await appendEvents(db, 9);
+    db.raw.prepare('DELETE FROM import_log WHERE seq >= 8').run();
+    expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+    db.raw.prepare('DELETE FROM import_log WHERE seq = 5').run();
+    expect(await verifyImportLog(db)).toEqual({ ok: false, badSeq: 6 });
+  });
+});
+
+describe('purgeImportEvidence', () => {
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date('2026-03-01T10:00:00.000Z'));
+  });
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  const statement = (payee: string): string => `Date,Description,Amount\n2026-02-01,${payee},-5.00`;
+
+  it('purges committed and rolled-back evidence past the retention period, never staged', async () => {
+    const db = await openDatabase();
+    const accountId = await createBankAccount(db, { type: 'checking', name: 'Main' });
+    const stage = async (payee: string) => (await stageStatement(db, { accountId, filename: `${payee}.csv`, text: statement(payee) })).batchId;
+    const committed = await stage('a');
+    await commitImportBatch(db, committed);
+    const rolledBack = await stage('b');
+    await commitImportBatch(db, rolledBack);
+    await rollbackImportBatch(db, rolledBack, 'everything');
+    const staged = await stage('c');
+    const logRows = () => db.raw.prepare('SELECT event, batch_id, detail FROM import_log ORDER BY seq').all();
+
+    // Nothing is older than a day yet: no purge, no event.
+    vi.setSystemTime(new Date('2026-03-01T12:00:00.000Z'));
+    const before = logRows().length;
+    expect(await purgeImportEvidence(db, 1)).toBe(0);
+    expect(logRows()).toHaveLength(before);
+
+    expect(await purgeImportEvidence(db, 0)).toBe(2);
+    const remaining = db.raw.prepare('SELECT batch_id AS batchId FROM import_evidence').all();
+    expect(remaining).toEqual([{ batchId: staged }]);
+    expect(logRows().at(-1)).toEqual({
+      event: 'evidence_purge',
+      batch_id: null,
+      detail: JSON.stringify({ retentionDays: 0, purged: [committed, rolledBack] }),
+    });
+    expect(await purgeImportEvidence(db, 0)).toBe(0);
+    expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+  });
+});

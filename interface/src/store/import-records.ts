@@ -1,0 +1,80 @@
+// What the statement-import operations take and return.
+import type { DateOrder, StatementFormat } from './statements/types';
+
+export type BatchStatus = 'staged' | 'committed' | 'discarded' | 'rolled_back';
+export type IssueResolution = 'keep' | 'exclude';
+/** "check" only reports; "keep-edited" spares entries edited since the commit; others delete all. */
+export type RollbackMode = 'check' | 'keep-edited' | 'everything';
+
+export interface StageInput {
+  accountId: string;
+  filename: string;
+  text: string;
+  preferDayFirst?: boolean;
+  sourceLabel?: string;
+}
+
+export interface StageResult {
+  batchId: string;
+  format: StatementFormat;
+  parsedCount: number;
+  parsedSumCents: number;
+  autoDupCount: number;
+  issueCount: number;
+  suggestedOpeningCents?: number;
+  accountIdHint?: string;
+  dateOrder?: DateOrder;
+}
+
+export interface ImportBatchSummary {
+  id: string;
+  accountId: string;
+  filename: string;
+  fileSha256: string;
+  format: StatementFormat;
+  sourceLabel: string;
+  status: BatchStatus;
+  parsedCount: number;
+  parsedSumCents: number;
+  committedCount: number | null;
+  skippedDupCount: number | null;
+  excludedCount: number | null;
+  createdAt: string;
+  committedAt: string | null;
+  openIssueCount: number;
+}
+
+export interface ImportIssue {
+  id: string;
+  batchId: string;
+  stagedId: string | null;
+  issueType: 'bad_date' | 'bad_amount' | 'sum_mismatch';
+  severity: 'blocker' | 'warning';
+  detail: string;
+  resolution: 'open' | IssueResolution;
+}
+
+export interface CommitResult {
+  committed: number;
+  skippedDup: number;
+  excluded: number;
+  committedSumCents: number;
+}
+
+/** An imported entry edited by hand since its commit. */
+export interface ModifiedRow {
+  id: string;
+  date: string;
+  descr: string;
+  amountCents: number;
+}
+
+export interface RollbackCheck {
+  totalCommitted: number;
+  modifiedRows: ModifiedRow[];
+}
+
+export interface RollbackResult {
+  deleted: number;
+  kept: number;
+}

@@ -1,0 +1,59 @@
+// Undoing a committed batch: its register entries go, optionally sparing those edited since.
+import { withTransaction, type SqlConnection } from '../db/sql';
+import { forIdChunks } from './bulk-sql';
+import { requireBatch } from './import-batch';
+import { appendImportLog } from './import-log';
+import type { ModifiedRow, RollbackCheck, RollbackMode, RollbackResult } from './import-records';
+
+interface CommittedEntry extends ModifiedRow {
+  modifiedAt: string | null;
+}
+
+/** The batch's entries still in the register, in staging order; deleted ones drop out. */
+async function committedEntries(db: SqlConnection, batchId: string): Promise<CommittedEntry[]> {
+  return db.select<CommittedEntry>(
+    `SELECT t.id, t.date, t.descr, t.amount_cents AS amountCents, t.modified_at AS modifiedAt
+     FROM staged_transaction s JOIN bank_transaction t ON t.id = s.committed_txn_id
+     WHERE s.batch_id = ? ORDER BY s.rowid`,
+    [batchId],
+  );
+}
+
+/**
+ * "check" reports how many entries a rollback would touch and which were edited since the
+ * commit; the other modes delete the entries and mark the batch rolled back.
+ */
+export async function rollbackImportBatch(db: SqlConnection, batchId: string, mode: 'check'): Promise<RollbackCheck>;
+export async function rollbackImportBatch(
+  db: SqlConnection,
+  batchId: string,
+  mode: RollbackMode,
+): Promise<RollbackCheck | RollbackResult>;
+export async function rollbackImportBatch(
+  db: SqlConnection,
+  batchId: string,
+  mode: RollbackMode,
+): Promise<RollbackCheck | RollbackResult> {
+  if (mode === 'check') {
+    const entries = await committedEntries(db, batchId);
+    return {
+      totalCommitted: entries.length,
+      modifiedRows: entries
+        .filter((entry) => entry.modifiedAt !== null)
+        .map(({ id, date, descr, amountCents }) => ({ id, date, descr, amountCents })),
+    };
+  }
+  return withTransaction(db, async (tx) => {
+    await requireBatch(tx, batchId, 'committed');
+    // Read under the write lock, so an edit made just before cannot be deleted as unedited.
+    const entries = await committedEntries(tx, batchId);
+    const toDelete = entries
+      .filter((entry) => mode !== 'keep-edited' || entry.modifiedAt === null)
+      .map((entry) => entry.id);
+    await forIdChunks(tx, toDelete, (ids) => `DELETE FROM bank_transaction WHERE id IN ${ids}`);
+    await tx.execute("UPDATE import_batch SET status = 'rolled_back' WHERE id = ?", [batchId]);
+    const result = { deleted: toDelete.length, kept: entries.length - toDelete.length };
+    await appendImportLog(tx, 'rollback', batchId, { mode, ...result });
+    return result;
+  });
+}

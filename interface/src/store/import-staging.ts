@@ -1,0 +1,92 @@
+// Staging: a parsed statement becomes a batch of rows to review, with its issues, the file as
+// evidence and a "parse" event, all in one transaction.
+import { withTransaction, type SqlConnection, type SqlValue } from '../db/sql';
+import { insertRows } from './bulk-sql';
+import { registerImportIds } from './import-batch';
+import { appendImportLog } from './import-log';
+import type { StageInput, StageResult } from './import-records';
+import { sha256Hex, textToBase64, utf8ByteLength } from './hashing';
+import { newId, nowIso } from './record-fields';
+import { parseStatement } from './statements/parse-statement';
+import { signedAmount } from './statements/amounts';
+
+const STAGED_COLUMNS = [
+  'id', 'batch_id', 'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
+] as const;
+const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 'detail'] as const;
+
+/**
+ * Parses a statement and stages it against an account. Rows whose import id is already in the
+ * register are staged as duplicates, so the commit will skip them.
+ */
+export async function stageStatement(db: SqlConnection, input: StageInput): Promise<StageResult> {
+  const parsed = parseStatement(input.filename, input.text, { preferDayFirst: input.preferDayFirst ?? false });
+  const fileSha256 = sha256Hex(input.text);
+  const batchId = newId();
+  const createdAt = nowIso();
+  const existing = await registerImportIds(db, input.accountId);
+  const parsedSumCents = parsed.entries.reduce((sum, entry) => sum + signedAmount(entry), 0);
+
+  let autoDupCount = 0;
+  const stagedRows: SqlValue[][] = parsed.entries.map((entry) => {
+    const duplicate = existing.has(entry.importId);
+    if (duplicate) autoDupCount++;
+    return [
+      newId(),
+      batchId,
+      entry.sourceRow ?? null,
+      entry.rawText === undefined ? null : sha256Hex(entry.rawText),
+      entry.date,
+      entry.descr,
+      entry.memo,
+      entry.type,
+      entry.amountCents,
+      entry.importId,
+      duplicate ? 'auto_dup' : 'include',
+    ];
+  });
+  // Issues keep only what the reviewer reads; their line and raw text are in the detail.
+  const issueRows: SqlValue[][] = parsed.issues.map((issue) => [
+    newId(), batchId, null, issue.issueType, 'blocker', issue.detail,
+  ]);
+
+  await withTransaction(db, async (tx) => {
+    await tx.execute(
+      `INSERT INTO import_batch (id, account_id, filename, file_sha256, file_bytes, format, source_label, status,
+                                 parsed_count, parsed_sum_cents, created_at)
+       VALUES (?, ?, ?, ?, ?, ?, ?, 'staged', ?, ?, ?)`,
+      [
+        batchId, input.accountId, input.filename, fileSha256, utf8ByteLength(input.text), parsed.format,
+        input.sourceLabel ?? '', parsed.entries.length, parsedSumCents, createdAt,
+      ],
+    );
+    await insertRows(tx, 'staged_transaction', STAGED_COLUMNS, stagedRows);
+    await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows);
+    await tx.execute(
+      'INSERT INTO import_evidence (batch_id, filename, content_b64, created_at) VALUES (?, ?, ?, ?)',
+      [batchId, input.filename, textToBase64(input.text), createdAt],
+    );
+    await appendImportLog(tx, 'parse', batchId, {
+      filename: input.filename,
+      fileSha256,
+      format: parsed.format,
+      parsedCount: parsed.entries.length,
+      parsedSumCents,
+      autoDupCount,
+      issueCount: parsed.issues.length,
+    });
+  });
+
+  const result: StageResult = {
+    batchId,
+    format: parsed.format,
+    parsedCount: parsed.entries.length,
+    parsedSumCents,
+    autoDupCount,
+    issueCount: parsed.issues.length,
+  };
+  if (parsed.suggestedOpeningCents !== undefined) result.suggestedOpeningCents = parsed.suggestedOpeningCents;
+  if (parsed.accountIdHint !== undefined) result.accountIdHint = parsed.accountIdHint;
+  if (parsed.dateOrder !== undefined) result.dateOrder = parsed.dateOrder;
+  return result;
+}
