@@ -1,0 +1,34 @@
+import { describe, expect, it } from 'vitest';
+import { mulberry32, standardNormal } from './random';
+
+describe('mulberry32', () => {
+  it.each([
+    [1, [0.6270739405881613]],
+    [20260716, [0.6984757150057703, 0.6530899936333299, 0.7107332674786448]],
+    [20260716 + 2 ** 32, [0.6984757150057703]],
+  ])('seed %s starts with the published values', (seed, expected) => {
+    const next = mulberry32(seed);
+    expect(expected.map(() => next())).toEqual(expected);
+  });
+});
+
+describe('standardNormal', () => {
+  it('uses two uniforms per number, the cosine branch, and redraws exact zeros', () => {
+    const draws = [0, 0.5, 0, 0.25, 0.9];
+    const source = () => draws.shift()!;
+    // u1 = 0.5 after one redraw, u2 = 0.25 after another: cos(π/2) is 0.
+    expect(standardNormal(source)).toBeCloseTo(0, 12);
+    expect(draws).toEqual([0.9]);
+    const second = [Math.exp(-2), 0.5];
+    expect(standardNormal(() => second.shift()!)).toBeCloseTo(-2, 12);
+  });
+
+  it('gives mean near 0 and spread near 1 over many draws', () => {
+    const next = mulberry32(7);
+    const xs = Array.from({ length: 20000 }, () => standardNormal(next));
+    const mean = xs.reduce((a, b) => a + b, 0) / xs.length;
+    const variance = xs.reduce((a, b) => a + (b - mean) ** 2, 0) / xs.length;
+    expect(Math.abs(mean)).toBeLessThan(0.03);
+    expect(Math.abs(variance - 1)).toBeLessThan(0.05);
+  });
+});

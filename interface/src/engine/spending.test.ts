@@ -1,0 +1,77 @@
+import { describe, expect, it } from 'vitest';
+import type { BankTransaction } from '../store/records';
+import { convertRegisters } from './net-worth';
+import { sampleSnapshot } from './sample-household.fixture';
+import { spendingCheck, spendingFromRegister } from './spending';
+
+let nextId = 0;
+function entry(accountId: string, date: string, type: 'debit' | 'credit', amountCents: number): BankTransaction {
+  return { id: String(++nextId), accountId, date, descr: '', memo: '', type, amountCents, cleared: true, importId: null };
+}
+
+/** Five 100.00 debits in chk spread from the 1st to the given day of January 2026. */
+function fiveDebits(lastDay: number): BankTransaction[] {
+  return [1, 2, 3, 4, lastDay].map((d) => entry('chk', `2026-01-${String(d).padStart(2, '0')}`, 'debit', 10000));
+}
+
+describe('spendingFromRegister', () => {
+  it('estimates the sample household’s spending and compares it with the plan', () => {
+    const estimate = spendingFromRegister(convertRegisters(sampleSnapshot()))!;
+    expect(estimate).toEqual({ monthlyCents: 330307, days: 71, debitCount: 15, transferPairs: 3 });
+    const check = spendingCheck(estimate, 72000);
+    expect(check.annual).toBe(39637);
+    expect(check.deviation).toBeCloseTo(-44.95, 2);
+    expect(spendingCheck(estimate, 0).deviation).toBeUndefined();
+  });
+
+  it.each([
+    ['three days later', '2026-01-14', 1],
+    ['four days later', '2026-01-15', 0],
+  ])('pairs a transfer whose credit lands %s: %s pairs', (_name, creditDate, pairs) => {
+    const register = {
+      chk: [...fiveDebits(28), entry('chk', '2026-01-11', 'debit', 50000)],
+      sav: [entry('sav', creditDate, 'credit', 50000)],
+    };
+    expect(spendingFromRegister(register)).toMatchObject({ transferPairs: pairs, debitCount: 6 - pairs });
+  });
+
+  it('pairs each credit once, first in list order, and never within one account or across amounts', () => {
+    const register = {
+      chk: [
+        ...fiveDebits(28),
+        entry('chk', '2026-01-10', 'debit', 700),
+        entry('chk', '2026-01-11', 'debit', 700),
+        entry('chk', '2026-01-12', 'debit', 900),
+        entry('chk', '2026-01-12', 'credit', 900),
+      ],
+      sav: [entry('sav', '2026-01-10', 'credit', 700), entry('sav', '2026-01-12', 'credit', 700), entry('sav', '2026-01-12', 'credit', 901)],
+    };
+    // Both 700 debits find a credit (the second takes the one the first left); the 900 stays spending.
+    expect(spendingFromRegister(register)).toMatchObject({ transferPairs: 2, debitCount: 6 });
+  });
+
+  it('counts 27 days as too short and 28 as enough, widened by paired entries', () => {
+    expect(spendingFromRegister({ chk: fiveDebits(27) })).toBeUndefined();
+    expect(spendingFromRegister({ chk: fiveDebits(28) })).toMatchObject({ days: 28, debitCount: 5 });
+    const widened = {
+      chk: [...fiveDebits(27), entry('chk', '2026-01-27', 'debit', 333)],
+      sav: [entry('sav', '2026-01-28', 'credit', 333)],
+    };
+    expect(spendingFromRegister(widened)).toMatchObject({ days: 28, transferPairs: 1, monthlyCents: Math.round(50000 / (28 / 30.44)) });
+  });
+
+  it('needs five counted debits and some entries', () => {
+    expect(spendingFromRegister({ chk: fiveDebits(28).slice(1) })).toBeUndefined();
+    expect(spendingFromRegister({})).toBeUndefined();
+  });
+
+  it('compares converted amounts, so a cross-currency transfer pairs only on equal home cents', () => {
+    const snapshot = sampleSnapshot();
+    snapshot.txns = {
+      chk1: [...fiveDebits(28).map((e) => ({ ...e, accountId: 'chk1' })), entry('chk1', '2026-01-10', 'debit', 12700)],
+      gbp1: [entry('gbp1', '2026-01-10', 'credit', 10000)],
+    };
+    expect(spendingFromRegister(convertRegisters(snapshot))).toMatchObject({ transferPairs: 1 });
+    expect(spendingFromRegister(snapshot.txns)).toMatchObject({ transferPairs: 0 });
+  });
+});
