@@ -5,6 +5,7 @@ import type { PlanDocument, PlanInput } from '../engine/plan';
 import type { BackupDocument } from '../exchange/backup-document';
 import * as banking from './bank-accounts';
 import { importPrototype } from './backup-import';
+import * as imports from './import-pipeline';
 import { runMigrations } from './migrations';
 import * as history from './net-worth-history';
 import * as planning from './planning-records';
@@ -193,4 +194,42 @@ export class Store {
   // Statement import: staging, review, commit, rollback, discard, the import log and its
   // evidence. Thin delegations to ./import-pipeline (and its log module) belong here.
   // ---------------------------------------------------------------------------------------
+
+  stageStatement(input: imports.StageInput): Promise<imports.StageResult> {
+    return imports.stageStatement(this.db, input);
+  }
+
+  listImportBatches(accountId: string): Promise<imports.ImportBatchSummary[]> {
+    return imports.listImportBatches(this.db, accountId);
+  }
+
+  listImportIssues(batchId: string): Promise<imports.ImportIssue[]> {
+    return imports.listImportIssues(this.db, batchId);
+  }
+
+  resolveImportIssue(issueId: string, resolution: imports.IssueResolution): Promise<void> {
+    return imports.resolveImportIssue(this.db, issueId, resolution);
+  }
+
+  commitImportBatch(batchId: string): Promise<imports.CommitResult> {
+    return imports.commitImportBatch(this.db, batchId);
+  }
+
+  rollbackImportBatch(batchId: string, mode: 'check'): Promise<imports.RollbackCheck>;
+  rollbackImportBatch(batchId: string, mode: imports.RollbackMode): Promise<imports.RollbackCheck | imports.RollbackResult>;
+  rollbackImportBatch(batchId: string, mode: imports.RollbackMode): Promise<imports.RollbackCheck | imports.RollbackResult> {
+    return imports.rollbackImportBatch(this.db, batchId, mode);
+  }
+
+  discardImportBatch(batchId: string): Promise<void> {
+    return imports.discardImportBatch(this.db, batchId);
+  }
+
+  verifyImportLog(): Promise<imports.LogVerification> {
+    return imports.verifyImportLog(this.db);
+  }
+
+  purgeImportEvidence(retentionDays: number): Promise<number> {
+    return imports.purgeImportEvidence(this.db, retentionDays);
+  }
 }
