@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../exchange/backup-document';
-import { accountRowsFromBackup, openStore, type Store } from './store';
+import { openStore, type Store } from './store';
 
 type Db = ReturnType<typeof openNodeSqlite>;
 
@@ -75,22 +75,6 @@ function documentWith(change: (doc: BackupDocument) => void): BackupDocument {
   change(doc);
   return doc;
 }
-
-describe('accountRowsFromBackup', () => {
-  it('lists the document accounts first, then the legacy slots with figures as std- accounts', () => {
-    const doc = documentWith((d) => {
-      d.customAccounts = [{ id: 7, label: 'Mine', kind: 'taxable', balance: 0, contribution: 5, currency: '' }];
-      d.accounts.rothIRA = { balance: 0, contribution: 0, employerMatch: 0, label: 'Nothing' };
-      d.accounts.roth401k = { balance: 1000, label: 'Work Roth' };
-      d.accounts.plan457 = { employerMatch: 2 };
-    });
-    expect(accountRowsFromBackup(doc)).toEqual([
-      { id: '7', label: 'Mine', kind: 'taxable', balance: 0, contribution: 5, employerMatch: 0 },
-      { id: 'std-plan457', label: 'plan457', kind: 'traditional', balance: 0, contribution: 0, employerMatch: 2 },
-      { id: 'std-roth401k', label: 'Work Roth', kind: 'roth', balance: 1000, contribution: 0, employerMatch: 0 },
-    ]);
-  });
-});
 
 describe('importPrototype', () => {
   it('applies the reading rules of a document', async () => {

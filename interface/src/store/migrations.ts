@@ -11,9 +11,6 @@ export interface Migration {
   dataStep?: (db: SqlConnection) => Promise<void>;
 }
 
-/** The schema version the program writes. */
-export const SCHEMA_VERSION = 8;
-
 export const MIGRATIONS: readonly Migration[] = [
   {
     version: 1,

@@ -25,7 +25,7 @@ import type {
 import * as rules from './recurring-rules';
 import * as register from './register';
 
-export { accountRowsFromBackup } from './backup-import';
+export { accountRowsFromBackup, readBackupDocument, type BackupRecords } from './backup-reading';
 export { dueOccurrences, nextOccurrence } from './recurring';
 export { toCents } from './to-cents';
 export type { BankAccountPatch, NewBankAccount } from './bank-accounts';

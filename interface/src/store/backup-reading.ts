@@ -1,0 +1,129 @@
+// The rules by which a backup document becomes stored records: defaults for missing figures,
+// ids as text, units to cents. Pure, so the database import and the preview store share them.
+import type { PlanDocument } from '../engine/plan';
+import type { BackupDocument, BackupPension } from '../exchange/backup-document';
+import type { NewBankAccount } from './bank-accounts';
+import type { CustomAccountInput, GoalInput, StockLotInput, Upsert } from './planning-records';
+import type { CustomAccount, OneTimeEvent } from './records';
+import type { NewTransaction } from './register';
+import { RETIREMENT_SLOT_KINDS, slotAccountId, slotHasFigures, type RetirementSlot } from './retirement-slots';
+import { toCents } from './to-cents';
+
+/** What a document stands for, in storing order. An empty id means "give it a new one". */
+export interface BackupRecords {
+  planDoc: PlanDocument;
+  customAccounts: CustomAccountInput[];
+  stocks: StockLotInput[];
+  goals: GoalInput[];
+  events: Upsert<OneTimeEvent>[];
+  bankAccounts: { account: NewBankAccount; entries: Omit<NewTransaction, 'accountId'>[] }[];
+}
+
+const textId = (id: string | number | null | undefined): string =>
+  id === undefined || id === null ? '' : String(id);
+
+const optionalCurrency = (currency: string | null | undefined): { currency?: string } =>
+  currency ? { currency } : {};
+
+/** The retirement accounts a document stands for: its list, then its legacy slots with figures. */
+export function accountRowsFromBackup(document: Pick<BackupDocument, 'customAccounts' | 'accounts'>): CustomAccount[] {
+  const rows: CustomAccount[] = (document.customAccounts ?? []).map((account) => ({
+    id: textId(account.id),
+    label: account.label,
+    kind: account.kind,
+    balance: account.balance || 0,
+    contribution: account.contribution || 0,
+    employerMatch: account.employerMatch || 0,
+    ...optionalCurrency(account.currency),
+  }));
+  const accounts: Partial<Record<string, unknown>> = document.accounts ?? {};
+  for (const [key, kind] of RETIREMENT_SLOT_KINDS) {
+    const slot = accounts[key];
+    if (typeof slot !== 'object' || slot === null || !slotHasFigures(slot as RetirementSlot)) continue;
+    const figures = slot as RetirementSlot;
+    rows.push({
+      id: slotAccountId(key),
+      label: figures.label || key,
+      kind,
+      balance: figures.balance ?? 0,
+      contribution: figures.contribution ?? 0,
+      employerMatch: figures.employerMatch ?? 0,
+    });
+  }
+  return rows;
+}
+
+function planDocFromBackup(document: BackupDocument, pension: BackupPension): PlanDocument {
+  return {
+    currency: document.currency || 'USD',
+    ...(document.rates === undefined ? {} : { rates: document.rates }),
+    profile: document.profile,
+    assumptions: document.assumptions,
+    socialSecurity: document.socialSecurity,
+    otherIncome: document.otherIncome,
+    accounts: {
+      pension: {
+        monthlyBenefit: pension.monthlyBenefit || 0,
+        ...optionalCurrency(pension.currency),
+        startAge: pension.startAge || 65,
+        // A given 0 is a real "no increase", unlike the 0 start age an empty field leaves.
+        colaPct: pension.colaPct ?? 0,
+        label: pension.label || 'Pension',
+      },
+    },
+  };
+}
+
+/** Reads a document into records; fails when it has no pension settings to build a plan from. */
+export function readBackupDocument(document: BackupDocument): BackupRecords {
+  const pension = (document as Partial<BackupDocument> | null)?.accounts?.pension;
+  if (typeof pension !== 'object' || pension === null) {
+    throw new Error('This backup has no pension settings (accounts.pension), so it cannot be imported.');
+  }
+  const transactions = document.banking?.transactions ?? {};
+  return {
+    planDoc: planDocFromBackup(document, pension),
+    customAccounts: accountRowsFromBackup(document),
+    stocks: (document.stocks ?? []).map((lot) => ({
+      id: textId(lot.id),
+      ticker: lot.ticker,
+      shares: lot.shares || 0,
+      buyPrice: lot.buyPrice || 0,
+      currentPrice: lot.currentPrice || 0,
+      ...optionalCurrency(lot.currency),
+    })),
+    goals: (document.goals ?? []).map((goal) => ({
+      id: textId(goal.id),
+      label: goal.label,
+      targetCents: toCents(goal.target),
+      currentCents: toCents(goal.current),
+      deadlineYear: goal.deadline ?? null,
+    })),
+    events: (document.events ?? []).map((event) => ({
+      id: textId(event.id),
+      year: event.year,
+      amount: event.amount || 0,
+      kind: event.kind,
+      label: event.label ?? '',
+    })),
+    bankAccounts: (document.banking?.accounts ?? []).map((account) => ({
+      account: {
+        id: textId(account.id),
+        type: account.type,
+        name: account.name,
+        openingBalanceCents: toCents(account.openingBalance),
+        ...optionalCurrency(account.currency),
+      },
+      // An account without an id in the document cannot have entries filed under it.
+      entries: (account.id ? (transactions[account.id] ?? []) : []).map((entry) => ({
+        id: textId(entry.id),
+        date: entry.date,
+        descr: entry.desc ?? '',
+        memo: entry.memo ?? '',
+        type: entry.type,
+        amountCents: toCents(entry.amount),
+        cleared: entry.cleared === true,
+      })),
+    })),
+  };
+}
