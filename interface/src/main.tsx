@@ -1,12 +1,34 @@
+// Start-up: the theme before the first frame, then the backend, the load and the main screen.
 import { render } from 'preact';
+import './app/styles.css';
+import { AppState, failureText } from './app/app-state';
+import { chooseBackend } from './app/backend';
+import { Root } from './app/Root';
+import { startTheme } from './app/theme';
 
-function Opening() {
-  return (
-    <div class="opening">
-      <div class="wordmark">Tallowmere</div>
-      <p>Opening your plan…</p>
-    </div>
-  );
+declare global {
+  interface Window {
+    /** Called by the shell when its window is asked to close; the shell waits for it. */
+    __tallowmereBeforeClose?: () => Promise<void>;
+  }
 }
 
-render(<Opening />, document.getElementById('root')!);
+async function start(root: HTMLElement): Promise<void> {
+  startTheme();
+  render(<Root state={null} />, root);
+  let state: AppState;
+  try {
+    const { client, native } = await chooseBackend();
+    state = new AppState(client, native);
+  } catch (failure) {
+    render(<Root state={null} startError={failureText(failure)} />, root);
+    return;
+  }
+  // An edit made just before the window closes must still reach the database.
+  window.__tallowmereBeforeClose = () => state.flush();
+  window.addEventListener('pagehide', () => void state.flush());
+  render(<Root state={state} />, root);
+  await state.open();
+}
+
+void start(document.getElementById('root')!);

@@ -1,0 +1,72 @@
+// The preview's end-to-end cases: each gets a fresh browser context (empty local storage).
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+
+async function openPreview(page, url, colorScheme = 'light') {
+  await page.emulateMedia({ colorScheme });
+  await page.goto(url);
+  await page.getByRole('heading', { level: 1 }).waitFor();
+}
+
+function tile(page, caption) {
+  return page.locator('.tile').filter({ has: page.locator('.cap', { hasText: caption }) });
+}
+
+export const cases = [
+  [
+    'the preview opens on the sample household',
+    async ({ page, url, shots }) => {
+      await openPreview(page, url);
+      assert.equal(await page.title(), 'Tallowmere');
+      assert.equal(await page.locator('.mode-chip').textContent(), 'Browser preview — sample data');
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Marla & Teo · joint plan');
+      assert.equal(await tile(page, 'Net worth').locator('.val').textContent(), '$409,444');
+      const tabs = await page.getByRole('tab').allTextContents();
+      assert.deepEqual(tabs, ['Overview', 'Banking', 'Retirement', 'Portfolio', 'Goals', 'Plan', 'Simulations', 'Settings']);
+      // Eight invented months and today's point.
+      const history = await page.locator('path.history-line').getAttribute('d');
+      assert.equal(history.split(' ').length, 9);
+      await page.locator('path.band-area').waitFor();
+      const readiness = await tile(page, 'Readiness').locator('.val').textContent();
+      assert.match(readiness, /^(On track|Close|Behind)$/);
+      assert.match(await tile(page, 'Readiness').locator('.sub').textContent(), /^\d+% of simulated futures last to 95$/);
+      assert.match(await tile(page, 'Your gap').locator('.val').textContent(), /^(\$[\d,]+\/yr|None)$/);
+      assert.equal(await tile(page, 'Bank accounts').locator('.sub').textContent(), '3 register accounts');
+      await page.screenshot({ path: join(shots, 'overview-light.png'), fullPage: true });
+    },
+  ],
+  [
+    'a tile opens its tab',
+    async ({ page, url }) => {
+      await openPreview(page, url);
+      await page.getByRole('button', { name: 'Open the Banking tab' }).click();
+      assert.equal(await page.locator('.tabs button.on').textContent(), 'Banking');
+    },
+  ],
+  [
+    'the theme toggle switches and the choice survives a reload',
+    async ({ page, url, shots }) => {
+      await openPreview(page, url, 'light');
+      const root = page.locator('html');
+      assert.equal(await root.getAttribute('data-theme'), 'light');
+      await page.getByRole('button', { name: 'Switch to dark mode' }).click();
+      assert.equal(await root.getAttribute('data-theme'), 'dark');
+      assert.equal(await page.evaluate(() => localStorage.getItem('tallowmere_theme')), 'dark');
+      await page.reload();
+      await page.getByRole('heading', { level: 1 }).waitFor();
+      assert.equal(await root.getAttribute('data-theme'), 'dark');
+      await page.getByRole('button', { name: 'Switch to light mode' }).waitFor();
+      await page.locator('path.band-area').waitFor();
+      await page.screenshot({ path: join(shots, 'overview-dark.png'), fullPage: true });
+    },
+  ],
+  [
+    'with no stored choice the theme follows the system scheme',
+    async ({ page, url }) => {
+      await openPreview(page, url, 'dark');
+      assert.equal(await page.locator('html').getAttribute('data-theme'), 'dark');
+      await page.emulateMedia({ colorScheme: 'light' });
+      await page.waitForFunction(() => document.documentElement.dataset.theme === 'light');
+    },
+  ],
+];

@@ -1,0 +1,46 @@
+// The root view: the opening screen, the error screen, or the frame around the active page.
+import { useEffect, useState } from 'preact/hooks';
+import { OverviewPage } from '../pages/overview/OverviewPage';
+import { PlaceholderPage } from '../pages/PlaceholderPage';
+import type { AppState } from './app-state';
+import { Header } from './Header';
+import { TabBar } from './TabBar';
+import { TABS, type TabId } from './tabs';
+import { WordMark } from './WordMark';
+
+function OpeningScreen({ error }: { error: string | null }) {
+  return (
+    <div class="opening">
+      <WordMark />
+      {error === null ? (
+        <p>Opening your plan…</p>
+      ) : (
+        <p class="bad">Something went wrong opening your data: {error}</p>
+      )}
+    </div>
+  );
+}
+
+/**
+ * Draws whatever the state holds and redraws on every change. Before a backend exists there
+ * is no state, only the opening screen or the reason the start failed.
+ */
+export function Root({ state, startError = null }: { state: AppState | null; startError?: string | null }) {
+  const [, setVersion] = useState(0);
+  const [tab, setTab] = useState<TabId>('overview');
+  useEffect(() => state?.subscribe(() => setVersion((v) => v + 1)), [state]);
+
+  const app = state?.app;
+  if (!state || !app) return <OpeningScreen error={state ? state.error : startError} />;
+  const label = TABS.find(([id]) => id === tab)![1];
+  return (
+    <>
+      <Header native={app.native} />
+      <main class="wrap">
+        {state.error !== null && <div class="card error" role="alert">{state.error}</div>}
+        <TabBar active={tab} onSelect={setTab} />
+        {tab === 'overview' ? <OverviewPage app={app} navigate={setTab} /> : <PlaceholderPage key={tab} title={label} />}
+      </main>
+    </>
+  );
+}

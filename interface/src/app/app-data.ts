@@ -1,0 +1,87 @@
+// The loaded snapshot every page reads, and the `app` object every page receives.
+import type { BackupDocument } from '../exchange/backup-document';
+import type { PlanDocument, PlanInput } from '../engine/plan';
+import type { ProjectionRow } from '../engine/projection';
+import type { SimulationResult } from '../engine/monte-carlo';
+import type {
+  CommitResult,
+  ImportBatchSummary,
+  ImportIssue,
+  RollbackCheck,
+  RollbackResult,
+  StageResult,
+} from '../store/import-pipeline';
+import type {
+  BankAccount,
+  BankTransaction,
+  CustomAccount,
+  Goal,
+  NetWorthSnapshot,
+  OneTimeEvent,
+  Reconciliation,
+  RecurringRule,
+  StockLot,
+} from '../store/records';
+import type { BankAccountPatch, NewReconciliation, TransactionPatch } from '../store/store';
+import type { IssueResolution, RollbackMode } from './data-client';
+
+/** Everything loaded from the backend; replaced whole on every change, never edited in place. */
+export interface AppData {
+  doc: PlanDocument;
+  bankAccounts: BankAccount[];
+  txns: Record<string, BankTransaction[]>;
+  stocks: StockLot[];
+  goals: Goal[];
+  customs: CustomAccount[];
+  events: OneTimeEvent[];
+  snapshots: NetWorthSnapshot[];
+}
+
+/** A register entry as a page enters it; the application gives it its id. */
+export type EntryInput = Omit<BankTransaction, 'id' | 'importId'>;
+
+/** The state and the methods handed to every page. */
+export interface App {
+  data: AppData;
+  native: boolean;
+  rows: ProjectionRow[];
+  quick: SimulationResult | null;
+  planInput: PlanInput;
+  baseYear: number;
+
+  patchDoc(edit: (doc: PlanDocument) => void): void;
+  addBank(): string;
+  updateBank(id: string, patch: BankAccountPatch): void;
+  deleteBank(id: string): void;
+  addTxn(entry: EntryInput): string;
+  updateTxn(id: string, accountId: string, patch: TransactionPatch): void;
+  deleteTxn(id: string, accountId: string): void;
+
+  stageStatement(accountId: string, filename: string, text: string): Promise<StageResult>;
+  listImportBatches(accountId: string): Promise<ImportBatchSummary[]>;
+  listImportIssues(batchId: string): Promise<ImportIssue[]>;
+  resolveImportIssue(issueId: string, resolution: IssueResolution): Promise<void>;
+  commitImportBatch(batchId: string, accountId: string): Promise<CommitResult>;
+  rollbackImportBatch(batchId: string, accountId: string, mode: RollbackMode): Promise<RollbackCheck | RollbackResult>;
+  discardImportBatch(batchId: string): Promise<void>;
+  listReconciliations(accountId: string): Promise<Reconciliation[]>;
+  addReconciliation(input: NewReconciliation): Promise<string>;
+  listRecurring(accountId: string): Promise<RecurringRule[]>;
+  upsertRecurring(rule: RecurringRule): Promise<void>;
+  deleteRecurring(ruleId: string, accountId: string): Promise<void>;
+
+  upsertStock(lot: StockLot): void;
+  deleteStock(id: string): void;
+  upsertGoal(goal: Goal): void;
+  deleteGoal(id: string): void;
+  upsertCustom(account: CustomAccount): void;
+  deleteCustom(id: string): void;
+  upsertEvent(event: OneTimeEvent): void;
+  deleteEvent(id: string): void;
+
+  runMC(runs: number): SimulationResult | null;
+  importBackup(document: BackupDocument): Promise<void>;
+  resetAll(): Promise<void>;
+  exportJson(): void;
+  exportXlsx(): void;
+}

@@ -1,0 +1,403 @@
+// The browser preview's store: the Store's methods over memory, seeded with the sample
+// household. Nothing persists; a reload starts from the sample again.
+import type { DataClient, IssueResolution, RollbackMode, StageInput } from '../app/data-client';
+import type { PlanDocument } from '../engine/plan';
+import type { BackupDocument } from '../exchange/backup-document';
+import type { LogVerification } from '../store/import-log';
+import type { RollbackCheck, RollbackResult } from '../store/import-pipeline';
+import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
+import type {
+  AccountBalance,
+  BankAccount,
+  BankTransaction,
+  CustomAccount,
+  Goal,
+  NetWorthSnapshot,
+  OneTimeEvent,
+  Reconciliation,
+  RecurringRule,
+  StockLot,
+} from '../store/records';
+import {
+  accountRowsFromBackup,
+  dueOccurrences,
+  toCents,
+  type BankAccountPatch,
+  type CustomAccountInput,
+  type GoalInput,
+  type NewBankAccount,
+  type NewReconciliation,
+  type NewTransaction,
+  type RecurringRuleInput,
+  type StatementEntryInput,
+  type StockLotInput,
+  type TransactionPatch,
+  type Upsert,
+} from '../store/store';
+import * as imports from './mock-import';
+import { emptyMemory, type MockMemory } from './mock-memory';
+import { sampleData, sampleHistory } from './sample-data';
+
+/** Replaces the record with the same id in place, or appends it; returns the id. */
+function upsertInto<T extends { id: string }>(list: T[], record: T): string {
+  const at = list.findIndex((item) => item.id === record.id);
+  if (at < 0) list.push(record);
+  else list[at] = record;
+  return record.id;
+}
+
+function removeFrom<T extends { id: string }>(list: T[], id: string): void {
+  const at = list.findIndex((item) => item.id === id);
+  if (at >= 0) list.splice(at, 1);
+}
+
+function signedCents(entry: Pick<BankTransaction, 'type' | 'amountCents'>): number {
+  return entry.type === 'credit' ? entry.amountCents : -entry.amountCents;
+}
+
+function planDocFrom(document: BackupDocument): PlanDocument {
+  const pension = document.accounts.pension;
+  return {
+    currency: document.currency || 'USD',
+    ...(document.rates === undefined ? {} : { rates: document.rates }),
+    profile: document.profile,
+    assumptions: document.assumptions,
+    socialSecurity: document.socialSecurity,
+    otherIncome: document.otherIncome,
+    accounts: {
+      pension: {
+        monthlyBenefit: pension.monthlyBenefit || 0,
+        ...(pension.currency ? { currency: pension.currency } : {}),
+        startAge: pension.startAge || 65,
+        colaPct: pension.colaPct ?? 0,
+        label: pension.label || 'Pension',
+      },
+    },
+  };
+}
+
+/** The in-memory store of the browser preview. */
+export class MockClient implements DataClient {
+  readonly memory: MockMemory = emptyMemory();
+
+  constructor() {
+    this.importNow(sampleData());
+  }
+
+  // Plan document and planning records.
+
+  async getPlanDoc(): Promise<PlanDocument | null> {
+    return this.memory.doc;
+  }
+
+  async savePlanDoc(doc: PlanDocument): Promise<void> {
+    this.memory.doc = doc;
+  }
+
+  async listCustomAccounts(): Promise<CustomAccount[]> {
+    return this.memory.customs.map((a) => ({ ...a }));
+  }
+
+  async upsertCustomAccount(account: CustomAccountInput): Promise<string> {
+    const record = withoutEmptyCurrency({ ...account, id: idOrNew(account.id), employerMatch: account.employerMatch ?? 0 });
+    return upsertInto(this.memory.customs, record);
+  }
+
+  async deleteCustomAccount(id: string): Promise<void> {
+    removeFrom(this.memory.customs, id);
+  }
+
+  async listStocks(): Promise<StockLot[]> {
+    return this.memory.stocks.map((s) => ({ ...s }));
+  }
+
+  async upsertStock(lot: StockLotInput): Promise<string> {
+    return upsertInto(this.memory.stocks, withoutEmptyCurrency({ ...lot, id: idOrNew(lot.id) }));
+  }
+
+  async deleteStock(id: string): Promise<void> {
+    removeFrom(this.memory.stocks, id);
+  }
+
+  async listGoals(): Promise<Goal[]> {
+    return this.memory.goals.map((g) => ({ ...g }));
+  }
+
+  async upsertGoal(goal: GoalInput): Promise<string> {
+    return upsertInto(this.memory.goals, { ...goal, id: idOrNew(goal.id), deadlineYear: goal.deadlineYear ?? null });
+  }
+
+  async deleteGoal(id: string): Promise<void> {
+    removeFrom(this.memory.goals, id);
+  }
+
+  async listEvents(): Promise<OneTimeEvent[]> {
+    // A stable sort keeps events of the same year in insertion order.
+    return this.memory.events.map((e) => ({ ...e })).sort((a, b) => a.year - b.year);
+  }
+
+  async upsertEvent(event: Upsert<OneTimeEvent>): Promise<string> {
+    return upsertInto(this.memory.events, { ...event, id: idOrNew(event.id) });
+  }
+
+  async deleteEvent(id: string): Promise<void> {
+    removeFrom(this.memory.events, id);
+  }
+
+  // Bank accounts and register.
+
+  async listBankAccounts(): Promise<BankAccount[]> {
+    return this.memory.accounts.map((a) => ({ ...a }));
+  }
+
+  async createBankAccount(input: NewBankAccount): Promise<string> {
+    const id = idOrNew(input.id);
+    const account = withoutEmptyCurrency({
+      id,
+      type: input.type,
+      name: input.name,
+      openingBalanceCents: input.openingBalanceCents ?? 0,
+      currency: input.currency,
+    });
+    this.memory.accounts.push(account);
+    this.memory.txns[id] ??= [];
+    return id;
+  }
+
+  async updateBankAccount(id: string, patch: BankAccountPatch): Promise<void> {
+    const at = this.memory.accounts.findIndex((a) => a.id === id);
+    if (at < 0) return;
+    this.memory.accounts[at] = withoutEmptyCurrency({ ...this.memory.accounts[at]!, ...patch });
+  }
+
+  async deleteBankAccount(id: string): Promise<void> {
+    // As the database's cascades do: the account takes everything that belongs to it along.
+    const m = this.memory;
+    removeFrom(m.accounts, id);
+    delete m.txns[id];
+    m.recons = m.recons.filter((r) => r.accountId !== id);
+    m.recurring = m.recurring.filter((r) => r.accountId !== id);
+    imports.forgetAccountBatches(m, id);
+  }
+
+  async accountBalances(): Promise<AccountBalance[]> {
+    return this.memory.accounts.map((account) => {
+      let balance = account.openingBalanceCents;
+      let cleared = account.openingBalanceCents;
+      for (const entry of this.memory.txns[account.id] ?? []) {
+        balance += signedCents(entry);
+        if (entry.cleared) cleared += signedCents(entry);
+      }
+      return { accountId: account.id, balanceCents: balance, clearedBalanceCents: cleared };
+    });
+  }
+
+  async listTransactions(accountId: string): Promise<BankTransaction[]> {
+    const list = (this.memory.txns[accountId] ?? []).map((t) => ({ ...t }));
+    return list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  }
+
+  async addTransaction(input: NewTransaction): Promise<string> {
+    return imports.addEntry(this.memory, input);
+  }
+
+  async updateTransaction(id: string, patch: TransactionPatch): Promise<void> {
+    if (Object.keys(patch).length === 0) return;
+    for (const list of Object.values(this.memory.txns)) {
+      const at = list.findIndex((t) => t.id === id);
+      if (at < 0) continue;
+      list[at] = { ...list[at]!, ...patch };
+      this.memory.modified.set(id, nowIso());
+    }
+  }
+
+  async deleteTransaction(id: string): Promise<void> {
+    for (const list of Object.values(this.memory.txns)) removeFrom(list, id);
+  }
+
+  async importStatementEntries(accountId: string, entries: StatementEntryInput[]): Promise<{ added: number; skipped: number }> {
+    const present = imports.importIdsOf(this.memory, accountId);
+    let added = 0;
+    for (const entry of entries) {
+      if (present.has(entry.importId)) continue;
+      imports.addEntry(this.memory, { ...entry, accountId, cleared: true });
+      added++;
+    }
+    return { added, skipped: entries.length - added };
+  }
+
+  // Reconciliations, net-worth history, recurring rules.
+
+  async listReconciliations(accountId: string): Promise<Reconciliation[]> {
+    return this.memory.recons
+      .filter((r) => r.accountId === accountId)
+      .map((r) => ({ ...r }))
+      .sort((a, b) => b.statementDate.localeCompare(a.statementDate) || b.reconciledAt.localeCompare(a.reconciledAt));
+  }
+
+  async addReconciliation(input: NewReconciliation): Promise<string> {
+    const id = crypto.randomUUID();
+    this.memory.recons.push({ ...input, id, reconciledAt: nowIso() });
+    return id;
+  }
+
+  async listNetWorthSnapshots(): Promise<NetWorthSnapshot[]> {
+    return this.memory.snapshots.map((s) => ({ ...s })).sort((a, b) => a.date.localeCompare(b.date));
+  }
+
+  async recordNetWorthSnapshot(date: string, netWorthCents: number): Promise<void> {
+    const point = { date, netWorthCents: Math.round(netWorthCents) };
+    const at = this.memory.snapshots.findIndex((s) => s.date === date);
+    if (at < 0) this.memory.snapshots.push(point);
+    else this.memory.snapshots[at] = point;
+  }
+
+  async listRecurringRules(accountId: string): Promise<RecurringRule[]> {
+    return this.memory.recurring
+      .filter((r) => r.accountId === accountId)
+      .map((r) => ({ ...r }))
+      .sort((a, b) => a.nextDate.localeCompare(b.nextDate));
+  }
+
+  async upsertRecurringRule(rule: RecurringRuleInput): Promise<string> {
+    const id = idOrNew(rule.id);
+    const existing = this.memory.recurring.find((r) => r.id === id);
+    // As in the Store, a rule stays with the account it was first saved for.
+    return upsertInto(this.memory.recurring, { ...rule, id, accountId: existing?.accountId ?? rule.accountId });
+  }
+
+  async deleteRecurringRule(id: string): Promise<void> {
+    removeFrom(this.memory.recurring, id);
+  }
+
+  async postDueRecurring(today: string): Promise<number> {
+    let posted = 0;
+    for (const rule of this.memory.recurring) {
+      // A rule left behind by an account an import replaced has nowhere to post.
+      if (!rule.active || rule.nextDate > today || !this.memory.accounts.some((a) => a.id === rule.accountId)) continue;
+      const { dates, nextDate } = dueOccurrences(rule, today);
+      for (const date of dates) {
+        const { accountId, descr, memo, type, amountCents } = rule;
+        imports.addEntry(this.memory, { accountId, date, descr, memo, type, amountCents, cleared: false });
+        posted++;
+      }
+      rule.nextDate = nextDate;
+    }
+    return posted;
+  }
+
+  // Statement import and its audit log.
+
+  async stageStatement(input: StageInput) {
+    return imports.stageStatement(this.memory, input);
+  }
+
+  async listImportBatches(accountId: string) {
+    return imports.listImportBatches(this.memory, accountId);
+  }
+
+  async listImportIssues(batchId: string) {
+    return this.memory.issues.filter((i) => i.batchId === batchId).map((i) => ({ ...i }));
+  }
+
+  async resolveImportIssue(issueId: string, resolution: IssueResolution): Promise<void> {
+    imports.resolveImportIssue(this.memory, issueId, resolution);
+  }
+
+  async commitImportBatch(batchId: string) {
+    return imports.commitImportBatch(this.memory, batchId);
+  }
+
+  rollbackImportBatch(batchId: string, mode: 'check'): Promise<RollbackCheck>;
+  rollbackImportBatch(batchId: string, mode: RollbackMode): Promise<RollbackCheck | RollbackResult>;
+  async rollbackImportBatch(batchId: string, mode: RollbackMode): Promise<RollbackCheck | RollbackResult> {
+    return imports.rollbackImportBatch(this.memory, batchId, mode);
+  }
+
+  async discardImportBatch(batchId: string): Promise<void> {
+    imports.discardImportBatch(this.memory, batchId);
+  }
+
+  async purgeImportEvidence(retentionDays: number): Promise<number> {
+    return imports.purgeImportEvidence(this.memory, retentionDays);
+  }
+
+  async verifyImportLog(): Promise<LogVerification> {
+    return imports.verifyImportLog(this.memory);
+  }
+
+  // Whole state.
+
+  async importPrototype(document: BackupDocument): Promise<void> {
+    this.importNow(document);
+  }
+
+  /**
+   * Replaces the planning and banking data with the document's. Recurring rules, import
+   * batches and the log stay; the history becomes the invented months the chart starts from.
+   */
+  private importNow(document: BackupDocument): void {
+    if (typeof document?.accounts?.pension !== 'object' || document.accounts.pension === null) {
+      throw new Error('This backup has no pension settings (accounts.pension), so it cannot be imported.');
+    }
+    const m = this.memory;
+    m.doc = planDocFrom(document);
+    m.customs = [];
+    for (const account of accountRowsFromBackup(document)) upsertInto(m.customs, account);
+    m.stocks = [];
+    for (const lot of document.stocks ?? []) {
+      upsertInto(
+        m.stocks,
+        withoutEmptyCurrency({
+          id: idOrNew(lot.id),
+          ticker: lot.ticker,
+          shares: lot.shares || 0,
+          buyPrice: lot.buyPrice || 0,
+          currentPrice: lot.currentPrice || 0,
+          currency: lot.currency,
+        }),
+      );
+    }
+    m.goals = [];
+    for (const goal of document.goals ?? []) {
+      upsertInto(m.goals, {
+        id: idOrNew(goal.id),
+        label: goal.label,
+        targetCents: toCents(goal.target),
+        currentCents: toCents(goal.current),
+        deadlineYear: goal.deadline ?? null,
+      });
+    }
+    m.events = [];
+    for (const event of document.events ?? []) {
+      upsertInto(m.events, { id: idOrNew(event.id), year: event.year, amount: event.amount || 0, kind: event.kind, label: event.label ?? '' });
+    }
+    m.accounts = [];
+    m.txns = {};
+    const transactions = document.banking?.transactions ?? {};
+    for (const account of document.banking?.accounts ?? []) {
+      const id = idOrNew(account.id);
+      m.accounts.push(
+        withoutEmptyCurrency({
+          id,
+          type: account.type,
+          name: account.name,
+          openingBalanceCents: toCents(account.openingBalance),
+          currency: account.currency,
+        }),
+      );
+      m.txns[id] = (transactions[id] ?? []).map((entry) => ({
+        id: idOrNew(entry.id),
+        accountId: id,
+        date: entry.date,
+        descr: entry.desc ?? '',
+        memo: entry.memo ?? '',
+        type: entry.type,
+        amountCents: toCents(entry.amount),
+        cleared: entry.cleared === true,
+        importId: null,
+      }));
+    }
+    m.snapshots = sampleHistory();
+  }
+}

@@ -1,0 +1,83 @@
+// What the browser preview keeps in memory in place of the database tables.
+import type { PlanDocument } from '../engine/plan';
+import type { ImportLogEvent } from '../store/import-log';
+import type { ImportBatchSummary, ImportIssue } from '../store/import-pipeline';
+import type {
+  BankAccount,
+  BankTransaction,
+  CustomAccount,
+  Goal,
+  NetWorthSnapshot,
+  OneTimeEvent,
+  Reconciliation,
+  RecurringRule,
+  StockLot,
+} from '../store/records';
+import type { StatementEntry } from '../store/statements';
+
+export type Disposition = 'include' | 'auto_dup' | 'exclude';
+
+/** One statement entry waiting in a batch, and the register entry it became, if any. */
+export interface StagedRow extends Omit<StatementEntry, 'sourceRow' | 'rawText'> {
+  id: string;
+  disposition: Disposition;
+  committedTxnId: string | null;
+}
+
+export interface Evidence {
+  filename: string;
+  contentBase64: string;
+  at: string;
+}
+
+export interface LogEntry {
+  at: string;
+  event: ImportLogEvent;
+  batchId: string | null;
+  detail: string;
+  prevHash: string;
+  thisHash: string;
+}
+
+export interface MockMemory {
+  doc: PlanDocument | null;
+  accounts: BankAccount[];
+  txns: Record<string, BankTransaction[]>;
+  stocks: StockLot[];
+  goals: Goal[];
+  customs: CustomAccount[];
+  events: OneTimeEvent[];
+  recons: Reconciliation[];
+  snapshots: NetWorthSnapshot[];
+  recurring: RecurringRule[];
+  /** Newest first. */
+  batches: ImportBatchSummary[];
+  staged: Map<string, StagedRow[]>;
+  issues: ImportIssue[];
+  evidence: Map<string, Evidence>;
+  log: LogEntry[];
+  /** Register entry id to the time of its last edit. */
+  modified: Map<string, string>;
+}
+
+/** Empty memory, before the sample household is imported. */
+export function emptyMemory(): MockMemory {
+  return {
+    doc: null,
+    accounts: [],
+    txns: {},
+    stocks: [],
+    goals: [],
+    customs: [],
+    events: [],
+    recons: [],
+    snapshots: [],
+    recurring: [],
+    batches: [],
+    staged: new Map(),
+    issues: [],
+    evidence: new Map(),
+    log: [],
+    modified: new Map(),
+  };
+}
