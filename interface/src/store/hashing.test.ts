@@ -32,4 +32,9 @@ describe('textToBase64', () => {
     const text = 'x€'.repeat(50_000) + 'ü';
     expect(textToBase64(text)).toBe(Buffer.from(text, 'utf8').toString('base64'));
   });
+
+  it.each([32_765, 32_766, 32_767, 32_768, 65_533, 65_534])('encodes %i bytes with the right padding', (length) => {
+    const text = 'abcdefghij'.repeat(7_000).slice(0, length);
+    expect(textToBase64(text)).toBe(Buffer.from(text, 'utf8').toString('base64'));
+  });
 });
