@@ -1,0 +1,128 @@
+#include "command_bridge.h"
+
+#include <sys/random.h>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app_origin.h"
+#include "config.h"
+#include "url_opener.h"
+
+namespace tallowmere {
+
+using nlohmann::json;
+
+namespace {
+
+bool same_key(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return difference == 0;
+}
+
+Result<std::string> text_arg(const json& args, const char* name) {
+  auto found = args.find(name);
+  if (found == args.end() || !found->is_string()) {
+    return Error{std::string("missing text argument '") + name + "'"};
+  }
+  return found->get<std::string>();
+}
+
+}  // namespace
+
+std::string random_bridge_key() {
+  std::array<unsigned char, 32> bytes{};
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (got < 0) throw std::runtime_error("the random source cannot be read");
+    filled += static_cast<std::size_t>(got);
+  }
+  std::string key;
+  for (unsigned char byte : bytes) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", byte);
+    key += digits;
+  }
+  return key;
+}
+
+CommandBridge::CommandBridge(std::string key, Platform& platform, SqlBridge& sql)
+    : key_(std::move(key)), platform_(platform), sql_(sql) {}
+
+std::string CommandBridge::injected_script() const {
+  return "Object.defineProperty(window, '__TALLOWMERE_SHELL__', {value: true});\n"
+         "Object.defineProperty(window, '__TALLOWMERE_KEY__', {value: " +
+         json(key_).dump() + "});\n";
+}
+
+void CommandBridge::dispatch(std::string_view page_uri, const json& message, BridgeReply reply) {
+  if (!is_app_uri(page_uri)) return reply(Error{"refused: the page is not the application's"});
+  if (!message.is_object()) return reply(Error{"refused: a call must be an object"});
+  auto key = message.find("key");
+  if (key == message.end() || !key->is_string() ||
+      !same_key(key->get_ref<const std::string&>(), key_)) {
+    return reply(Error{"refused: the call does not carry the launch key"});
+  }
+  auto command = message.find("command");
+  if (command == message.end() || !command->is_string()) {
+    return reply(Error{"refused: the call names no command"});
+  }
+  json args = message.value("args", json::object());
+  if (args.is_null()) args = json::object();
+  if (!args.is_object()) return reply(Error{"the arguments must be an object"});
+  route(command->get<std::string>(), args, std::move(reply));
+}
+
+void CommandBridge::route(const std::string& command, const json& args, BridgeReply reply) {
+  if (command == "app_version") return reply(json(std::string(config::kVersion)));
+
+  if (command == "open_url") {
+    auto url = text_arg(args, "url");
+    if (!url) return reply(url.error());
+    if (auto allowed = check_openable_url(url.value()); !allowed) return reply(allowed.error());
+    auto opened = platform_.open_uri(url.value());
+    return opened ? reply(json(nullptr)) : reply(opened.error());
+  }
+
+  if (command == "dialog_ask") {
+    auto request = parse_dialog_request(args);
+    if (!request) return reply(request.error());
+    return platform_.ask(request.value(),
+                         [reply = std::move(reply)](std::string label) { reply(json(label)); });
+  }
+
+  if (command == "sql_close") {
+    auto db = args.find("db");
+    if (db != args.end() && !db->is_null() && !db->is_string()) {
+      return reply(Error{"missing text argument 'db'"});
+    }
+    std::optional<std::string> which;
+    if (db != args.end() && db->is_string()) which = db->get<std::string>();
+    return sql_.close(which, std::move(reply));
+  }
+
+  auto db = text_arg(args, "db");
+  if (command == "sql_load") {
+    if (!db) return reply(db.error());
+    return sql_.load(db.value(), std::move(reply));
+  }
+  if (command == "sql_execute" || command == "sql_select") {
+    if (!db) return reply(db.error());
+    auto sql = text_arg(args, "sql");
+    if (!sql) return reply(sql.error());
+    json values = args.value("values", json::array());
+    if (values.is_null()) values = json::array();
+    if (command == "sql_execute") {
+      return sql_.execute(db.value(), std::move(sql.value()), std::move(values), std::move(reply));
+    }
+    return sql_.select(db.value(), std::move(sql.value()), std::move(values), std::move(reply));
+  }
+
+  reply(Error{"unknown command: " + command});
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,45 @@
+// The command bridge: the page's calls by operation name, checked and routed to the services.
+// Free of GTK so that the checks can be tested on their own.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform.h"
+#include "result.h"
+#include "sql_bridge.h"
+
+namespace tallowmere {
+
+/** Receives a call's outcome: the result, or the error text the page's promise rejects with. */
+using BridgeReply = std::function<void(Result<nlohmann::json>)>;
+
+/** Draws a per-launch key from the operating system's random source, as 64 hex digits. */
+std::string random_bridge_key();
+
+/** Routes the page's calls; refuses any without the launch key or from a page not ours. */
+class CommandBridge {
+ public:
+  CommandBridge(std::string key, Platform& platform, SqlBridge& sql);
+
+  /** The script injected at document start: the presence flag and the key, both read-only. */
+  std::string injected_script() const;
+
+  /**
+   * Handles one call {key, command, args} made by the page at `page_uri`. The reply comes at
+   * once or later, always through `reply`.
+   */
+  void dispatch(std::string_view page_uri, const nlohmann::json& message, BridgeReply reply);
+
+ private:
+  void route(const std::string& command, const nlohmann::json& args, BridgeReply reply);
+
+  std::string key_;
+  Platform& platform_;
+  SqlBridge& sql_;
+};
+
+}  // namespace tallowmere

@@ -1,0 +1,54 @@
+// tallowmere: the desktop shell. Options are few; everything else happens in the window.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+#include "config.h"
+#include "platform/gtk/shell_app.h"
+
+namespace {
+
+void print_help() {
+  std::cout << tallowmere::config::kProductName << " " << tallowmere::config::kVersion
+            << " — household finance kept on your own computer.\n\n"
+               "Usage: tallowmere [--help] [--version]\n\n"
+               "  --help       show this text and exit\n"
+               "  --version    print the version and exit\n"
+               "  --automation allow WebKitWebDriver to drive the window (tests)\n\n"
+               "Data lives in $XDG_DATA_HOME/" << tallowmere::config::kApplicationId
+            << " (default ~/.local/share/" << tallowmere::config::kApplicationId << ").\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Line-buffered even when a driver or a test reads the output through a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  tallowmere::gtk::ShellOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      print_help();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << tallowmere::config::kVersion << "\n";
+      return 0;
+    }
+    if (arg == "--automation") options.automation = true;
+    // Other arguments (GTK's own, or a driver's) are left for GTK to read or ignore.
+  }
+  if (!tallowmere::gtk::open_display(argc, argv)) {
+    std::cerr << "tallowmere: cannot open a display. Tallowmere is a desktop application and "
+                 "needs a graphical session (DISPLAY or WAYLAND_DISPLAY).\n";
+    return 1;
+  }
+  try {
+    return tallowmere::gtk::run_shell(options);
+  } catch (const std::exception& error) {
+    std::cerr << "tallowmere: " << error.what() << "\n";
+    return 1;
+  }
+}

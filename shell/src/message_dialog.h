@@ -1,0 +1,28 @@
+// The yes/no message box: which buttons it shows and which label closing it answers.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "result.h"
+
+namespace tallowmere {
+
+/** A question for the native message box. */
+struct DialogRequest {
+  std::string message;
+  std::string title;
+  std::string kind;                 // "info", "warning" or "error": the icon
+  std::vector<std::string> labels;  // in display order, the affirmative one last
+  std::string cancel_label;         // answered when the box is closed without a choice
+};
+
+/**
+ * Reads the dialog_ask arguments. `buttons` is absent or "yes-no" (Yes/No), {ok, cancel},
+ * {yes, no, cancel} or {ok}.
+ */
+Result<DialogRequest> parse_dialog_request(const nlohmann::json& args);
+
+}  // namespace tallowmere

@@ -1,0 +1,72 @@
+#include "gtk_platform.h"
+
+#include <gtk/gtk.h>
+
+#include "glib_ptr.h"
+
+namespace tallowmere::gtk {
+
+namespace {
+
+struct PendingAnswer {
+  std::vector<std::string> labels;
+  std::string cancel_label;
+  std::function<void(std::string)> answer;
+};
+
+GtkMessageType message_type(const std::string& kind) {
+  if (kind == "warning") return GTK_MESSAGE_WARNING;
+  if (kind == "error") return GTK_MESSAGE_ERROR;
+  return GTK_MESSAGE_INFO;
+}
+
+void on_dialog_response(GtkDialog* dialog, gint response, gpointer data) {
+  auto* pending = static_cast<PendingAnswer*>(data);
+  // Closing the box (Escape, the window's close button) answers the cancelling label.
+  bool chosen = response >= 0 && static_cast<std::size_t>(response) < pending->labels.size();
+  std::string label = chosen ? pending->labels[response] : pending->cancel_label;
+  auto answer = std::move(pending->answer);
+  delete pending;
+  gtk_widget_destroy(GTK_WIDGET(dialog));
+  answer(std::move(label));
+}
+
+}  // namespace
+
+void GtkPlatform::post_to_main(std::function<void()> task) {
+  auto* held = new std::function<void()>(std::move(task));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      held, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+void GtkPlatform::ask(const DialogRequest& request, std::function<void(std::string)> answer) {
+  GtkWidget* dialog = gtk_message_dialog_new(parent_, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                             message_type(request.kind), GTK_BUTTONS_NONE, "%s",
+                                             request.message.c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
+  for (std::size_t i = 0; i < request.labels.size(); ++i) {
+    gtk_dialog_add_button(GTK_DIALOG(dialog), request.labels[i].c_str(), static_cast<gint>(i));
+  }
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), static_cast<gint>(request.labels.size() - 1));
+  auto* pending = new PendingAnswer{request.labels, request.cancel_label, std::move(answer)};
+  g_signal_connect(dialog, "response", G_CALLBACK(on_dialog_response), pending);
+  gtk_widget_show_all(dialog);
+}
+
+Result<Done> GtkPlatform::open_uri(const std::string& uri) {
+  GError* raw = nullptr;
+  // Unlike gtk_show_uri_on_window, this reports a missing handler instead of swallowing it.
+  if (!g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &raw)) {
+    Error error{raw ? raw->message : "no application can open " + uri};
+    g_clear_error(&raw);
+    return error;
+  }
+  return Done{};
+}
+
+}  // namespace tallowmere::gtk

@@ -1,0 +1,295 @@
+#include "main_window.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "../../app_origin.h"
+#include "../../config.h"
+#include "../../file_names.h"
+#include "downloads.h"
+#include "glib_ptr.h"
+
+namespace tallowmere::gtk {
+
+using nlohmann::json;
+
+namespace {
+
+// The page may define this to write out edits still waiting for a timer; it returns a promise.
+constexpr const char* kFlushScript =
+    "const flush = window.__tallowmereBeforeClose;\n"
+    "if (typeof flush === 'function') await flush();\n"
+    "return true;";
+
+template <class T, void (*Unref)(T*)>
+std::shared_ptr<T> shared_boxed(T* boxed) {
+  return std::shared_ptr<T>(boxed, [](T* p) { Unref(p); });
+}
+
+}  // namespace
+
+struct MainWindow::Impl {
+  Impl(CommandBridge& bridge, SqlBridge& sql, const AssetTable& assets, GtkPlatform& platform,
+       WindowOptions options)
+      : bridge(bridge), sql(sql), assets(assets), platform(platform), options(std::move(options)) {}
+
+  CommandBridge& bridge;
+  SqlBridge& sql;
+  const AssetTable& assets;
+  GtkPlatform& platform;
+  WindowOptions options;
+
+  GRef<WebKitWebContext> context;
+  GRef<WebKitUserContentManager> content;
+  GtkWidget* window = nullptr;  // owned by GTK: destroyed at close
+  WebKitWebView* view = nullptr;
+
+  bool closing = false;
+  bool closed = false;
+  guint flush_timeout = 0;
+  GRef<GCancellable> flush_cancel;
+  bool first_call_seen = false;
+
+  void create_context();
+  void create_view();
+  void finish_close();
+};
+
+namespace {
+
+void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
+  auto* self = static_cast<MainWindow::Impl*>(data);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  auto* answer = new AssetResponse(self->assets.serve(path ? path : "/"));
+  GBytes* bytes = g_bytes_new_with_free_func(answer->body.data(), answer->body.size(),
+                                             [](gpointer p) { delete static_cast<AssetResponse*>(p); },
+                                             answer);
+  GRef<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+  GRef<WebKitURISchemeResponse> response(
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(bytes))));
+  webkit_uri_scheme_response_set_status(response.get(), answer->status,
+                                        answer->status == 200 ? "OK" : "Internal Server Error");
+  webkit_uri_scheme_response_set_content_type(response.get(), answer->content_type.c_str());
+  g_bytes_unref(bytes);
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
+                           WebKitScriptMessageReply* reply, gpointer data) {
+  auto* self = static_cast<MainWindow::Impl*>(data);
+  if (!self->first_call_seen) {
+    self->first_call_seen = true;
+    if (std::getenv("TALLOWMERE_STARTUP_TRACE")) std::fprintf(stderr, "startup: first bridge call\n");
+  }
+  GText text(jsc_value_to_json(value, 0));
+  json message = text ? json::parse(text.get(), nullptr, false) : json();
+  if (message.is_discarded()) message = json();
+  const char* uri = webkit_web_view_get_uri(self->view);
+
+  auto held_reply = shared_boxed<WebKitScriptMessageReply, webkit_script_message_reply_unref>(
+      webkit_script_message_reply_ref(reply));
+  std::shared_ptr<JSCContext> js(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))),
+                                 g_object_unref);
+  self->bridge.dispatch(uri ? uri : "", message, [held_reply, js](Result<json> outcome) {
+    if (!outcome) {
+      webkit_script_message_reply_return_error_message(held_reply.get(),
+                                                       outcome.error().message.c_str());
+      return;
+    }
+    std::string wire = outcome.value().dump(-1, ' ', false, json::error_handler_t::replace);
+    GRef<JSCValue> result(jsc_value_new_from_json(js.get(), wire.c_str()));
+    webkit_script_message_reply_return_value(held_reply.get(), result.get());
+  });
+  return TRUE;
+}
+
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);  // the one window; links go through open_url
+    return TRUE;
+  }
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (uri && navigation_allowed(uri)) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+// Printing normally shows GTK's print dialog (the default handler). Tests set
+// TALLOWMERE_TEST_PRINT_DIR to have every print written there as a PDF without a dialog.
+gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer) {
+  const char* folder = std::getenv("TALLOWMERE_TEST_PRINT_DIR");
+  if (!folder || !*folder) return FALSE;
+  GText uri(g_filename_to_uri(first_unused_path(folder, "print.pdf").c_str(), nullptr, nullptr));
+  GRef<GtkPrintSettings> settings(gtk_print_settings_new());
+  gtk_print_settings_set_printer(settings.get(), "Print to File");
+  gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+  gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_URI, uri.get());
+  webkit_print_operation_set_print_settings(operation, settings.get());
+  webkit_print_operation_print(operation);
+  return TRUE;
+}
+
+gboolean on_delete_event(GtkWidget*, GdkEvent*, gpointer data) {
+  static_cast<MainWindow*>(data)->request_close();
+  return TRUE;  // the window goes once the page has flushed
+}
+
+void on_view_close(WebKitWebView*, gpointer data) { static_cast<MainWindow*>(data)->request_close(); }
+
+void on_flushed(GObject* view, GAsyncResult* result, gpointer data) {
+  GError* error = nullptr;
+  GRef<JSCValue> ignored(
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error));
+  bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+  g_clear_error(&error);
+  if (!cancelled) static_cast<MainWindow::Impl*>(data)->finish_close();
+}
+
+gboolean on_flush_timeout(gpointer data) {
+  auto* self = static_cast<MainWindow::Impl*>(data);
+  self->flush_timeout = 0;
+  self->finish_close();
+  return G_SOURCE_REMOVE;
+}
+
+WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer data) {
+  return static_cast<MainWindow::Impl*>(data)->view;
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  unsigned major = 0, minor = 0, micro = 0;
+  std::sscanf(std::string(config::kVersion).c_str(), "%u.%u.%u", &major, &minor, &micro);
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, std::string(config::kProductName).c_str());
+  webkit_application_info_set_version(info, major, minor, micro);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_view), data);
+}
+
+}  // namespace
+
+void MainWindow::Impl::create_context() {
+  GRef<WebKitWebsiteDataManager> data;
+  if (options.data_dir) {
+    // Local storage (the theme) and caches stay in our folder, not WebKit's per-program ones.
+    std::string base = (*options.data_dir / "webview").string();
+    std::string cache = (*options.data_dir / "webview-cache").string();
+    data.reset(webkit_website_data_manager_new("base-data-directory", base.c_str(),
+                                               "base-cache-directory", cache.c_str(), nullptr));
+  } else {
+    data.reset(webkit_website_data_manager_new_ephemeral());
+  }
+  context.reset(webkit_web_context_new_with_website_data_manager(data.get()));
+  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+  std::string scheme(config::kScheme);
+  webkit_web_context_register_uri_scheme(context.get(), scheme.c_str(), on_scheme_request, this,
+                                         nullptr);
+  // Secure makes it a secure context (crypto.subtle, randomUUID); CORS-enabled lets the module
+  // loader fetch crossorigin scripts. Registering it as local would break those loads.
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context.get());
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+
+  if (options.automation) webkit_web_context_set_automation_allowed(context.get(), TRUE);
+  g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), this);
+}
+
+void MainWindow::Impl::create_view() {
+  content.reset(webkit_user_content_manager_new());
+  std::string pattern = std::string(config::kOrigin) + "/*";
+  const gchar* allow[] = {pattern.c_str(), nullptr};
+  std::string script = bridge.injected_script();
+  WebKitUserScript* injected = webkit_user_script_new(
+      script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  webkit_user_content_manager_add_script(content.get(), injected);
+  webkit_user_script_unref(injected);
+  std::string handler(config::kBridgeHandler);
+  g_signal_connect(content.get(), ("script-message-with-reply-received::" + handler).c_str(),
+                   G_CALLBACK(on_bridge_message), this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content.get(),
+                                                                        handler.c_str(), nullptr);
+
+  GRef<WebKitSettings> settings(webkit_settings_new());
+  // Software rendering: correct everywhere (also under Xvfb) and far lighter on memory.
+  webkit_settings_set_hardware_acceleration_policy(settings.get(),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
+  if (std::getenv("TALLOWMERE_CONSOLE_TO_STDOUT")) {
+    webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
+  }
+
+  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
+                                      "user-content-manager", content.get(), "settings",
+                                      settings.get(), "is-controlled-by-automation",
+                                      options.automation ? TRUE : FALSE, nullptr));
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view, "print", G_CALLBACK(on_print), this);
+}
+
+void MainWindow::Impl::finish_close() {
+  if (closed) return;
+  closed = true;
+  if (flush_timeout) g_source_remove(flush_timeout);
+  flush_timeout = 0;
+  if (flush_cancel) g_cancellable_cancel(flush_cancel.get());
+  // Closing checkpoints each write-ahead log into its database file.
+  sql.close_all();
+  gtk_widget_destroy(window);
+}
+
+MainWindow::MainWindow(CommandBridge& bridge, SqlBridge& sql, const AssetTable& assets,
+                       GtkPlatform& platform, WindowOptions options)
+    : impl_(std::make_unique<Impl>(bridge, sql, assets, platform, std::move(options))) {}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::open() {
+  Impl& self = *impl_;
+  self.create_context();
+  self.create_view();
+
+  self.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(self.window);
+  gtk_widget_set_name(self.window, "main");
+  gtk_window_set_title(window, std::string(config::kProductName).c_str());
+  gtk_window_set_default_size(window, config::kWindowWidth, config::kWindowHeight);
+  GdkGeometry limits{};
+  limits.min_width = config::kWindowMinWidth;
+  limits.min_height = config::kWindowMinHeight;
+  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(self.view));
+  self.platform.set_parent(window);
+  attach_download_policy(self.context.get(), window);
+
+  g_signal_connect(self.window, "delete-event", G_CALLBACK(on_delete_event), this);
+  g_signal_connect(self.view, "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(self.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+  webkit_web_view_load_uri(self.view, std::string(config::kStartUri).c_str());
+  gtk_widget_show_all(self.window);
+  gtk_widget_grab_focus(GTK_WIDGET(self.view));
+}
+
+void MainWindow::request_close() {
+  Impl& self = *impl_;
+  if (self.closing) return;
+  self.closing = true;
+  self.flush_cancel.reset(g_cancellable_new());
+  webkit_web_view_call_async_javascript_function(self.view, kFlushScript, -1, nullptr, nullptr,
+                                                 nullptr, self.flush_cancel.get(), on_flushed,
+                                                 impl_.get());
+  self.flush_timeout = g_timeout_add(config::kCloseFlushTimeoutMs, on_flush_timeout, impl_.get());
+}
+
+}  // namespace tallowmere::gtk

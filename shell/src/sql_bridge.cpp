@@ -1,0 +1,159 @@
+#include "sql_bridge.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "app_paths.h"
+#include "sql_connection.h"
+
+namespace tallowmere {
+
+using nlohmann::json;
+
+/** One thread running one connection's tasks in arrival order. */
+class SqlWorker {
+ public:
+  using Task = std::function<void(std::unique_ptr<SqlConnection>&)>;
+
+  SqlWorker() : thread_([this] { loop(); }) {}
+
+  // Drains the queue, closes the connection (checkpointing its log) and joins.
+  ~SqlWorker() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  void push(Task task) {
+    {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void loop() {
+    std::unique_ptr<SqlConnection> connection;
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        if (tasks_.empty()) break;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task(connection);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Task> tasks_;
+  bool stopping_ = false;
+  std::thread thread_;  // last: starts once the queue above exists
+};
+
+namespace {
+
+constexpr std::string_view kSqlitePrefix = "sqlite:";
+
+std::string not_loaded(const std::string& db) { return "database " + db + " not loaded"; }
+
+}  // namespace
+
+Result<std::filesystem::path> database_file(const std::filesystem::path& data_dir,
+                                            const std::string& url) {
+  const Error invalid{"invalid connection url: " + url};
+  if (!url.starts_with(kSqlitePrefix)) return invalid;
+  std::filesystem::path name(url.substr(kSqlitePrefix.size()));
+  // The name is relative to the data directory and must stay inside it.
+  if (name.empty() || name.is_absolute()) return invalid;
+  for (const auto& part : name) {
+    if (part == "..") return invalid;
+  }
+  return data_dir / name;
+}
+
+SqlBridge::SqlBridge(std::optional<std::filesystem::path> data_dir, PostToMain post)
+    : data_dir_(std::move(data_dir)), post_(std::move(post)) {}
+
+SqlBridge::~SqlBridge() { close_all(); }
+
+void SqlBridge::load(const std::string& url, SqlReply reply) {
+  if (!url.starts_with(kSqlitePrefix)) return reply(Error{"invalid connection url: " + url});
+  if (!data_dir_) return reply(Error{"the data directory cannot be determined"});
+  auto file = database_file(*data_dir_, url);
+  if (!file) return reply(file.error());
+  auto& worker = workers_[url];
+  if (!worker) worker = std::make_unique<SqlWorker>();
+  // A failed open leaves the worker without a connection; later statements then answer "not
+  // loaded" and a later load tries again.
+  worker->push([post = post_, dir = *data_dir_, file = file.value(), url,
+                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<json> outcome = json(url);
+    if (!connection) {
+      if (auto made = ensure_private_directory(dir); !made) {
+        outcome = Error{made.error().message};
+      } else if (auto opened = SqlConnection::open(file); !opened) {
+        outcome = opened.error();
+      } else {
+        connection = std::move(opened.value());
+      }
+    }
+    post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+  });
+}
+
+SqlWorker* SqlBridge::find(const std::string& db, const SqlReply& reply) {
+  auto found = workers_.find(db);
+  if (found == workers_.end()) {
+    reply(Error{not_loaded(db)});
+    return nullptr;
+  }
+  return found->second.get();
+}
+
+void SqlBridge::execute(const std::string& db, std::string sql, json values, SqlReply reply) {
+  SqlWorker* worker = find(db, reply);
+  if (!worker) return;
+  worker->push([post = post_, db, sql = std::move(sql), values = std::move(values),
+                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<json> outcome =
+        connection ? connection->execute(sql, values) : Result<json>(Error{not_loaded(db)});
+    post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+  });
+}
+
+void SqlBridge::select(const std::string& db, std::string sql, json values, SqlReply reply) {
+  SqlWorker* worker = find(db, reply);
+  if (!worker) return;
+  worker->push([post = post_, db, sql = std::move(sql), values = std::move(values),
+                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<json> outcome =
+        connection ? connection->select(sql, values) : Result<json>(Error{not_loaded(db)});
+    post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+  });
+}
+
+void SqlBridge::close(const std::optional<std::string>& db, SqlReply reply) {
+  if (!db) {
+    close_all();
+    return reply(json(nullptr));
+  }
+  auto found = workers_.find(*db);
+  if (found == workers_.end()) return reply(Error{not_loaded(*db)});
+  // Destroying the worker waits for the statements already queued, then closes.
+  workers_.erase(found);
+  reply(json(nullptr));
+}
+
+void SqlBridge::close_all() { workers_.clear(); }
+
+}  // namespace tallowmere

@@ -1,0 +1,57 @@
+// The SQL bridge: databases named by connection texts ("sqlite:<file>"), each served by one
+// connection on a worker thread of its own, statements run in the order they arrive.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "result.h"
+
+namespace tallowmere {
+
+/** Hands a task to the thread that owns the replies (the main thread in the shell). */
+using PostToMain = std::function<void(std::function<void()>)>;
+
+/** Receives the outcome of a bridge call, on the thread PostToMain delivers to. */
+using SqlReply = std::function<void(Result<nlohmann::json>)>;
+
+class SqlWorker;
+
+/** Connection texts to open databases; every reply arrives through `post`. */
+class SqlBridge {
+ public:
+  SqlBridge(std::optional<std::filesystem::path> data_dir, PostToMain post);
+  ~SqlBridge();
+  SqlBridge(const SqlBridge&) = delete;
+  SqlBridge& operator=(const SqlBridge&) = delete;
+
+  /** Opens the database of `url` (creating folder and file); answers the connection text. */
+  void load(const std::string& url, SqlReply reply);
+  /** Runs a statement; answers [rows changed, last insert id]. */
+  void execute(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply);
+  /** Runs a query; answers the rows. */
+  void select(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply);
+  /** Closes one database, or all when `db` is empty, after their pending statements. */
+  void close(const std::optional<std::string>& db, SqlReply reply);
+  /** Closes every database now, waiting for pending statements; used at exit. */
+  void close_all();
+
+ private:
+  SqlWorker* find(const std::string& db, const SqlReply& reply);
+
+  std::optional<std::filesystem::path> data_dir_;
+  PostToMain post_;
+  std::map<std::string, std::unique_ptr<SqlWorker>> workers_;
+};
+
+/** The file a connection text names inside `data_dir`, or the "invalid connection url" error. */
+Result<std::filesystem::path> database_file(const std::filesystem::path& data_dir,
+                                            const std::string& url);
+
+}  // namespace tallowmere

@@ -1,0 +1,211 @@
+#include "sql_connection.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+namespace tallowmere {
+
+using nlohmann::json;
+
+namespace {
+
+// Statements the interface sends again and again (inserts of a staged import, the same
+// selects on every load) are prepared once. The cache is bounded so ad-hoc texts cannot grow it.
+constexpr std::size_t kStatementCacheLimit = 256;
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// Resets a statement when it leaves scope so a cached one never holds a read transaction open.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+bool is_blank(const char* text) {
+  for (; *text; ++text) {
+    if (!std::isspace(static_cast<unsigned char>(*text))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct SqlConnection::Impl {
+  sqlite3* db = nullptr;
+  std::unordered_map<std::string, Statement> cache;
+
+  ~Impl() {
+    cache.clear();
+    // The last connection to close checkpoints the write-ahead log into the main file.
+    sqlite3_close_v2(db);
+  }
+
+  Error failure() const { return Error{sqlite3_errmsg(db)}; }
+
+  // The statements of `sql` in order: one cached statement for the usual single-statement text,
+  // or a fresh list when the text holds several.
+  Result<std::vector<sqlite3_stmt*>> prepare(const std::string& sql,
+                                             std::vector<Statement>& owned) {
+    if (auto hit = cache.find(sql); hit != cache.end()) return std::vector{hit->second.get()};
+    std::vector<sqlite3_stmt*> statements;
+    const char* rest = sql.c_str();
+    const char* end = rest + sql.size();
+    while (rest < end && !is_blank(rest)) {
+      sqlite3_stmt* raw = nullptr;
+      const char* tail = nullptr;
+      if (sqlite3_prepare_v3(db, rest, static_cast<int>(end - rest), SQLITE_PREPARE_PERSISTENT,
+                             &raw, &tail) != SQLITE_OK) {
+        return failure();
+      }
+      rest = tail;
+      if (!raw) continue;  // a comment or a lone semicolon
+      owned.emplace_back(raw);
+      statements.push_back(raw);
+    }
+    if (owned.size() == 1) {
+      if (cache.size() >= kStatementCacheLimit) cache.clear();
+      cache.emplace(sql, std::move(owned.front()));
+      owned.clear();
+    }
+    return statements;
+  }
+
+  Result<Done> bind(sqlite3_stmt* statement, const json& values, std::size_t& next) {
+    int count = sqlite3_bind_parameter_count(statement);
+    for (int index = 1; index <= count; ++index, ++next) {
+      const json& value = values[next];
+      int rc = SQLITE_OK;
+      if (value.is_null()) {
+        rc = sqlite3_bind_null(statement, index);
+      } else if (value.is_boolean()) {
+        rc = sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
+      } else if (value.is_number_integer()) {
+        rc = sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
+      } else if (value.is_number()) {
+        rc = sqlite3_bind_double(statement, index, value.get<double>());
+      } else if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        rc = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                               SQLITE_TRANSIENT);
+      } else {
+        return Error{"unsupported bound value: " + value.dump()};
+      }
+      if (rc != SQLITE_OK) return failure();
+    }
+    return Done{};
+  }
+
+  // Runs every statement of `sql`, handing each produced row to `on_row`.
+  template <class OnRow>
+  Result<Done> run(const std::string& sql, const json& values, OnRow on_row) {
+    if (!values.is_array()) return Error{"bound values must be a list"};
+    std::vector<Statement> owned;
+    auto statements = prepare(sql, owned);
+    if (!statements) return statements.error();
+    std::size_t wanted = 0;
+    for (auto* statement : statements.value()) wanted += sqlite3_bind_parameter_count(statement);
+    // Too few values would silently bind NULL; too many means the caller meant another text.
+    if (wanted != values.size()) {
+      return Error{"the statement takes " + std::to_string(wanted) + " values but " +
+                   std::to_string(values.size()) + " were given"};
+    }
+    std::size_t next = 0;
+    for (auto* statement : statements.value()) {
+      StatementUse use(statement);
+      if (auto bound = bind(statement, values, next); !bound) return bound;
+      for (;;) {
+        int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return failure();
+        if (auto taken = on_row(statement); !taken) return taken;
+      }
+    }
+    return Done{};
+  }
+};
+
+SqlConnection::SqlConnection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SqlConnection::~SqlConnection() = default;
+
+Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem::path& file) {
+  std::error_code ignored;
+  const bool is_new = !std::filesystem::exists(file, ignored);
+  auto impl = std::make_unique<Impl>();
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
+    return Error{impl->db ? sqlite3_errmsg(impl->db) : "out of memory"};
+  }
+  sqlite3_extended_result_codes(impl->db, 0);
+  if (is_new) {
+    char* message = nullptr;
+    if (sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message) !=
+        SQLITE_OK) {
+      Error error{message ? message : sqlite3_errmsg(impl->db)};
+      sqlite3_free(message);
+      return error;
+    }
+  }
+  return std::unique_ptr<SqlConnection>(new SqlConnection(std::move(impl)));
+}
+
+Result<json> SqlConnection::execute(const std::string& sql, const json& values) {
+  auto ran = impl_->run(sql, values, [](sqlite3_stmt*) -> Result<Done> { return Done{}; });
+  if (!ran) return ran.error();
+  return json::array({sqlite3_changes64(impl_->db), sqlite3_last_insert_rowid(impl_->db)});
+}
+
+Result<json> SqlConnection::select(const std::string& sql, const json& values) {
+  json rows = json::array();
+  auto ran = impl_->run(sql, values, [&rows](sqlite3_stmt* statement) -> Result<Done> {
+    json row = json::object();
+    int columns = sqlite3_column_count(statement);
+    for (int i = 0; i < columns; ++i) {
+      const char* name = sqlite3_column_name(statement, i);
+      json& cell = row[name ? name : ""];
+      switch (sqlite3_column_type(statement, i)) {
+        case SQLITE_INTEGER:
+          cell = sqlite3_column_int64(statement, i);
+          break;
+        case SQLITE_FLOAT: {
+          double number = sqlite3_column_double(statement, i);
+          // JSON has no infinities or NaN; they would turn into null without a word.
+          if (!std::isfinite(number)) return Error{"unsupported datatype: non-finite REAL"};
+          cell = number;
+          break;
+        }
+        case SQLITE_TEXT:
+          cell = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(statement, i)));
+          break;
+        case SQLITE_NULL:
+          cell = nullptr;
+          break;
+        default:
+          return Error{"unsupported datatype: BLOB"};
+      }
+    }
+    rows.push_back(std::move(row));
+    return Done{};
+  });
+  if (!ran) return ran.error();
+  return rows;
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,37 @@
+// One open SQLite database: runs statements with bound values and answers in the wire's terms.
+// Not thread-safe on its own; the SQL bridge gives each connection a worker thread.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "result.h"
+
+namespace tallowmere {
+
+/** An open database with a cache of prepared statements. */
+class SqlConnection {
+ public:
+  /** Opens (creating when missing) the file; a new file is switched to write-ahead logging. */
+  static Result<std::unique_ptr<SqlConnection>> open(const std::filesystem::path& file);
+
+  ~SqlConnection();
+  SqlConnection(const SqlConnection&) = delete;
+  SqlConnection& operator=(const SqlConnection&) = delete;
+
+  /** Runs the statement(s) with `values` bound in order; answers [rows changed, last insert id]. */
+  Result<nlohmann::json> execute(const std::string& sql, const nlohmann::json& values);
+
+  /** Runs a query; answers its rows as objects keyed by column name or alias as written. */
+  Result<nlohmann::json> select(const std::string& sql, const nlohmann::json& values);
+
+ private:
+  struct Impl;
+  explicit SqlConnection(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tallowmere

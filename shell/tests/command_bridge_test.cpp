@@ -1,0 +1,130 @@
+#include "command_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include "bridge_harness.h"
+#include "temp_dir.h"
+
+namespace tallowmere {
+namespace {
+
+using nlohmann::json;
+using testing::failure;
+using testing::InlinePoster;
+using testing::ok;
+using testing::Pending;
+using testing::TempDir;
+
+constexpr const char* kPage = "tallowmere://app/";
+const std::string kKey(64, 'a');
+
+// Records what reaches the platform; the dialog answers with a label chosen by the test.
+class FakePlatform : public Platform {
+ public:
+  std::vector<std::string> opened;
+  std::vector<DialogRequest> asked;
+  std::string answer = "Yes";
+
+  void post_to_main(std::function<void()> task) override { task(); }
+  void ask(const DialogRequest& request, std::function<void(std::string)> reply) override {
+    asked.push_back(request);
+    reply(answer);
+  }
+  Result<Done> open_uri(const std::string& uri) override {
+    opened.push_back(uri);
+    return Done{};
+  }
+};
+
+class CommandBridgeTest : public ::testing::Test {
+ protected:
+  TempDir temp;
+  std::filesystem::path data_dir = temp.path() / "data";
+  InlinePoster poster;
+  SqlBridge sql{data_dir, poster.poster()};
+  FakePlatform platform;
+  CommandBridge bridge{kKey, platform, sql};
+
+  Result<json> call(const json& message, const char* page = kPage) {
+    Pending pending;
+    bridge.dispatch(page, message, pending.reply());
+    return pending.get();
+  }
+  Result<json> command(const std::string& name, json args = json::object()) {
+    return call(json{{"key", kKey}, {"command", name}, {"args", std::move(args)}});
+  }
+};
+
+TEST_F(CommandBridgeTest, RefusesACallWithoutTheLaunchKey) {
+  const json load_args = {{"db", "sqlite:tallowmere.db"}};
+  for (const json& message : {
+           json{{"command", "sql_load"}, {"args", load_args}},
+           json{{"key", std::string(64, 'b')}, {"command", "sql_load"}, {"args", load_args}},
+           json{{"key", kKey.substr(1)}, {"command", "sql_load"}, {"args", load_args}},
+           json{{"key", 7}, {"command", "sql_load"}, {"args", load_args}},
+           json("sql_load"),
+           json(),
+       }) {
+    EXPECT_TRUE(failure(call(message)).starts_with("refused")) << message.dump();
+  }
+  EXPECT_FALSE(std::filesystem::exists(data_dir)) << "a refused load must not touch the disk";
+}
+
+TEST_F(CommandBridgeTest, RefusesACallFromAPageThatIsNotOurs) {
+  const json message = {{"key", kKey}, {"command", "app_version"}};
+  for (const char* page : {"https://example.com/", "tallowmere://app.example.com/", "tallowmere://application/",
+                           "about:blank", ""}) {
+    EXPECT_TRUE(failure(call(message, page)).starts_with("refused")) << page;
+  }
+  EXPECT_EQ(ok(call(message, "tallowmere://app/index.html")), json("1.2.0"));
+}
+
+TEST_F(CommandBridgeTest, RoutesTheSqlOperations) {
+  EXPECT_EQ(ok(command("sql_load", {{"db", "sqlite:tallowmere.db"}})), json("sqlite:tallowmere.db"));
+  ok(command("sql_execute", {{"db", "sqlite:tallowmere.db"}, {"sql", "CREATE TABLE t (v)"}}));
+  EXPECT_EQ(ok(command("sql_execute", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (?)"},
+                                    {"values", json::array({"a"})}})),
+            json::array({1, 1}));
+  EXPECT_EQ(ok(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT v AS value FROM t"}})),
+            json::parse(R"([{"value":"a"}])"));
+  EXPECT_EQ(ok(command("sql_close", {{"db", "sqlite:tallowmere.db"}})), json(nullptr));
+  EXPECT_EQ(failure(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT 1"}})),
+            "database sqlite:tallowmere.db not loaded");
+  EXPECT_EQ(failure(command("sql_select", {{"sql", "SELECT 1"}})), "missing text argument 'db'");
+}
+
+TEST_F(CommandBridgeTest, OpensOnlyWebMailAndPhoneAddresses) {
+  EXPECT_EQ(ok(command("open_url", {{"url", "https://tallowmere.app"}})), json(nullptr));
+  EXPECT_FALSE(command("open_url", {{"url", "file:///etc/passwd"}}).ok());
+  EXPECT_FALSE(command("open_url", json::object()).ok());
+  EXPECT_EQ(platform.opened, std::vector<std::string>{"https://tallowmere.app"});
+}
+
+TEST_F(CommandBridgeTest, AsksTheDialogAndAnswersTheChosenLabel) {
+  platform.answer = "No";
+  EXPECT_EQ(ok(command("dialog_ask", {{"message", "Delete this goal?"}, {"title", "Tallowmere"}, {"kind", "info"}})),
+            json("No"));
+  ASSERT_EQ(platform.asked.size(), 1u);
+  EXPECT_EQ(platform.asked[0].message, "Delete this goal?");
+  EXPECT_EQ(platform.asked[0].labels, (std::vector<std::string>{"No", "Yes"}));
+}
+
+TEST_F(CommandBridgeTest, NamesAnUnknownCommand) {
+  EXPECT_EQ(failure(command("format_disk")), "unknown command: format_disk");
+}
+
+TEST(BridgeKey, IsSixtyFourFreshHexDigitsInjectedWithThePresenceFlag) {
+  const std::string first = random_bridge_key(), second = random_bridge_key();
+  EXPECT_EQ(first.size(), 64u);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(first, second);
+
+  FakePlatform platform;
+  SqlBridge sql(std::nullopt, [](std::function<void()> task) { task(); });
+  const std::string script = CommandBridge(first, platform, sql).injected_script();
+  EXPECT_NE(script.find("'__TALLOWMERE_SHELL__', {value: true}"), std::string::npos);
+  EXPECT_NE(script.find("'__TALLOWMERE_KEY__', {value: \"" + first + "\"}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallowmere

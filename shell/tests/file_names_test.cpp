@@ -1,0 +1,38 @@
+#include "file_names.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app_origin.h"
+#include "temp_dir.h"
+
+namespace tallowmere {
+namespace {
+
+TEST(SavedFileNames, NeverReplaceAnExistingFile) {
+  testing::TempDir temp;
+  const auto& dir = temp.path();
+  EXPECT_EQ(first_unused_path(dir, "Tallowmere_Backup.json"), dir / "Tallowmere_Backup.json");
+  std::ofstream(dir / "Tallowmere_Backup.json") << "{}";
+  EXPECT_EQ(first_unused_path(dir, "Tallowmere_Backup.json"), dir / "Tallowmere_Backup (1).json");
+  std::ofstream(dir / "Tallowmere_Backup (1).json") << "{}";
+  EXPECT_EQ(first_unused_path(dir, "Tallowmere_Backup.json"), dir / "Tallowmere_Backup (2).json");
+  // An offered name cannot reach outside the folder.
+  EXPECT_EQ(first_unused_path(dir, "../../etc/evil.json"), dir / "evil.json");
+  EXPECT_EQ(first_unused_path(dir, ""), dir / "download");
+}
+
+TEST(AppOrigin, AllowsOnlyOurOwnPagesInTheWindow) {
+  for (const char* uri : {"tallowmere://app/", "tallowmere://app/index.html", "tallowmere://app",
+                          "blob:tallowmere://app/5f0c-11", "about:blank"}) {
+    EXPECT_TRUE(navigation_allowed(uri)) << uri;
+  }
+  for (const char* uri : {"https://tallowmere.app", "tallowmere://app.evil.com/", "tallowmere://apple/",
+                          "blob:https://evil.com/1", "file:///etc/passwd", "data:text/html,hi", ""}) {
+    EXPECT_FALSE(navigation_allowed(uri)) << uri;
+  }
+}
+
+}  // namespace
+}  // namespace tallowmere

@@ -1,0 +1,144 @@
+#include "sql_bridge.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "bridge_harness.h"
+#include "temp_dir.h"
+
+namespace tallowmere {
+namespace {
+
+using nlohmann::json;
+using testing::execute;
+using testing::failure;
+using testing::InlinePoster;
+using testing::load;
+using testing::ok;
+using testing::Pending;
+using testing::select;
+using testing::TempDir;
+
+constexpr const char* kDb = "sqlite:tallowmere.db";
+
+class SqlBridgeTest : public ::testing::Test {
+ protected:
+  TempDir temp;
+  std::filesystem::path data_dir = temp.path() / "com.tallowmerelabs.tallowmere";
+  InlinePoster poster;
+  SqlBridge bridge{data_dir, poster.poster()};
+};
+
+TEST_F(SqlBridgeTest, NewDatabaseIsCreatedInItsPrivateFolderInWalMode) {
+  EXPECT_EQ(ok(load(bridge, kDb)), json(kDb));
+  EXPECT_TRUE(std::filesystem::exists(data_dir / "tallowmere.db"));
+  struct stat info{};
+  ASSERT_EQ(stat(data_dir.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  EXPECT_EQ(ok(select(bridge, kDb, "PRAGMA user_version")), json::parse(R"([{"user_version":0}])"));
+  EXPECT_EQ(ok(select(bridge, kDb, "PRAGMA journal_mode")), json::parse(R"([{"journal_mode":"wal"}])"));
+}
+
+TEST_F(SqlBridgeTest, ExecuteAnswersRowsChangedAndTheNewRowId) {
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE goal (id INTEGER PRIMARY KEY, name TEXT)"));
+  EXPECT_EQ(ok(execute(bridge, kDb, "INSERT INTO goal (name) VALUES (?)", {"Roof"})), json::array({1, 1}));
+  EXPECT_EQ(ok(execute(bridge, kDb, "INSERT INTO goal (name) VALUES (?)", {"Car"})), json::array({1, 2}));
+  EXPECT_EQ(ok(execute(bridge, kDb, "UPDATE goal SET name = ?", {"x"})).at(0), 2);
+}
+
+TEST_F(SqlBridgeTest, SelectKeysRowsByAliasAndMapsEachStorageClass) {
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE account (employer_match REAL, label TEXT, cents INTEGER, note TEXT)"));
+  ok(execute(bridge, kDb, "INSERT INTO account VALUES (?, ?, ?, ?)", {4.5, "Plan — 401(k)", 9007199254740991LL, nullptr}));
+  json rows = ok(select(bridge, kDb,
+                        "SELECT employer_match AS employerMatch, label, cents, note FROM account WHERE cents > ?",
+                        {0}));
+  EXPECT_EQ(rows, json::parse(R"json([{"employerMatch":4.5,"label":"Plan — 401(k)","cents":9007199254740991,"note":null}])json"));
+}
+
+TEST_F(SqlBridgeTest, FailsWithTheTextsThePageShows) {
+  EXPECT_EQ(failure(load(bridge, "postgres://localhost/db")), "invalid connection url: postgres://localhost/db");
+  EXPECT_EQ(failure(execute(bridge, "sqlite:other.db", "SELECT 1")), "database sqlite:other.db not loaded");
+  EXPECT_EQ(failure(select(bridge, "sqlite:other.db", "SELECT 1")), "database sqlite:other.db not loaded");
+
+  ok(load(bridge, kDb));
+  EXPECT_EQ(failure(select(bridge, kDb, "SELEC 1")), "near \"SELEC\": syntax error");
+  EXPECT_EQ(failure(select(bridge, kDb, "SELECT x'00ff' AS raw")), "unsupported datatype: BLOB");
+  ok(execute(bridge, kDb, "CREATE TABLE t (id TEXT PRIMARY KEY)"));
+  ok(execute(bridge, kDb, "INSERT INTO t VALUES (?)", {"a"}));
+  EXPECT_EQ(failure(execute(bridge, kDb, "INSERT INTO t VALUES (?)", {"a"})), "UNIQUE constraint failed: t.id");
+}
+
+TEST_F(SqlBridgeTest, RefusesNamesOutsideTheDataDirectoryAndMismatchedValues) {
+  for (const char* url : {"sqlite:", "sqlite:../escape.db", "sqlite:/tmp/abs.db", "sqlite:a/../../b.db"}) {
+    EXPECT_EQ(failure(load(bridge, url)), std::string("invalid connection url: ") + url);
+  }
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE t (a, b)"));
+  // A missing value would otherwise be written as NULL without a word.
+  EXPECT_EQ(failure(execute(bridge, kDb, "INSERT INTO t VALUES (?, ?)", {1})),
+            "the statement takes 2 values but 1 were given");
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT count(*) AS n FROM t")), json::parse(R"([{"n":0}])"));
+}
+
+TEST_F(SqlBridgeTest, RunsStatementsInArrivalOrderOnOneConnectionOffTheCallingThread) {
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE entry (n INTEGER)"));
+  // Fired without waiting, like the page's queue does; a transaction spans the calls.
+  std::vector<Pending> calls(202);
+  bridge.execute(kDb, "BEGIN IMMEDIATE", json::array(), calls[0].reply());
+  for (int i = 1; i <= 200; ++i) {
+    bridge.execute(kDb, "INSERT INTO entry VALUES (?)", {i}, calls[i].reply());
+  }
+  bridge.select(kDb, "SELECT group_concat(n) AS seq, count(*) AS c FROM entry", json::array(),
+                calls[201].reply());
+  for (int i = 0; i <= 200; ++i) ok(calls[i].get());
+  json last = ok(calls[201].get());
+  EXPECT_EQ(last[0]["c"], 200);
+  EXPECT_TRUE(last[0]["seq"].get<std::string>().starts_with("1,2,3,4,5,"));
+  ok(execute(bridge, kDb, "ROLLBACK"));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT count(*) AS c FROM entry")), json::parse(R"([{"c":0}])"));
+
+  for (auto id : poster.reply_threads) EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(SqlBridgeTest, CloseCheckpointsTheLogIntoTheMainFile) {
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE t (v TEXT)"));
+  ok(execute(bridge, kDb, "INSERT INTO t VALUES (?)", {"kept"}));
+  EXPECT_TRUE(std::filesystem::exists(data_dir / "tallowmere.db-wal"));
+  Pending closed;
+  bridge.close(std::string(kDb), closed.reply());
+  EXPECT_EQ(ok(closed.get()), json(nullptr));
+  EXPECT_FALSE(std::filesystem::exists(data_dir / "tallowmere.db-wal"));
+  EXPECT_EQ(failure(select(bridge, kDb, "SELECT 1")), std::string("database ") + kDb + " not loaded");
+
+  // Read the main file alone, as a plain file copy would see it.
+  std::filesystem::copy_file(data_dir / "tallowmere.db", temp.path() / "copy.db");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((temp.path() / "copy.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT v FROM t", -1, &statement, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "kept");
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+}
+
+TEST_F(SqlBridgeTest, ReportsAMissingDataDirectoryInsteadOfEndingTheProcess) {
+  SqlBridge homeless(std::nullopt, poster.poster());
+  EXPECT_EQ(failure(load(homeless, kDb)), "the data directory cannot be determined");
+
+  std::filesystem::create_directories(temp.path());
+  std::ofstream(temp.path() / "blocked") << "a file where the folder should be";
+  SqlBridge blocked(temp.path() / "blocked" / "app", poster.poster());
+  EXPECT_FALSE(load(blocked, kDb).ok());
+}
+
+}  // namespace
+}  // namespace tallowmere
