@@ -4,24 +4,18 @@ import { chunksFor, forIdChunks, insertRows, placeholders } from './bulk-sql';
 import { registerImportIds, requireBatch } from './import-batch';
 import { appendImportLog } from './import-log';
 import type { CommitResult } from './import-records';
-import type { EntryType } from './records';
 import { newId, nowIso } from './record-fields';
 import { signedAmount } from './statements/amounts';
+import type { StatementEntry } from './statements/types';
 
 const REGISTER_COLUMNS = [
   'id', 'account_id', 'date', 'descr', 'memo', 'type', 'amount_cents', 'cleared', 'created_at', 'import_id',
 ] as const;
 
-interface StagedRow {
+type StagedRow = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'> & {
   id: string;
-  date: string;
-  descr: string;
-  memo: string;
-  type: EntryType;
-  amountCents: number;
-  importId: string;
   disposition: 'include' | 'exclude' | 'auto_dup';
-}
+};
 
 /** The check failed: what landed in the register is not what the batch says it committed. */
 class SumMismatch extends Error {}
@@ -69,9 +63,10 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   const committedAt = nowIso();
 
   let excluded = 0;
-  let committedSumCents = 0;
-  const newDuplicates: string[] = [];
   let skippedDup = 0;
+  let committedSumCents = 0;
+  // Rows found in the register only now: marked so the batch shows why they were skipped.
+  const newDuplicates: string[] = [];
   const entries: SqlValue[][] = [];
   const links: [stagedId: string, txnId: string][] = [];
   for (const row of staged) {
