@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { simulatePlan } from './monte-carlo';
 import type { PlanInput } from './plan';
 import { projectPlan } from './projection';
+import { percentile } from './percentile';
 import { mulberry32 } from './random';
 import { samplePlanInput } from './sample-household.fixture';
 
@@ -30,30 +31,37 @@ describe('simulatePlan', () => {
     expect(simulatePlan(doomed, 2026, 250, mulberry32(1))!.success).toBe(0);
   });
 
-  it('draws each future’s returns in year order and orders its percentile bands', () => {
+  it('is the projection under each future’s drawn returns, summarised per year', () => {
     const input = samplePlanInput();
+    const runs = 250;
     const source = mulberry32(99);
-    const result = simulatePlan(input, 2026, 300, source)!;
-    expect(result.runs).toBe(300);
-    expect(result.p10).toHaveLength(49);
-    for (let k = 0; k < 49; k++) {
-      expect(result.p10[k]).toBeLessThanOrEqual(result.p50[k]);
-      expect(result.p50[k]).toBeLessThanOrEqual(result.p90[k]);
-    }
-    // 300 futures × 49 years × 2 uniforms consumed, and nothing more.
+    const result = simulatePlan(input, 2026, runs, source)!;
+
+    // Replay the same draws: year by year within a future, two uniforms per normal.
     const replay = mulberry32(99);
-    for (let i = 0; i < 300 * 49 * 2; i++) replay();
-    expect(source()).toBe(replay());
-    // The first future is the projection under its own drawn returns.
-    const first = mulberry32(99);
-    const oneRun = simulatePlan(input, 2026, 1, first)!;
-    const again = mulberry32(99);
-    const returns = Array.from({ length: 49 }, () => {
-      const u1 = again();
-      const u2 = again();
-      return 0.07 + 0.12 * Math.sqrt(-2 * Math.log(u1)) * Math.cos(2 * Math.PI * u2);
+    const futures = Array.from({ length: runs }, () => {
+      const returns = Array.from({ length: 49 }, () => {
+        const u1 = replay();
+        const u2 = replay();
+        return 0.07 + 0.12 * (Math.sqrt(-2 * Math.log(u1)) * Math.cos(2 * Math.PI * u2));
+      });
+      return projectPlan(input, 2026, returns);
     });
-    expect(oneRun.endP50).toBe(projectPlan(input, 2026, returns)[48].total);
+    expect(source()).toBe(replay());
+    const yearTotals = (k: number) => futures.map((rows) => rows[k].total);
+    const band = (p: number) => Array.from({ length: 49 }, (_, k) => percentile(yearTotals(k), p));
+    expect(result).toEqual({
+      runs,
+      success: futures.filter((rows) => rows.every((r) => !r.short)).length / runs,
+      p10: band(0.1),
+      p50: band(0.5),
+      p90: band(0.9),
+      endP10: percentile(yearTotals(48), 0.1),
+      endP50: percentile(yearTotals(48), 0.5),
+      endP90: percentile(yearTotals(48), 0.9),
+    });
+    expect(result.success).toBeGreaterThan(0);
+    expect(result.success).toBeLessThan(1);
   });
 
   it('gives no result for a plan without projection years', () => {

@@ -1,7 +1,7 @@
 // Monte Carlo over the projection: each future draws one normal return per year and runs the
 // same year-by-year rules. The runs share preallocated buffers; a future allocates nothing.
 import type { PlanInput } from './plan';
-import { percentileIndex } from './percentile';
+import { percentileIndex, selectInPlace } from './percentile';
 import { createTrace, prepareProjection, runProjection } from './projection';
 import { standardNormal, type UniformSource } from './random';
 
@@ -17,6 +17,18 @@ export interface SimulationResult {
   endP10: number;
   endP50: number;
   endP90: number;
+}
+
+/**
+ * The year totals of the last batch, kept for the next: a fresh buffer (2 MB for 5,000
+ * futures) costs its page faults again on every call, about a sixth of a batch's time.
+ */
+let spareTotals: Float64Array | null = null;
+
+function takeTotals(size: number): Float64Array {
+  const buffer = spareTotals !== null && spareTotals.length >= size ? spareTotals : new Float64Array(size);
+  spareTotals = null; // a source that simulates in turn gets its own buffer
+  return buffer;
 }
 
 /**
@@ -38,8 +50,8 @@ export function simulatePlan(
 
   const returns = new Float64Array(years);
   const trace = createTrace(years);
-  // Year-major, so each year's totals are one contiguous block to sort in place.
-  const totals = new Float64Array(years * runs);
+  // Year-major, so each year's totals are one contiguous block to select from in place.
+  const totals = takeTotals(years * runs);
   let successes = 0;
   for (let run = 0; run < runs; run++) {
     for (let k = 0; k < years; k++) returns[k] = mu + sigma * standardNormal(source);
@@ -55,11 +67,13 @@ export function simulatePlan(
   const p50: number[] = new Array(years);
   const p90: number[] = new Array(years);
   for (let k = 0; k < years; k++) {
-    const block = totals.subarray(k * runs, (k + 1) * runs).sort();
-    p10[k] = block[i10];
-    p50[k] = block[i50];
-    p90[k] = block[i90];
+    // Selecting the median first splits the block, so the other two search only their half.
+    const block = totals.subarray(k * runs, (k + 1) * runs);
+    p50[k] = selectInPlace(block, i50);
+    p10[k] = i10 < i50 ? selectInPlace(block, i10, 0, i50) : p50[k];
+    p90[k] = i90 > i50 ? selectInPlace(block, i90, i50 + 1, runs) : p50[k];
   }
+  spareTotals = totals;
   // The last row's totals are the end values.
   return {
     runs,

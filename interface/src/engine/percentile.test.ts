@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { percentile, percentileIndex } from './percentile';
+import { percentile, percentileIndex, selectInPlace } from './percentile';
+import { mulberry32 } from './random';
 
 describe('percentile', () => {
   it('takes the element at floor(p × n) of the sorted values and leaves the list in order', () => {
@@ -18,5 +19,28 @@ describe('percentile', () => {
     [1000, [100, 500, 900]],
   ])('for %s values uses the indexes %j', (n, indexes) => {
     expect([0.1, 0.5, 0.9].map((p) => percentileIndex(n, p))).toEqual(indexes);
+  });
+});
+
+describe('selectInPlace', () => {
+  it('finds the element a full sort puts at k and splits the rest around it', () => {
+    const next = mulberry32(5);
+    for (let trial = 0; trial < 500; trial++) {
+      const n = 1 + Math.floor(next() * 200);
+      const withTies = trial % 3 === 0;
+      const values = Float64Array.from({ length: n }, () => (withTies ? Math.floor(next() * 4) : next() * 200 - 100));
+      const sorted = values.slice().sort();
+      const k = Math.floor(next() * n);
+      expect(selectInPlace(values, k)).toBe(sorted[k]);
+      expect(values.subarray(0, k).every((v) => v <= sorted[k])).toBe(true);
+      expect(values.subarray(k + 1).every((v) => v >= sorted[k])).toBe(true);
+    }
+  });
+
+  it('searches only the given range', () => {
+    const values = Float64Array.from([9, 8, 7, 3, 1, 2, 0]);
+    expect(selectInPlace(values, 4, 3, 6)).toBe(2);
+    expect([...values.subarray(0, 3)]).toEqual([9, 8, 7]);
+    expect(values[6]).toBe(0);
   });
 });

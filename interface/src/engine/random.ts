@@ -6,9 +6,11 @@ export type UniformSource = () => number;
 
 /** The Mulberry32 generator: fast, 32 bits of state, and the same sequence for the same seed. */
 export function mulberry32(seed: number): UniformSource {
-  let state = seed >>> 0;
+  // Held in a typed array: a closure variable above 2^30 would be boxed on every step.
+  const cell = new Uint32Array(1);
+  cell[0] = seed >>> 0;
   return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
+    const state = (cell[0] = (cell[0] + 0x6d2b79f5) >>> 0);
     let z = Math.imul(state ^ (state >>> 15), state | 1);
     z = (z + Math.imul(z ^ (z >>> 7), z | 61)) ^ z;
     return ((z ^ (z >>> 14)) >>> 0) / 4294967296;
