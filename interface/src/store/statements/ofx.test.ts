@@ -76,6 +76,13 @@ describe('parseOfx', () => {
     ]);
   });
 
+  it('reads values after text whose lower case is longer than itself', () => {
+    const text = '<OFX><STMTTRN><NAME>İSTANBUL İNŞAAT<TRNAMT>-5.00<DTPOSTED>20240101<FITID>t1</STMTTRN>';
+    expect(parseOfx(text).entries).toEqual([
+      { date: '2024-01-01', descr: 'İSTANBUL İNŞAAT', memo: '', type: 'debit', amountCents: 500, importId: 'ofx:t1' },
+    ]);
+  });
+
   it('gives an empty result for a statement without transactions', () => {
     expect(parseOfx(sgml())).toEqual({ entries: [], issues: [], accountIdHint: '••6789' });
   });

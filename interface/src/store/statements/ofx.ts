@@ -3,9 +3,16 @@ import { centsOf, entryTypeOf, parseStatementAmount, signedAmount, signedCentsOf
 import { NO_DESCRIPTION } from './row-ids';
 import type { StatementEntry, StatementIssue, StatementReading } from './types';
 
+/** Where `<tag>` (any case) first stands in the text, or -1. */
+function findTag(text: string, tag: string): number {
+  // A regular expression rather than toLowerCase: lower-casing can change a text's length
+  // ("İ" becomes two code units), which would shift every index read from the copy.
+  return text.search(new RegExp(`<${tag}>`, 'i'));
+}
+
 /** The text after the first `<tag>` (any case) up to the next "<" or line end, trimmed. */
 export function readOfxElement(text: string, tag: string): string {
-  const start = text.toLowerCase().indexOf(`<${tag.toLowerCase()}>`);
+  const start = findTag(text, tag);
   if (start < 0) return '';
   const valueStart = start + tag.length + 2;
   const end = text.slice(valueStart).search(/[<\r\n]/);
@@ -31,10 +38,10 @@ function maskAccountId(accountId: string): string | undefined {
 
 /** The ledger balance the statement closes on, when it states one. */
 function ledgerBalance(text: string): number | undefined {
-  const ledger = text.toLowerCase().indexOf('<ledgerbal>');
+  const ledger = findTag(text, 'LEDGERBAL');
   if (ledger < 0) return undefined;
   const rest = text.slice(ledger);
-  if (rest.toLowerCase().indexOf('<balamt>') < 0) return undefined;
+  if (findTag(rest, 'BALAMT') < 0) return undefined;
   return parseStatementAmount(readOfxElement(rest, 'BALAMT'));
 }
 
