@@ -19,9 +19,8 @@ import type {
   StockLot,
 } from '../store/records';
 import {
-  accountRowsFromBackup,
   dueOccurrences,
-  toCents,
+  readBackupDocument,
   type BankAccountPatch,
   type CustomAccountInput,
   type GoalInput,
@@ -55,27 +54,6 @@ function signedCents(entry: Pick<BankTransaction, 'type' | 'amountCents'>): numb
   return entry.type === 'credit' ? entry.amountCents : -entry.amountCents;
 }
 
-function planDocFrom(document: BackupDocument): PlanDocument {
-  const pension = document.accounts.pension;
-  return {
-    currency: document.currency || 'USD',
-    ...(document.rates === undefined ? {} : { rates: document.rates }),
-    profile: document.profile,
-    assumptions: document.assumptions,
-    socialSecurity: document.socialSecurity,
-    otherIncome: document.otherIncome,
-    accounts: {
-      pension: {
-        monthlyBenefit: pension.monthlyBenefit || 0,
-        ...(pension.currency ? { currency: pension.currency } : {}),
-        startAge: pension.startAge || 65,
-        colaPct: pension.colaPct ?? 0,
-        label: pension.label || 'Pension',
-      },
-    },
-  };
-}
-
 /** The in-memory store of the browser preview. */
 export class MockClient implements DataClient {
   readonly memory: MockMemory = emptyMemory();
@@ -99,8 +77,7 @@ export class MockClient implements DataClient {
   }
 
   async upsertCustomAccount(account: CustomAccountInput): Promise<string> {
-    const record = withoutEmptyCurrency({ ...account, id: idOrNew(account.id), employerMatch: account.employerMatch ?? 0 });
-    return upsertInto(this.memory.customs, record);
+    return this.putCustom(account);
   }
 
   async deleteCustomAccount(id: string): Promise<void> {
@@ -112,7 +89,7 @@ export class MockClient implements DataClient {
   }
 
   async upsertStock(lot: StockLotInput): Promise<string> {
-    return upsertInto(this.memory.stocks, withoutEmptyCurrency({ ...lot, id: idOrNew(lot.id) }));
+    return this.putStock(lot);
   }
 
   async deleteStock(id: string): Promise<void> {
@@ -124,7 +101,7 @@ export class MockClient implements DataClient {
   }
 
   async upsertGoal(goal: GoalInput): Promise<string> {
-    return upsertInto(this.memory.goals, { ...goal, id: idOrNew(goal.id), deadlineYear: goal.deadlineYear ?? null });
+    return this.putGoal(goal);
   }
 
   async deleteGoal(id: string): Promise<void> {
@@ -137,7 +114,7 @@ export class MockClient implements DataClient {
   }
 
   async upsertEvent(event: Upsert<OneTimeEvent>): Promise<string> {
-    return upsertInto(this.memory.events, { ...event, id: idOrNew(event.id) });
+    return this.putEvent(event);
   }
 
   async deleteEvent(id: string): Promise<void> {
@@ -151,6 +128,10 @@ export class MockClient implements DataClient {
   }
 
   async createBankAccount(input: NewBankAccount): Promise<string> {
+    return this.putAccount(input);
+  }
+
+  private putAccount(input: NewBankAccount): string {
     const id = idOrNew(input.id);
     const account = withoutEmptyCurrency({
       id,
@@ -332,71 +313,45 @@ export class MockClient implements DataClient {
     this.importNow(document);
   }
 
+  private putCustom(account: CustomAccountInput): string {
+    const record = withoutEmptyCurrency({ ...account, id: idOrNew(account.id), employerMatch: account.employerMatch ?? 0 });
+    return upsertInto(this.memory.customs, record);
+  }
+
+  private putStock(lot: StockLotInput): string {
+    return upsertInto(this.memory.stocks, withoutEmptyCurrency({ ...lot, id: idOrNew(lot.id) }));
+  }
+
+  private putGoal(goal: GoalInput): string {
+    return upsertInto(this.memory.goals, { ...goal, id: idOrNew(goal.id), deadlineYear: goal.deadlineYear ?? null });
+  }
+
+  private putEvent(event: Upsert<OneTimeEvent>): string {
+    return upsertInto(this.memory.events, { ...event, id: idOrNew(event.id) });
+  }
+
   /**
-   * Replaces the planning and banking data with the document's. Recurring rules, import
-   * batches and the log stay; the history becomes the invented months the chart starts from.
+   * Replaces the planning and banking data with the document's, read by the Store's own rules.
+   * Recurring rules, import batches and the log stay; the history becomes the invented months
+   * the chart starts from.
    */
   private importNow(document: BackupDocument): void {
-    if (typeof document?.accounts?.pension !== 'object' || document.accounts.pension === null) {
-      throw new Error('This backup has no pension settings (accounts.pension), so it cannot be imported.');
-    }
+    const records = readBackupDocument(document);
     const m = this.memory;
-    m.doc = planDocFrom(document);
+    m.doc = records.planDoc;
     m.customs = [];
-    for (const account of accountRowsFromBackup(document)) upsertInto(m.customs, account);
     m.stocks = [];
-    for (const lot of document.stocks ?? []) {
-      upsertInto(
-        m.stocks,
-        withoutEmptyCurrency({
-          id: idOrNew(lot.id),
-          ticker: lot.ticker,
-          shares: lot.shares || 0,
-          buyPrice: lot.buyPrice || 0,
-          currentPrice: lot.currentPrice || 0,
-          currency: lot.currency,
-        }),
-      );
-    }
     m.goals = [];
-    for (const goal of document.goals ?? []) {
-      upsertInto(m.goals, {
-        id: idOrNew(goal.id),
-        label: goal.label,
-        targetCents: toCents(goal.target),
-        currentCents: toCents(goal.current),
-        deadlineYear: goal.deadline ?? null,
-      });
-    }
     m.events = [];
-    for (const event of document.events ?? []) {
-      upsertInto(m.events, { id: idOrNew(event.id), year: event.year, amount: event.amount || 0, kind: event.kind, label: event.label ?? '' });
-    }
     m.accounts = [];
     m.txns = {};
-    const transactions = document.banking?.transactions ?? {};
-    for (const account of document.banking?.accounts ?? []) {
-      const id = idOrNew(account.id);
-      m.accounts.push(
-        withoutEmptyCurrency({
-          id,
-          type: account.type,
-          name: account.name,
-          openingBalanceCents: toCents(account.openingBalance),
-          currency: account.currency,
-        }),
-      );
-      m.txns[id] = (transactions[id] ?? []).map((entry) => ({
-        id: idOrNew(entry.id),
-        accountId: id,
-        date: entry.date,
-        descr: entry.desc ?? '',
-        memo: entry.memo ?? '',
-        type: entry.type,
-        amountCents: toCents(entry.amount),
-        cleared: entry.cleared === true,
-        importId: null,
-      }));
+    records.customAccounts.forEach((a) => this.putCustom(a));
+    records.stocks.forEach((lot) => this.putStock(lot));
+    records.goals.forEach((goal) => this.putGoal(goal));
+    records.events.forEach((event) => this.putEvent(event));
+    for (const { account, entries } of records.bankAccounts) {
+      const accountId = this.putAccount(account);
+      for (const entry of entries) imports.addEntry(m, { ...entry, accountId });
     }
     m.snapshots = sampleHistory();
   }
