@@ -1,6 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import { defaultBackupDocument } from '../exchange/backup-document';
 import { MockClient } from '../preview/mock-client';
 import { sampleData } from '../preview/sample-data';
 import { openStore } from '../store/store';
