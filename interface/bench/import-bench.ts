@@ -3,7 +3,7 @@
 // pipeline statement would be one bridge round trip inside the shell, so the statement count
 // and an estimate at the measured round-trip cost are printed too.
 import Database from 'better-sqlite3';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { QueuedConnection } from '../src/db/queued-connection';
@@ -86,6 +86,31 @@ async function timeDirect(folder: string, text: string, run: number) {
 
 const median = (values: number[]): number => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+/** The slowest parse (both date orders) among the real statement files, when they are here. */
+function timeCorpus(): string | undefined {
+  // Run from interface/ (as scripts/bench-import.sh does); the corpus sits beside the repository.
+  const root = join(process.cwd(), '../../shared/fixtures/statements');
+  if (!existsSync(root)) return undefined;
+  const files = (readdirSync(root, { recursive: true, withFileTypes: true }) as import('node:fs').Dirent[])
+    .filter((item) => item.isFile())
+    .map((item) => join(item.parentPath, item.name));
+  let slowest = { file: '', ms: 0 };
+  for (const file of files) {
+    const text = new TextDecoder().decode(readFileSync(file));
+    const start = performance.now();
+    for (const preferDayFirst of [false, true]) {
+      try {
+        parseStatement(file, text, { preferDayFirst });
+      } catch {
+        // A refused file still counts for its time.
+      }
+    }
+    const ms = performance.now() - start;
+    if (ms > slowest.ms) slowest = { file: file.slice(root.length + 1), ms };
+  }
+  return `  real statement files: ${files.length}, slowest parse ${slowest.ms.toFixed(2)} ms (${slowest.file})`;
+}
+
 const folder = mkdtempSync(join(tmpdir(), 'import-bench-'));
 try {
   const text = statementText(ROWS);
@@ -110,6 +135,8 @@ try {
     `  estimate through the bridge at ${BRIDGE_ROUND_TRIP_MS} ms a trip:     ${bridgeEstimateMs.toFixed(1)} ms`,
     `  ratio pipeline / direct:                          ${(pipelineMs / directMs).toFixed(2)}x (bridge estimate ${(bridgeEstimateMs / directMs).toFixed(2)}x)`,
   ];
+  const corpus = timeCorpus();
+  if (corpus) lines.push(corpus);
   console.log(lines.join('\n'));
 } finally {
   rmSync(folder, { recursive: true, force: true });
