@@ -1,5 +1,6 @@
 // The preview's end-to-end cases: each gets a fresh browser context (empty local storage).
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 
 async function openPreview(page, url, colorScheme = 'light') {
@@ -13,6 +14,42 @@ function tile(page, caption) {
 }
 
 export const cases = [
+  [
+    'the build loads the store, the database and the preview as their own chunks',
+    async ({ dist }) => {
+      const files = readdirSync(join(dist, 'assets'));
+      for (const name of ['store', 'shell-db', 'sql', 'mock-client', 'sample-data', 'xlsx-io']) {
+        assert.ok(
+          files.some((file) => file.startsWith(`${name}-`) && file.endsWith('.js')),
+          `no chunk named ${name} in ${files.join(', ')}`,
+        );
+      }
+    },
+  ],
+  [
+    'a start that cannot load its data shows the error screen',
+    async ({ page, url, shots }) => {
+      await page.route('**/assets/mock-client-*.js', (route) => route.abort());
+      await page.goto(url);
+      const message = page.locator('.opening p.bad');
+      await message.waitFor();
+      assert.match(await message.textContent(), /^Something went wrong opening your data: TypeError: /);
+      await page.getByRole('img', { name: 'Tallowmere' }).waitFor();
+      await page.screenshot({ path: join(shots, 'start-error.png') });
+    },
+    { expectErrors: true },
+  ],
+  [
+    'the smallest window still shows the frame and the tiles unclipped',
+    async ({ page, url, shots }) => {
+      await page.setViewportSize({ width: 900, height: 560 });
+      await openPreview(page, url);
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.equal(overflow, 0);
+      await page.locator('path.band-area').waitFor();
+      await page.screenshot({ path: join(shots, 'overview-900.png'), fullPage: true });
+    },
+  ],
   [
     'the preview opens on the sample household',
     async ({ page, url, shots }) => {

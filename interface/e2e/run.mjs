@@ -37,7 +37,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run] of cases) {
+  for (const [name, run, options = {}] of cases) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();
@@ -47,8 +47,8 @@ try {
       if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
     });
     try {
-      await run({ page, context, url: server.url, shots });
-      if (problems.length > 0) throw new Error(problems.join('\n'));
+      await run({ page, context, url: server.url, shots, dist });
+      if (problems.length > 0 && !options.expectErrors) throw new Error(problems.join('\n'));
       passed++;
       console.log(`ok   ${name}`);
     } catch (error) {
