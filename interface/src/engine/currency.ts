@@ -2,7 +2,10 @@
 // of its own counts in the plan's home currency; every other currency counts through the
 // rate the user typed in (home units per unit), and a missing or unusable rate counts 1:1.
 import type { CustomAccount, StockLot } from '../store/records';
+import { amountOrZero } from './amount';
 import type { Pension, PlanDocument, PlanSnapshot } from './plan';
+
+export { amountOrZero };
 
 export interface CurrencyOption {
   code: string;
@@ -23,11 +26,6 @@ export const CURRENCIES: readonly CurrencyOption[] = [
 export function currencyOptions(home: string): CurrencyOption[] {
   if (CURRENCIES.some((c) => c.code === home)) return [...CURRENCIES];
   return [{ code: home, label: home }, ...CURRENCIES];
-}
-
-/** A number, or 0 for anything missing or not a number. */
-export function amountOrZero(value: unknown): number {
-  return typeof value === 'number' && !Number.isNaN(value) ? value : 0;
 }
 
 /** True when the code is absent or empty, or is the plan's own currency. */

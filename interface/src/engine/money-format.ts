@@ -1,5 +1,7 @@
 // en-US money text. Formatters are cached per currency because pages format thousands of
 // amounts per render and building an Intl.NumberFormat costs far more than using one.
+import { amountOrZero } from './amount';
+
 let displayCurrency = 'USD';
 
 /** Sets the currency of the two home formatters; an empty code means USD. */
@@ -36,12 +38,8 @@ function formatterFor(code: string, decimals: 0 | 2): Intl.NumberFormat | null {
   return formatter;
 }
 
-function asAmount(amount: unknown): number {
-  return typeof amount === 'number' && !Number.isNaN(amount) ? amount : 0;
-}
-
 function format(code: string, amount: unknown, decimals: 0 | 2, fallbackPrefix: string): string {
-  const value = asAmount(amount);
+  const value = amountOrZero(amount);
   const formatter = formatterFor(code, decimals);
   if (formatter) return formatter.format(value);
   return fallbackPrefix + (decimals === 0 ? String(Math.round(value)) : value.toFixed(2));

@@ -2,6 +2,7 @@
 // contributing and retirement years drawing down. Everything that does not depend on the
 // returns is worked out once per plan (`prepareProjection`), so that the Monte Carlo can run
 // thousands of futures through `runProjection` without allocating.
+import { amountOrZero } from './amount';
 import type { PlanInput } from './plan';
 import { rmdDivisor, rmdStartAge } from './rmd';
 
@@ -62,11 +63,6 @@ export interface ProjectionTrace {
   short: Uint8Array;
 }
 
-/** A field's value, or 0 when it is missing, 0 or not a number. */
-function orZero(value: unknown): number {
-  return typeof value === 'number' && value ? value : 0;
-}
-
 /** Number of rows: ages from `age` to `horizonAge` inclusive, step 1. */
 export function projectionYears(plan: PlanInput): number {
   const { age } = plan.profile;
@@ -82,43 +78,43 @@ export function prepareProjection(plan: PlanInput, baseYear: number): PreparedPr
   const years = projectionYears(plan);
 
   let openTaxable = 0;
-  for (const lot of plan.stocks) openTaxable += orZero(lot.shares) * orZero(lot.currentPrice);
+  for (const lot of plan.stocks) openTaxable += amountOrZero(lot.shares) * amountOrZero(lot.currentPrice);
   let openTrad = 0;
   let openRoth = 0;
   let tradContribution = 0;
   let rothContribution = 0;
   let taxableContribution = 0;
-  const annualIncome = orZero(profile.annualIncome);
+  const annualIncome = amountOrZero(profile.annualIncome);
   for (const account of plan.customAccounts) {
     if (account.kind === 'roth') {
-      openRoth += orZero(account.balance);
-      rothContribution += orZero(account.contribution);
+      openRoth += amountOrZero(account.balance);
+      rothContribution += amountOrZero(account.contribution);
     } else if (account.kind === 'taxable') {
-      openTaxable += orZero(account.balance);
-      taxableContribution += orZero(account.contribution);
+      openTaxable += amountOrZero(account.balance);
+      taxableContribution += amountOrZero(account.contribution);
     } else {
-      openTrad += orZero(account.balance);
-      tradContribution += orZero(account.contribution);
-      tradContribution += (annualIncome * orZero(account.employerMatch)) / 100;
+      openTrad += amountOrZero(account.balance);
+      tradContribution += amountOrZero(account.contribution);
+      tradContribution += (annualIncome * amountOrZero(account.employerMatch)) / 100;
     }
   }
 
-  const inflation = orZero(as.inflation) / 100;
+  const inflation = amountOrZero(as.inflation) / 100;
   const rmdAge = rmdStartAge(baseYear - profile.age);
-  const retireSpending = orZero(as.retireSpending);
-  const ownMonthly = orZero(ss.estimatedMonthly);
-  const partnerMonthly = orZero(partner?.ssMonthly);
-  const partnerClaimAge = orZero(partner?.ssClaimAge) || 67;
-  const pensionMonthly = orZero(pension?.monthlyBenefit);
-  const pensionStart = orZero(pension?.startAge) || 65;
-  const cola = 1 + orZero(pension?.colaPct) / 100;
-  const otherYearly = orZero(plan.otherIncome?.monthlyAmount) * 12;
+  const retireSpending = amountOrZero(as.retireSpending);
+  const ownMonthly = amountOrZero(ss.estimatedMonthly);
+  const partnerMonthly = amountOrZero(partner?.ssMonthly);
+  const partnerClaimAge = amountOrZero(partner?.ssClaimAge) || 67;
+  const pensionMonthly = amountOrZero(pension?.monthlyBenefit);
+  const pensionStart = amountOrZero(pension?.startAge) || 65;
+  const cola = 1 + amountOrZero(pension?.colaPct) / 100;
+  const otherYearly = amountOrZero(plan.otherIncome?.monthlyAmount) * 12;
   const events = plan.events ?? [];
 
   const p: PreparedProjection = {
     years,
-    expectedReturn: orZero(as.expectedReturn) / 100,
-    taxRate: orZero(as.taxRate) / 100,
+    expectedReturn: amountOrZero(as.expectedReturn) / 100,
+    taxRate: amountOrZero(as.taxRate) / 100,
     openTrad,
     openRoth,
     openTaxable,
@@ -143,8 +139,8 @@ export function prepareProjection(plan: PlanInput, baseYear: number): PreparedPr
     let outflows = 0;
     for (const event of events) {
       if (event.year !== year) continue;
-      if (event.kind === 'inflow') inflows += orZero(event.amount) * f;
-      else outflows += orZero(event.amount) * f;
+      if (event.kind === 'inflow') inflows += amountOrZero(event.amount) * f;
+      else outflows += amountOrZero(event.amount) * f;
     }
     p.age[k] = a;
     p.year[k] = year;
@@ -155,11 +151,8 @@ export function prepareProjection(plan: PlanInput, baseYear: number): PreparedPr
       p.need[k] = p.spend[k];
       continue;
     }
-    let phase: number;
-    let share: number;
-    if (a < as.phase2Age) [phase, share] = [1, as.gogo];
-    else if (a < as.phase3Age) [phase, share] = [2, as.slow];
-    else [phase, share] = [3, as.nogo];
+    const phase = a < as.phase2Age ? 1 : a < as.phase3Age ? 2 : 3;
+    const share = phase === 1 ? as.gogo : phase === 2 ? as.slow : as.nogo;
     const spend = ((retireSpending * share) / 100) * f + outflows;
     let socialSecurity = a >= ss.claimAge ? ownMonthly * 12 * f : 0;
     if (partner?.enabled && a - (profile.age - partner.age) >= partnerClaimAge) {

@@ -1,4 +1,5 @@
 // Entry times are local noons, so the zone matters: fix one with daylight saving.
+const previousZone = process.env.TZ;
 process.env.TZ = 'America/New_York';
 
 import { afterAll, describe, expect, it } from 'vitest';
@@ -6,7 +7,8 @@ import type { BankTransaction } from '../store/records';
 import { spendingFromRegister } from './spending';
 
 afterAll(() => {
-  delete process.env.TZ;
+  if (previousZone === undefined) delete process.env.TZ;
+  else process.env.TZ = previousZone;
 });
 
 function entry(accountId: string, date: string, type: 'debit' | 'credit', amountCents: number): BankTransaction {
