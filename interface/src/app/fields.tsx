@@ -1,4 +1,5 @@
 // The form fields every page uses: a muted caption above the control, inside one label.
+import { useState } from 'preact/hooks';
 
 /** Parses a number input's text; text that is not a number (an emptied field too) gives 0. */
 export function parseNumberInput(text: string): number {
@@ -15,15 +16,24 @@ export function NumberField(props: {
   min?: number;
 }) {
   const shown = Number.isFinite(props.value) ? props.value : 0;
+  // The typed text is kept while it still stands for the value, so that "1." or an emptied
+  // field is not rewritten to "1" or "0" under the user's cursor; a new value from outside
+  // replaces it.
+  const [text, setText] = useState(String(shown));
+  const display = parseNumberInput(text) === shown ? text : String(shown);
   return (
     <label class="field">
       <span>{props.label}</span>
       <input
         type="number"
-        value={shown}
+        value={display}
         step={props.step}
         min={props.min}
-        onInput={(event) => props.onChange(parseNumberInput(event.currentTarget.value))}
+        onInput={(event) => {
+          const raw = event.currentTarget.value;
+          setText(raw);
+          props.onChange(parseNumberInput(raw));
+        }}
       />
     </label>
   );

@@ -20,6 +20,19 @@ describe('shared widgets', () => {
     expect(changes).toEqual([0, 61.5, 0]);
   });
 
+  it('keeps an emptied number field empty while its value is 0, and shows a new value from outside', () => {
+    function Harness({ value }: { value: number }) {
+      return <NumberField label="Spending" value={value} onChange={() => {}} />;
+    }
+    const view = render(<Harness value={0} />);
+    const input = screen.getByLabelText('Spending') as HTMLInputElement;
+    fireEvent.input(input, { target: { value: '' } });
+    view.rerender(<Harness value={0} />);
+    expect(input.value).toBe('');
+    view.rerender(<Harness value={72000} />);
+    expect(input.value).toBe('72000');
+  });
+
   it('hands the chosen option value to the select handler', () => {
     const onChange = vi.fn();
     const options = [['USD', 'USD — US dollar $'], ['GBP', 'GBP — British pound £']] as const;
