@@ -2,6 +2,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { OverviewPage } from '../pages/overview/OverviewPage';
 import { PlaceholderPage } from '../pages/PlaceholderPage';
+import { SettingsPage } from '../pages/settings/SettingsPage';
 import type { AppState } from './app-state';
 import { Header } from './Header';
 import { TabBar } from './TabBar';
@@ -39,7 +40,13 @@ export function Root({ state, startError = null }: { state: AppState | null; sta
       <main class="wrap">
         {state.error !== null && <div class="card error" role="alert">{state.error}</div>}
         <TabBar active={tab} onSelect={setTab} />
-        {tab === 'overview' ? <OverviewPage app={app} navigate={setTab} /> : <PlaceholderPage key={tab} title={label} />}
+        {tab === 'overview' ? (
+          <OverviewPage app={app} navigate={setTab} />
+        ) : tab === 'settings' ? (
+          <SettingsPage app={app} />
+        ) : (
+          <PlaceholderPage key={tab} title={label} />
+        )}
       </main>
     </>
   );
