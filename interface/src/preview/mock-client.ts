@@ -1,10 +1,10 @@
 // The browser preview's store: the Store's methods over memory, seeded with the sample
 // household. Nothing persists; a reload starts from the sample again.
-import type { DataClient, IssueResolution, RollbackMode, StageInput } from '../app/data-client';
+import type { DataClient } from '../app/data-client';
 import type { PlanDocument } from '../engine/plan';
 import type { BackupDocument } from '../exchange/backup-document';
 import type { LogVerification } from '../store/import-log';
-import type { RollbackCheck, RollbackResult } from '../store/import-pipeline';
+import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import-pipeline';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import type {
   AccountBalance,

@@ -1,14 +1,16 @@
 // Statement import in the browser preview: staging, review, commit, rollback and the hash
 // chained log, over memory, with the Store's messages and results.
-import type { IssueResolution, RollbackMode, StageInput } from '../app/data-client';
 import { IMPORT_LOG_GENESIS } from '../constants';
 import { sha256Hex, textToBase64 } from '../store/hashing';
 import type { ImportLogDetails, ImportLogEvent, LogVerification } from '../store/import-log';
 import type {
   CommitResult,
   ImportBatchSummary,
+  IssueResolution,
   RollbackCheck,
+  RollbackMode,
   RollbackResult,
+  StageInput,
   StageResult,
 } from '../store/import-pipeline';
 import { idOrNew, nowIso } from '../store/record-fields';
