@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serveStatic } from './serve.mjs';
 import { cases } from './cases.mjs';
+import { settingsCases } from './settings-cases.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = resolve(here, '..', 'dist');
@@ -37,7 +38,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run, options = {}] of cases) {
+  for (const [name, run, options = {}] of [...cases, ...settingsCases]) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();

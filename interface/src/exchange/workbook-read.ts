@@ -55,29 +55,31 @@ function positionId(index: number): string {
   return String(index + 1);
 }
 
+// Each Profile key and what its value sets; the fallbacks apply only to rows that are present.
+const PROFILE_KEYS: Record<string, (document: BackupDocument, value: Cell | undefined) => void> = {
+  name: (d, v) => (d.profile.name = textOr(v, '')),
+  age: (d, v) => (d.profile.age = numberOr(v, 40)),
+  retirementAge: (d, v) => (d.profile.retirementAge = numberOr(v, 65)),
+  annualIncome: (d, v) => (d.profile.annualIncome = numberOr(v, 0)),
+  expectedReturn: (d, v) => (d.assumptions.expectedReturn = numberOr(v, 7)),
+  inflationRate: (d, v) => (d.assumptions.inflation = numberOr(v, 3)),
+  currency: (d, v) => (d.currency = textOr(v, 'USD')),
+  ss_monthly: (d, v) => (d.socialSecurity.estimatedMonthly = numberOr(v, 0)),
+  ss_claimAge: (d, v) => (d.socialSecurity.claimAge = numberOr(v, 67)),
+  other_label: (d, v) => (d.otherIncome.label = textOr(v, 'Other')),
+  other_amount: (d, v) => (d.otherIncome.monthlyAmount = numberOr(v, 0)),
+};
+
 function readProfile(document: BackupDocument, rows: Rows): void {
-  const { profile, assumptions, socialSecurity, otherIncome } = document;
   for (const [keyCell, value] of rows) {
     if (!isPresent(keyCell)) continue;
     const key = cellText(keyCell);
-    switch (key) {
-      case 'name': profile.name = textOr(value, ''); break;
-      case 'age': profile.age = numberOr(value, 40); break;
-      case 'retirementAge': profile.retirementAge = numberOr(value, 65); break;
-      case 'annualIncome': profile.annualIncome = numberOr(value, 0); break;
-      case 'expectedReturn': assumptions.expectedReturn = numberOr(value, 7); break;
-      case 'inflationRate': assumptions.inflation = numberOr(value, 3); break;
-      case 'currency': document.currency = textOr(value, 'USD'); break;
-      case 'ss_monthly': socialSecurity.estimatedMonthly = numberOr(value, 0); break;
-      case 'ss_claimAge': socialSecurity.claimAge = numberOr(value, 67); break;
-      case 'other_label': otherIncome.label = textOr(value, 'Other'); break;
-      case 'other_amount': otherIncome.monthlyAmount = numberOr(value, 0); break;
-      default: {
-        if (!key.startsWith('rate_')) break;
-        const code = key.slice('rate_'.length);
-        const rate = numberOr(value, 0);
-        if (code !== '' && rate > 0) document.rates = { ...document.rates, [code]: rate };
-      }
+    if (Object.hasOwn(PROFILE_KEYS, key)) {
+      PROFILE_KEYS[key](document, value);
+    } else if (key.startsWith('rate_')) {
+      const code = key.slice('rate_'.length);
+      const rate = numberOr(value, 0);
+      if (code !== '' && rate > 0) document.rates = { ...document.rates, [code]: rate };
     }
   }
 }

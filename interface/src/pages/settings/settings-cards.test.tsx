@@ -1,0 +1,132 @@
+// @vitest-environment happy-dom
+import { cleanup, fireEvent, render, screen } from '@testing-library/preact';
+import { useState } from 'preact/hooks';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import type { AppData } from '../../app/app-data';
+import { defaultBackupDocument } from '../../exchange/backup-document';
+import type { PlanDocument } from '../../engine/plan';
+import { DataCard } from './DataCard';
+import { ExchangeRatesCard } from './ExchangeRatesCard';
+import { MarketCard } from './MarketCard';
+import { ProfileCard } from './ProfileCard';
+import type { SettingsApp } from './settings-app';
+
+afterEach(() => {
+  cleanup();
+  vi.unstubAllGlobals();
+});
+
+function startingData(edit: (data: AppData) => void = () => {}): AppData {
+  const { currency, profile, assumptions, socialSecurity, otherIncome } = defaultBackupDocument();
+  const doc: PlanDocument = {
+    currency,
+    profile,
+    assumptions,
+    socialSecurity,
+    otherIncome,
+    accounts: { pension: { monthlyBenefit: 0, startAge: 65, colaPct: 0, label: 'Pension' } },
+  };
+  const data: AppData = { doc, bankAccounts: [], txns: {}, stocks: [], goals: [], customs: [], events: [], snapshots: [] };
+  edit(data);
+  return data;
+}
+
+type Card = (props: { app: SettingsApp }) => preact.JSX.Element | null;
+
+/** Draws a card over a snapshot whose plan edits apply at once, as the application's do. */
+function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}) {
+  const imports: unknown[] = [];
+  function Harness() {
+    const [data, setData] = useState(initial);
+    const app: SettingsApp = {
+      data,
+      native: false,
+      baseYear: 2026,
+      patchDoc: (edit) => {
+        const doc = structuredClone(data.doc);
+        edit(doc);
+        setData({ ...data, doc });
+      },
+      importBackup: async (document) => void imports.push(document),
+      resetAll: async () => {},
+      exportJson: () => {},
+      exportXlsx: () => {},
+      ...overrides,
+    };
+    return <Card app={app} />;
+  }
+  render(<Harness />);
+  return { imports };
+}
+
+describe('profile card', () => {
+  it('names the RMD start age for the birth year and shows the stored partner on Couple', () => {
+    show(ProfileCard, startingData((d) => (d.doc.profile.age = 70)));
+    expect(screen.getByText(/RMDs start at 73 for your birth year/)).toBeTruthy();
+    expect(screen.queryByLabelText("Partner's age")).toBeNull();
+
+    fireEvent.click(screen.getByText('Couple'));
+    expect((screen.getByLabelText("Partner's age") as HTMLInputElement).value).toBe('45');
+    expect((screen.getByLabelText("Partner's claim age (their own age)") as HTMLInputElement).value).toBe('67');
+
+    fireEvent.input(screen.getByLabelText('Age'), { target: { value: '' } });
+    expect(screen.getByText(/RMDs start at 75 for your birth year/)).toBeTruthy();
+  });
+});
+
+describe('currency cards', () => {
+  it('offers a home code outside the list first', () => {
+    show(MarketCard, startingData((d) => (d.doc.currency = 'JPY')));
+    const options = [...(screen.getByLabelText('Currency') as HTMLSelectElement).options].map((o) => o.value);
+    expect(options).toEqual(['JPY', 'USD', 'EUR', 'GBP', 'CAD', 'AUD', 'MXN']);
+  });
+
+  it('shows rates only for foreign currencies in use, warning until each has a positive rate', () => {
+    show(ExchangeRatesCard, startingData());
+    expect(screen.queryByText('Exchange rates')).toBeNull();
+    cleanup();
+
+    show(
+      ExchangeRatesCard,
+      startingData((d) => {
+        d.bankAccounts = [{ id: 'b', type: 'Savings', name: 'Saver', openingBalanceCents: 0, currency: 'GBP' }];
+        d.doc.accounts.pension.currency = 'CAD';
+      }),
+    );
+    const card = screen.getByText('Exchange rates').closest('section')!;
+    expect(card.className).toContain('warn-card');
+    expect(screen.getByText(/^CAD, GBP have no rate yet/)).toBeTruthy();
+
+    fireEvent.input(screen.getByLabelText('1 GBP = ? USD'), { target: { value: '1.27' } });
+    expect(screen.getByText(/^CAD has no rate yet/)).toBeTruthy();
+    fireEvent.input(screen.getByLabelText('1 CAD = ? USD'), { target: { value: '0' } });
+    expect(screen.getByText(/^CAD has no rate yet/)).toBeTruthy();
+    fireEvent.input(screen.getByLabelText('1 CAD = ? USD'), { target: { value: '0.73' } });
+    expect(card.className).not.toContain('warn-card');
+    expect(screen.queryByText(/no rate yet/)).toBeNull();
+  });
+});
+
+describe('data card', () => {
+  it('imports the file picked in the hidden chooser and shows the outcome', async () => {
+    vi.stubGlobal('confirm', () => true);
+    const { imports } = show(DataCard, startingData());
+    const chooser = screen.getByTestId('backup-chooser') as HTMLInputElement;
+    expect(chooser.accept).toBe('.json,.xlsx,application/json');
+
+    const document = defaultBackupDocument();
+    const file = new File([JSON.stringify(document)], 'backup.json', { type: 'application/json' });
+    Object.defineProperty(chooser, 'files', { value: [file], configurable: true });
+    fireEvent.change(chooser);
+    expect(await screen.findByText('Imported successfully.')).toBeTruthy();
+    expect(imports).toEqual([document]);
+  });
+
+  it('shows a workbook export that failed instead of swallowing it', async () => {
+    show(DataCard, startingData(), {
+      exportXlsx: () => Promise.reject(new Error('the disk is full')) as unknown as void,
+    });
+    fireEvent.click(screen.getByText('Export Excel workbook'));
+    expect(await screen.findByText('Could not export the workbook: the disk is full')).toBeTruthy();
+  });
+});
