@@ -83,5 +83,6 @@ export interface App {
   importBackup(document: BackupDocument): Promise<void>;
   resetAll(): Promise<void>;
   exportJson(): void;
-  exportXlsx(): void;
+  /** Writes and offers the workbook; rejects when it cannot be written. */
+  exportXlsx(): Promise<void>;
 }

@@ -199,13 +199,14 @@ export function appMethods(state: StateAccess): AppMethods {
       const document = buildBackupDocument(state.data());
       offerDownload(new Blob([JSON.stringify(document, null, 2)], { type: 'application/json' }), BACKUP_FILE_NAME);
     },
-    exportXlsx() {
+    async exportXlsx() {
       const document = buildBackupDocument(state.data());
       const rows = state.rows();
-      // The workbook code is large and loaded only now; a failure is not shown to the user.
-      void import('../exchange/xlsx-io')
-        .then(({ exportXlsxFile }) => exportXlsxFile(document, rows))
-        .catch((failure: unknown) => console.error('[tallowmere] workbook export failed:', failure));
+      // The workbook code is large and loaded only now. A failure reaches the caller, which
+      // shows it: a user who believes a backup was written when none was is worse off than one
+      // who is told.
+      const { exportXlsxFile } = await import('../exchange/xlsx-io');
+      await exportXlsxFile(document, rows);
     },
   };
 }

@@ -22,7 +22,7 @@ export function DataCard({ app }: { app: SettingsApp }) {
 
   const exportWorkbook = () => {
     // A workbook that cannot be written must not look like a backup that was made.
-    Promise.resolve(app.exportXlsx()).catch((failure: unknown) =>
+    app.exportXlsx().catch((failure: unknown) =>
       setStatus(`Could not export the workbook: ${failureMessage(failure)}`),
     );
   };

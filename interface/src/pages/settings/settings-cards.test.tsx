@@ -50,7 +50,7 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
       importBackup: async (document) => void imports.push(document),
       resetAll: async () => {},
       exportJson: () => {},
-      exportXlsx: () => {},
+      exportXlsx: async () => {},
       ...overrides,
     };
     return <Card app={app} />;
@@ -124,7 +124,7 @@ describe('data card', () => {
 
   it('shows a workbook export that failed instead of swallowing it', async () => {
     show(DataCard, startingData(), {
-      exportXlsx: () => Promise.reject(new Error('the disk is full')) as unknown as void,
+      exportXlsx: () => Promise.reject(new Error('the disk is full')),
     });
     fireEvent.click(screen.getByText('Export Excel workbook'));
     expect(await screen.findByText('Could not export the workbook: the disk is full')).toBeTruthy();
