@@ -1,8 +1,16 @@
 import { defineConfig } from 'vitest/config';
 import preact from '@preact/preset-vite';
+import { earlyThemeScript } from './src/app/early-theme';
 
 export default defineConfig({
-  plugins: [preact()],
+  plugins: [
+    preact(),
+    {
+      // No frame may be drawn in the wrong theme, so the attribute is set before anything paints.
+      name: 'early-theme',
+      transformIndexHtml: () => [{ tag: 'script', children: earlyThemeScript(), injectTo: 'head' }],
+    },
+  ],
   base: '/',
   build: {
     outDir: 'dist',

@@ -98,6 +98,16 @@ export const cases = [
     },
   ],
   [
+    'the stored theme is on the page before any module has run',
+    async ({ page, context, url }) => {
+      await context.addInitScript(() => localStorage.setItem('tallowmere_theme', 'dark'));
+      await page.route('**/assets/index-*.js', (route) => route.abort());
+      await page.goto(url);
+      assert.equal(await page.locator('html').getAttribute('data-theme'), 'dark');
+    },
+    { expectErrors: true },
+  ],
+  [
     'with no stored choice the theme follows the system scheme',
     async ({ page, url }) => {
       await openPreview(page, url, 'dark');

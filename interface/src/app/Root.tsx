@@ -3,6 +3,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { OverviewPage } from '../pages/overview/OverviewPage';
 import { PlaceholderPage } from '../pages/PlaceholderPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
+import type { App } from './app-data';
 import type { AppState } from './app-state';
 import { Header } from './Header';
 import { TabBar } from './TabBar';
@@ -22,6 +23,18 @@ function OpeningScreen({ error }: { error: string | null }) {
   );
 }
 
+/** Only the active page exists; leaving a tab discards its page's local state. */
+function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (tab: TabId) => void }) {
+  switch (tab) {
+    case 'overview':
+      return <OverviewPage app={app} navigate={navigate} />;
+    case 'settings':
+      return <SettingsPage app={app} />;
+    default:
+      return <PlaceholderPage key={tab} title={TABS.find(([id]) => id === tab)![1]} />;
+  }
+}
+
 /**
  * Draws whatever the state holds and redraws on every change. Before a backend exists there
  * is no state, only the opening screen or the reason the start failed.
@@ -33,20 +46,13 @@ export function Root({ state, startError = null }: { state: AppState | null; sta
 
   const app = state?.app;
   if (!state || !app) return <OpeningScreen error={state ? state.error : startError} />;
-  const label = TABS.find(([id]) => id === tab)![1];
   return (
     <>
       <Header native={app.native} />
       <main class="wrap">
         {state.error !== null && <div class="card error" role="alert">{state.error}</div>}
         <TabBar active={tab} onSelect={setTab} />
-        {tab === 'overview' ? (
-          <OverviewPage app={app} navigate={setTab} />
-        ) : tab === 'settings' ? (
-          <SettingsPage app={app} />
-        ) : (
-          <PlaceholderPage key={tab} title={label} />
-        )}
+        <ActivePage tab={tab} app={app} navigate={setTab} />
       </main>
     </>
   );
