@@ -37,7 +37,15 @@ function household(): BackupDocument {
     transactions: {
       chk1: [
         { id: 'x1', date: '2026-11-02', desc: 'Payroll', memo: '', type: 'credit', amount: 3100, cleared: true },
-        { id: 'x2', date: '2026-11-05', desc: '  Corner shop  ', memo: 'milk', type: 'debit', amount: 7.35, cleared: false },
+        {
+          id: 'x2',
+          date: '2026-11-05',
+          desc: '  Corner shop  ',
+          memo: 'Fish & "chips" <to go>\tnow',
+          type: 'debit',
+          amount: 7.35,
+          cleared: false,
+        },
       ],
       gb1: [{ id: 'x3', date: '2026-11-09', desc: 'Interest', memo: '', type: 'credit', amount: 1.02, cleared: true }],
     },

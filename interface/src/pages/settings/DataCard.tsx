@@ -6,6 +6,13 @@ import { importBackupFile } from './backup-file-import';
 
 export const CHOOSER_ACCEPT = '.json,.xlsx,application/json';
 
+const DESKTOP_NOTE =
+  'Everything lives in a SQLite database on this computer (tallowmere.db). The app snapshots it automatically ' +
+  'at every launch, keeping the last 10. Nothing is uploaded, ever.';
+const PREVIEW_NOTE =
+  'Browser preview — running on sample data, nothing persists. The desktop app stores everything in a local ' +
+  'SQLite database.';
+
 function failureMessage(failure: unknown): string {
   return failure instanceof Error ? failure.message : String(failure);
 }
@@ -60,9 +67,7 @@ export function DataCard({ app }: { app: SettingsApp }) {
     <section class="card">
       <h2>Your data</h2>
       <div class="small muted" style={{ marginTop: '12px' }}>
-        {app.native
-          ? 'Everything lives in a SQLite database on this computer (tallowmere.db). The app snapshots it automatically at every launch, keeping the last 10. Nothing is uploaded, ever.'
-          : 'Browser preview — running on sample data, nothing persists. The desktop app stores everything in a local SQLite database.'}
+        {app.native ? DESKTOP_NOTE : PREVIEW_NOTE}
       </div>
       <div class="row" style={{ marginTop: '12px' }}>
         <button type="button" class="btn fix" onClick={() => app.exportJson()}>
