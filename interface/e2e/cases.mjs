@@ -73,6 +73,26 @@ export const cases = [
     },
   ],
   [
+    'after a reset the Overview offers the sample plan, and loading it brings the household back',
+    async ({ page, url, shots }) => {
+      page.on('dialog', (dialog) => dialog.accept());
+      await openPreview(page, url);
+      await page.getByRole('tab', { name: 'Settings' }).click();
+      await page.getByRole('button', { name: 'Reset everything' }).click();
+      await page.getByRole('tab', { name: 'Overview' }).click();
+      await page.getByText('Starting fresh?').waitFor();
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Your plan');
+      assert.equal(await tile(page, 'Readiness').locator('.val').textContent(), 'Not set up');
+      assert.equal(await tile(page, 'Your gap').locator('.val').textContent(), '—');
+      await page.getByText('add retirement spending to make this chart mean something').waitFor();
+      await page.screenshot({ path: join(shots, 'overview-fresh.png'), fullPage: true });
+      await page.getByRole('button', { name: 'Load sample data' }).click();
+      await page.getByRole('heading', { name: 'Marla & Teo · joint plan' }).waitFor();
+      assert.equal(await page.getByText('Starting fresh?').count(), 0);
+      assert.equal(await tile(page, 'Net worth').locator('.val').textContent(), '$409,444');
+    },
+  ],
+  [
     'a tile opens its tab',
     async ({ page, url }) => {
       await openPreview(page, url);
