@@ -1,6 +1,7 @@
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { defaultBackupDocument, type BackupDocument } from '../../exchange/backup-document';
 import { parseXlsxBackup, workbookBytes } from '../../exchange/xlsx-io';
+import { versionText } from './AboutCard';
 import { importBackupFile, type BackupImportSteps, type PickedFile } from './backup-file-import';
 import { homeCurrencyChoices, missingRatesText, rmdAgeFor } from './settings-text';
 
@@ -92,5 +93,22 @@ describe('settings wording', () => {
   it('says has for one missing rate and have for several', () => {
     expect(missingRatesText(['GBP'])).toMatch(/^GBP has no rate yet — /);
     expect(missingRatesText(['CAD', 'GBP'])).toMatch(/^CAD, GBP have no rate yet — /);
+  });
+});
+
+describe('the version shown in About', () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  function shellAnswering(version: () => Promise<unknown>) {
+    vi.stubGlobal('__TALLOWMERE_SHELL__', true);
+    vi.stubGlobal('webkit', { messageHandlers: { tallowmere: { postMessage: version } } });
+  }
+
+  it('is the shell\'s version, "unknown" when the shell fails, and "browser preview" elsewhere', async () => {
+    expect(await versionText()).toBe('browser preview');
+    shellAnswering(async () => '1.2.0');
+    expect(await versionText()).toBe('1.2.0');
+    shellAnswering(() => Promise.reject(new Error('no such command')));
+    expect(await versionText()).toBe('unknown');
   });
 });
