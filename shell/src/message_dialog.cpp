@@ -15,7 +15,7 @@ Result<std::string> label(const json& buttons, const char* name) {
 }
 
 Result<DialogRequest> with_buttons(DialogRequest request, const json& buttons) {
-  if (buttons.is_null() || buttons == "yes-no") {
+  if (buttons.is_null() || buttons == "YesNo") {
     request.labels = {"No", "Yes"};
     request.cancel_label = "No";
     return request;

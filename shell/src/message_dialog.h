@@ -20,7 +20,7 @@ struct DialogRequest {
 };
 
 /**
- * Reads the dialog_ask arguments. `buttons` is absent or "yes-no" (Yes/No), {ok, cancel},
+ * Reads the dialog_ask arguments. `buttons` is absent or "YesNo" (Yes/No), {ok, cancel},
  * {yes, no, cancel} or {ok}.
  */
 Result<DialogRequest> parse_dialog_request(const nlohmann::json& args);

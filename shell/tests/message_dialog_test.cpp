@@ -15,7 +15,7 @@ TEST(MessageDialog, OffersTheButtonSetsAndTheirCancelLabel) {
   };
   for (const auto& [buttons, labels, cancel] : std::vector<Case>{
            {json(), {"No", "Yes"}, "No"},
-           {json("yes-no"), {"No", "Yes"}, "No"},
+           {json("YesNo"), {"No", "Yes"}, "No"},
            {json{{"ok", "Delete"}, {"cancel", "Keep"}}, {"Keep", "Delete"}, "Keep"},
            {json{{"yes", "Save"}, {"no", "Discard"}, {"cancel", "Back"}}, {"Back", "Discard", "Save"}, "Back"},
            {json{{"ok", "Understood"}}, {"Understood"}, "Understood"},

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <gtk/gtk.h>
+#include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
@@ -74,6 +75,11 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
   webkit_uri_scheme_response_set_status(response.get(), answer->status,
                                         answer->status == 200 ? "OK" : "Internal Server Error");
   webkit_uri_scheme_response_set_content_type(response.get(), answer->content_type.c_str());
+  // The content type alone is not exposed to fetch(); the headers make it visible to the page.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", answer->content_type.c_str());
+  soup_message_headers_append(headers, "Cache-Control", "no-cache");
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
   g_bytes_unref(bytes);
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }

@@ -1,0 +1,82 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import { invoke, insideShell } from './bridge';
+import { ask } from './confirm';
+import { openUrl } from './open-url';
+import { appVersion } from './version';
+
+interface Posted {
+  key: string;
+  command: string;
+  args: Record<string, unknown>;
+}
+
+// Stands in for what the shell injects: the flag, the key and the message handler.
+function fakeShell(answer: (message: Posted) => unknown): Posted[] {
+  const posted: Posted[] = [];
+  Object.assign(globalThis, {
+    __TALLOWMERE_SHELL__: true,
+    __TALLOWMERE_KEY__: 'k3y',
+    webkit: {
+      messageHandlers: {
+        tallowmere: {
+          postMessage: async (message: Posted) => {
+            posted.push(message);
+            return answer(message);
+          },
+        },
+      },
+    },
+  });
+  return posted;
+}
+
+afterEach(() => {
+  const globals = globalThis as Record<string, unknown>;
+  delete globals.__TALLOWMERE_SHELL__;
+  delete globals.__TALLOWMERE_KEY__;
+  delete globals.webkit;
+});
+
+describe('the command bridge', () => {
+  it('is absent in a plain browser and refuses calls there', async () => {
+    expect(insideShell()).toBe(false);
+    await expect(invoke('app_version')).rejects.toThrow('the desktop shell is not available');
+  });
+
+  it('sends every call with the launch key, the command and its arguments', async () => {
+    const posted = fakeShell((message) => (message.command === 'app_version' ? '1.2.0' : null));
+    expect(insideShell()).toBe(true);
+    expect(await appVersion()).toBe('1.2.0');
+    await openUrl('https://tallowmere.app');
+    expect(posted).toEqual([
+      { key: 'k3y', command: 'app_version', args: {} },
+      { key: 'k3y', command: 'open_url', args: { url: 'https://tallowmere.app' } },
+    ]);
+  });
+
+  it('passes the shell’s error text on as the rejection', async () => {
+    fakeShell(() => Promise.reject(new Error('refused to open file:///x')));
+    await expect(openUrl('file:///x')).rejects.toThrow('refused to open file:///x');
+  });
+});
+
+describe('the yes/no question', () => {
+  it.each([
+    ['Yes', {}, true],
+    ['No', {}, false],
+    ['Delete', { okLabel: 'Delete', cancelLabel: 'Keep' }, true],
+    ['Keep', { okLabel: 'Delete', cancelLabel: 'Keep' }, false],
+    ['No', { okLabel: 'Delete' }, false],
+  ])('answered %s with %j resolves %s', async (label, labels, expected) => {
+    fakeShell(() => label);
+    expect(await ask('Delete this goal?', { title: 'Tallowmere', kind: 'info', ...labels })).toBe(expected);
+  });
+
+  it('asks for the standard pair unless labels are named', async () => {
+    const posted = fakeShell(() => 'No');
+    await ask('Sure?', { title: 'Tallowmere', kind: 'info' });
+    await ask('Sure?', { title: 'Tallowmere', kind: 'info', okLabel: 'Go' });
+    expect(posted.map((p) => p.args.buttons)).toEqual(['YesNo', { ok: 'Go', cancel: 'No' }]);
+    expect(posted[0].args).toMatchObject({ message: 'Sure?', title: 'Tallowmere', kind: 'info' });
+  });
+});

@@ -1,0 +1,21 @@
+// Desktop end-to-end tests: the real build/tallowmere on a private Xvfb display.
+//   node tests/desktop/run.mjs [name filter]
+// TALLOWMERE_BINARY and TALLOWMERE_ARTIFACTS override the binary and the screenshot folder.
+import { existsSync } from 'node:fs';
+import { binaryPath } from './lib/app.mjs';
+import { runAll } from './lib/harness.mjs';
+import { startXvfb } from './lib/xvfb.mjs';
+import './shell.e2e.mjs';
+
+if (!existsSync(binaryPath)) {
+  console.error(`no shell at ${binaryPath}; build it first (make build)`);
+  process.exit(1);
+}
+const xvfb = await startXvfb();
+let failed = 1;
+try {
+  failed = await runAll({ display: xvfb.display }, { filter: process.argv[2] });
+} finally {
+  await xvfb.stop();
+}
+process.exit(failed ? 1 : 0);

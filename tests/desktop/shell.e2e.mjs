@@ -1,0 +1,198 @@
+// End-to-end tests of the real shell: window, page, bridge, database, backup, close.
+import { spawnSync } from 'node:child_process';
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, chmodSync } from 'node:fs';
+import { join } from 'node:path';
+import { App, binaryPath, makeProfile, openDatabase, waitFor, writeFile } from './lib/app.mjs';
+import { check, checkEqual, test } from './lib/harness.mjs';
+
+/** Launches the app for `profile`, runs `body`, and always closes it again. */
+async function withApp({ display }, profile, body, env) {
+  const app = await App.launch({ profile, display, env });
+  try {
+    return await body(app);
+  } catch (error) {
+    error.message += `\n--- shell output ---\n${app.output.trim()}`;
+    throw error;
+  } finally {
+    await app.close().catch(() => app.session.quit());
+  }
+}
+
+/** Resolves once the interface has opened its database through ShellDb. */
+async function databaseOpened(app) {
+  return waitFor(async () => existsSync(app.profile.dbPath) && (await app.bridge('sql_select', {
+    db: 'sqlite:tallowmere.db', sql: 'PRAGMA foreign_keys', values: [],
+  })).value?.[0]?.foreign_keys === 1, { what: 'the interface to open its database', timeout: 20000 });
+}
+
+test('without a display it says so and exits non-zero; --version needs none', ({}) => {
+  const env = { PATH: process.env.PATH, HOME: '/nonexistent' };
+  const bare = spawnSync(binaryPath, [], { env, encoding: 'utf8', timeout: 10000 });
+  check(bare.status === 1, `exit status ${bare.status}`);
+  check(bare.stderr.includes('cannot open a display'), `stderr: ${bare.stderr}`);
+  const version = spawnSync(binaryPath, ['--version'], { env, encoding: 'utf8', timeout: 10000 });
+  checkEqual([version.status, version.stdout], [0, '1.2.0\n'], '--version');
+});
+
+test('first launch: the window opens at 1200 × 760 titled Tallowmere and the interface opens its database', async (ctx) => {
+  const profile = makeProfile('first');
+  ctx.firstProfile = profile;
+  await withApp(ctx, profile, async (app) => {
+    checkEqual(await app.session.title(), 'Tallowmere', 'page title');
+    checkEqual(await app.session.url(), 'tallowmere://app/', 'page address');
+    const [main] = await waitFor(() => app.windows().length && app.windows(), { what: 'the window' });
+    checkEqual([main.width, main.height], [1200, 760], 'window size');
+
+    await databaseOpened(app);
+    checkEqual((statSync(profile.dataDir).mode & 0o777).toString(8), '700', 'data directory mode');
+    const pragmas = await app.bridge('sql_select', {
+      db: 'sqlite:tallowmere.db', sql: 'PRAGMA busy_timeout', values: [],
+    });
+    checkEqual(pragmas.value, [{ timeout: 5000 }], 'ShellDb.open set the lock wait');
+    const journal = await app.bridge('sql_select', { db: 'sqlite:tallowmere.db', sql: 'PRAGMA journal_mode', values: [] });
+    checkEqual(journal.value, [{ journal_mode: 'wal' }], 'journal mode');
+    check(!existsSync(profile.backupsDir), 'the first launch makes no backup folder');
+    check(!app.output.includes('startup backup skipped'), app.output);
+
+    await sleep(500); // let the first frame settle before the picture
+    const shot = await app.screenshot('desktop-first-launch.png');
+    check(statSync(shot).size > 10000, 'the screenshot holds a picture');
+  });
+});
+
+test('a second launch leaves one complete backup', async (ctx) => {
+  const profile = ctx.firstProfile ?? makeProfile('second');
+  if (!ctx.firstProfile) await withApp(ctx, profile, databaseOpened);
+  await withApp(ctx, profile, async (app) => {
+    await databaseOpened(app);
+    const backups = readdirSync(profile.backupsDir);
+    check(backups.length === 1 && /^tallowmere-\d{10}\.db$/.test(backups[0]), `backups: ${backups}`);
+    const copy = openDatabase(join(profile.backupsDir, backups[0]));
+    try {
+      checkEqual(copy.pragma('integrity_check', { simple: true }), 'ok', 'backup integrity');
+      const original = openDatabase(profile.dbPath);
+      try {
+        checkEqual(copy.pragma('user_version', { simple: true }), original.pragma('user_version', { simple: true }), 'backup schema version');
+      } finally {
+        original.close();
+      }
+    } finally {
+      copy.close();
+    }
+  });
+});
+
+test('the bridge refuses calls without the key, serves missing files as 500 and keeps other origins out', async (ctx) => {
+  const profile = makeProfile('guard');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      const refused = await app.evaluate(`return window.webkit.messageHandlers.tallowmere
+        .postMessage({ key: 'guess', command: 'app_version', args: {} }).then(() => 'answered', (e) => e.message)`);
+      check(refused.startsWith('refused'), refused);
+      checkEqual(await app.bridge('app_version'), { value: '1.2.0' }, 'version');
+      checkEqual(await app.bridge('sql_select', { db: 'sqlite:nothing.db', sql: 'SELECT 1', values: [] }),
+        { error: 'database sqlite:nothing.db not loaded' }, 'unloaded database');
+      checkEqual(await app.bridge('open_url', { url: 'file:///etc/passwd' }),
+        { error: 'refused to open file:///etc/passwd: only http, https, mailto and tel addresses can be opened' }, 'URL opener');
+
+      const missing = await app.evaluate(`return fetch('/assets/index-00000000.js')
+        .then(async (r) => [r.status, await r.text()])`);
+      checkEqual(missing, [500, 'asset not found: /assets/index-00000000.js'], 'missing asset');
+      const page = await app.evaluate(`return fetch('/').then((r) => r.headers.get('content-type'))`);
+      check(page.startsWith('text/html'), page);
+      const script = await app.evaluate(`const src = document.querySelector('script[type=module]').src;
+        return fetch(src).then((r) => r.headers.get('content-type'))`);
+      check(script.startsWith('text/javascript'), script);
+
+      await app.evaluate(`location.href = 'https://example.com/'; return true`);
+      await sleep(1000);
+      checkEqual(await app.session.url(), 'tallowmere://app/', 'address after a foreign navigation');
+      check(await app.evaluate('return window.__TALLOWMERE_SHELL__ === true'), 'presence flag');
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
+test('the window cannot shrink below 900 × 560', async (ctx) => {
+  const profile = makeProfile('resize');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      await app.resize(600, 400);
+      await sleep(500);
+      const [main] = app.windows();
+      check(main.width >= 900 && main.height >= 560, `window is ${main.width} × ${main.height}`);
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
+test('closing the window lets the page flush, then checkpoints the database', async (ctx) => {
+  const profile = makeProfile('close');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      await databaseOpened(app);
+      await app.bridge('sql_execute', { db: 'sqlite:tallowmere.db', sql: 'CREATE TABLE close_probe (v TEXT)', values: [] });
+      // A write that only happens when the shell asks the page to flush, and takes a while.
+      await app.evaluate(`window.__tallowmereBeforeClose = () => new Promise((done) => setTimeout(() => {
+        window.webkit.messageHandlers.tallowmere.postMessage({ key: window.__TALLOWMERE_KEY__, command: 'sql_execute',
+          args: { db: 'sqlite:tallowmere.db', sql: 'INSERT INTO close_probe VALUES (?)', values: ['flushed'] } }).then(done, done);
+      }, 300)); return true;`);
+      await app.close();
+      check(!existsSync(`${profile.dbPath}-wal`) || statSync(`${profile.dbPath}-wal`).size === 0, 'the log was checkpointed');
+      const db = openDatabase(profile.dbPath);
+      try {
+        checkEqual(db.prepare('SELECT v FROM close_probe').all(), [{ v: 'flushed' }], 'flushed row');
+      } finally {
+        db.close();
+      }
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
+test('an offered download is saved under its name without replacing an existing file', async (ctx) => {
+  const profile = makeProfile('download');
+  try {
+    writeFileSync(join(profile.saveDir, 'Tallowmere_Backup.json'), 'older');
+    await withApp(ctx, profile, async (app) => {
+      await app.evaluate(`const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob(['{"fresh":true}'], { type: 'application/json' }));
+        link.download = 'Tallowmere_Backup.json';
+        document.body.append(link); link.click(); link.remove(); return true;`);
+      const saved = join(profile.saveDir, 'Tallowmere_Backup (1).json');
+      await waitFor(() => existsSync(saved) && readFileSync(saved, 'utf8') === '{"fresh":true}', { what: 'the saved file' });
+      checkEqual(readFileSync(join(profile.saveDir, 'Tallowmere_Backup.json'), 'utf8'), 'older', 'the existing file');
+      checkEqual(await app.session.url(), 'tallowmere://app/', 'the page stays');
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
+test('the URL opener hands web addresses to the default browser', async (ctx) => {
+  const profile = makeProfile('open-url');
+  try {
+    // A stand-in browser registered the freedesktop way: a .desktop file and a default for https.
+    const opened = join(profile.root, 'opened.txt');
+    const browser = join(profile.root, 'fake-browser.sh');
+    writeFile(browser, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
+    chmodSync(browser, 0o755);
+    writeFile(join(profile.dataHome, 'applications/fake-browser.desktop'),
+      `[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=${browser} %u\nMimeType=x-scheme-handler/https;\n`);
+    writeFile(join(profile.configHome, 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n');
+    await withApp(ctx, profile, async (app) => {
+      checkEqual(await app.bridge('open_url', { url: 'https://tallowmere.app' }), { value: null }, 'open_url');
+      await waitFor(() => existsSync(opened) && readFileSync(opened, 'utf8') === 'https://tallowmere.app\n', { what: 'the browser to be called' });
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
+// window.print() is not tested here: WebKit ignores it in a page controlled by automation.
+// Launched without --automation, TALLOWMERE_TEST_PRINT_DIR makes the shell print to a PDF there.
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
