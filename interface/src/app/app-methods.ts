@@ -6,8 +6,10 @@ import { offerDownload } from '../exchange/offer-download';
 import { simulatePlan } from '../engine/monte-carlo';
 import type { PlanDocument, PlanInput } from '../engine/plan';
 import type { ProjectionRow } from '../engine/projection';
+import { withoutEmptyCurrency } from '../store/record-fields';
 import type { App, AppData } from './app-data';
 import type { DataClient } from './data-client';
+import { mergePatch } from './patch';
 import { utcToday } from './today';
 
 export const MIN_SIMULATION_RUNS = 250;
@@ -32,6 +34,8 @@ export interface StateAccess {
 }
 
 export type AppMethods = Omit<App, 'data' | 'native' | 'rows' | 'quick' | 'planInput' | 'baseYear'>;
+
+type BankAccountRecord = Omit<AppData['bankAccounts'][number], 'currency'> & { currency?: string | null };
 
 type RecordListKey = 'stocks' | 'goals' | 'customs' | 'events';
 
@@ -104,11 +108,10 @@ export function appMethods(state: StateAccess): AppMethods {
     updateBank(id, patch) {
       state.update((d) => ({
         ...d,
-        bankAccounts: d.bankAccounts.map((a) => {
-          if (a.id !== id) return a;
-          const { currency, ...rest } = { ...a, ...patch };
-          return currency ? { ...rest, currency } : rest;
-        }),
+        bankAccounts: d.bankAccounts.map((a) =>
+          // A currency patched to empty or null returns the account to the home currency.
+          a.id === id ? withoutEmptyCurrency(mergePatch<BankAccountRecord>(a, patch)) : a,
+        ),
       }));
       state.background(() => client.updateBankAccount(id, patch));
     },
@@ -132,7 +135,7 @@ export function appMethods(state: StateAccess): AppMethods {
     updateTxn(id, accountId, patch) {
       state.update((d) => ({
         ...d,
-        txns: { ...d.txns, [accountId]: (d.txns[accountId] ?? []).map((t) => (t.id === id ? { ...t, ...patch } : t)) },
+        txns: { ...d.txns, [accountId]: (d.txns[accountId] ?? []).map((t) => (t.id === id ? mergePatch(t, patch) : t)) },
       }));
       state.background(() => client.updateTransaction(id, patch));
     },

@@ -325,3 +325,21 @@ describe('derived values', () => {
     state.dispose();
   });
 });
+
+describe('patches', () => {
+  it('writes only the fields a patch carries, on screen and in the preview store alike', async () => {
+    const client = new MockClient();
+    const { state, app } = await opened(client);
+    app().updateBank('gbp1', { name: 'Barclays', currency: undefined });
+    app().updateTxn('g1', 'gbp1', { memo: 'monthly', cleared: undefined });
+    await state.flush();
+    const onScreen = app().data;
+    expect(onScreen.bankAccounts[2]).toEqual({ id: 'gbp1', type: 'Savings', name: 'Barclays', openingBalanceCents: 200000, currency: 'GBP' });
+    expect(onScreen.txns.gbp1![0]).toMatchObject({ memo: 'monthly', cleared: true });
+    expect((await client.listBankAccounts())[2]).toEqual(onScreen.bankAccounts[2]);
+    expect(await client.listTransactions('gbp1')).toEqual(onScreen.txns.gbp1);
+    app().updateBank('gbp1', { currency: null });
+    expect(app().data.bankAccounts[2]!.currency).toBeUndefined();
+    state.dispose();
+  });
+});

@@ -34,6 +34,7 @@ import {
   type Upsert,
 } from '../store/store';
 import * as imports from './mock-import';
+import { mergePatch } from '../app/patch';
 import { emptyMemory, type MockMemory } from './mock-memory';
 import { sampleData, sampleHistory } from './sample-data';
 
@@ -148,7 +149,7 @@ export class MockClient implements DataClient {
   async updateBankAccount(id: string, patch: BankAccountPatch): Promise<void> {
     const at = this.memory.accounts.findIndex((a) => a.id === id);
     if (at < 0) return;
-    this.memory.accounts[at] = withoutEmptyCurrency({ ...this.memory.accounts[at]!, ...patch });
+    this.memory.accounts[at] = withoutEmptyCurrency(mergePatch<BankAccount & BankAccountPatch>(this.memory.accounts[at]!, patch));
   }
 
   async deleteBankAccount(id: string): Promise<void> {
@@ -183,11 +184,11 @@ export class MockClient implements DataClient {
   }
 
   async updateTransaction(id: string, patch: TransactionPatch): Promise<void> {
-    if (Object.keys(patch).length === 0) return;
+    if (Object.values(patch).every((value) => value === undefined)) return;
     for (const list of Object.values(this.memory.txns)) {
       const at = list.findIndex((t) => t.id === id);
       if (at < 0) continue;
-      list[at] = { ...list[at]!, ...patch };
+      list[at] = mergePatch(list[at]!, patch);
       this.memory.modified.set(id, nowIso());
     }
   }
