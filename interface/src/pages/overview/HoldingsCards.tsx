@@ -48,7 +48,7 @@ export function HoldingsCards({ data }: { data: AppData }) {
   return (
     <div class="grid2">
       <section class="card">
-        <h2 style={{ marginBottom: '8px' }}>Accounts</h2>
+        <h2>Accounts</h2>
         <table class="t">
           <tbody>
             {accountLines(data).map((line) => (
@@ -63,7 +63,7 @@ export function HoldingsCards({ data }: { data: AppData }) {
         </table>
       </section>
       <section class="card">
-        <h2 style={{ marginBottom: '8px' }}>Goals</h2>
+        <h2>Goals</h2>
         {data.goals.length === 0 ? (
           <p class="small muted">No goals yet — add some on the Goals tab.</p>
         ) : (
