@@ -17,7 +17,8 @@ export function cellText(cell: Cell | undefined): string {
 
 /** The cell's number (text holding a number counts); 0, blank or anything else gives the default. */
 export function numberOr(cell: Cell | undefined, fallback: number): number {
-  if (!isPresent(cell)) return fallback;
+  // A date cell's number is a timestamp, never the amount or year a column means.
+  if (!isPresent(cell) || cell instanceof Date) return fallback;
   const value = typeof cell === 'string' && cell.trim() === '' ? Number.NaN : Number(cell);
   return Number.isFinite(value) && value !== 0 ? value : fallback;
 }

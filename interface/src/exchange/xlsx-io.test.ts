@@ -215,7 +215,11 @@ describe('reading the readable sheets', () => {
   it('reads lots, goals and bank accounts only when rows exist', () => {
     const document = readSheets({
       Stocks: [['voo', 3, 100, 120, null, 'EUR'], [null, 9], ['brk.b', '2', 0, 0, 'lot-9', '']],
-      Goals: [['Trip', 2000, 100, 2029, 'red', null], ['Car', 9000, 0, 'soon', null, 'g5']],
+      Goals: [
+        ['Trip', 2000, 100, 2029, 'red', null],
+        ['Car', 9000, 0, 'soon', null, 'g5'],
+        ['Boat', '500', null, new Date(Date.UTC(2030, 0, 1)), null, 'g6'],
+      ],
       Banking_Accounts: [['cu1', null, 'Credit union', '1234', 50.5, null]],
     });
     expect(document.stocks).toEqual([
@@ -225,6 +229,7 @@ describe('reading the readable sheets', () => {
     expect(document.goals).toEqual([
       { id: '1', label: 'Trip', target: 2000, current: 100, deadline: 2029 },
       { id: 'g5', label: 'Car', target: 9000, current: 0 },
+      { id: 'g6', label: 'Boat', target: 500, current: 0 },
     ]);
     expect(document.banking.accounts).toEqual([{ id: 'cu1', type: 'Checking', name: 'Credit union', openingBalance: 50.5 }]);
 
@@ -253,7 +258,7 @@ describe('reading the readable sheets', () => {
         ['sav1', null, '2026-01-03', 'Interest', null, 'credit', 2.5, 1],
         ['sav1', 't3', '2026-01-04', 'Typed id', null, 'Credit', 0, 'TRUE'],
         ['chk1', null, null, null, null, null, null, null],
-        ['other', 'o1', '2026-01-05', 'Unlisted account', null, 'debit', 1, false],
+        ['other', 'o1', new Date(Date.UTC(2026, 0, 5)), 'Unlisted account', null, 'debit', 1, false],
       ],
     });
     expect(document.banking.transactions).toEqual({
