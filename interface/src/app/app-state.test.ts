@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
+import { formatHomeMoney } from '../engine/money-format';
 import { MockClient } from '../preview/mock-client';
 import { sampleData } from '../preview/sample-data';
 import { openStore } from '../store/store';
@@ -299,6 +300,10 @@ describe('derived values', () => {
     expect(app().planInput.customAccounts[0]!.balance).toBeCloseTo(1270);
     expect(app().rows[0]!.age).toBe(47);
     expect(app().rows[0]!.year).toBe(new Date().getFullYear());
+    app().patchDoc((doc) => {
+      doc.currency = 'EUR';
+    });
+    expect(formatHomeMoney(1500)).toBe('€1,500');
     state.dispose();
   });
 
