@@ -105,10 +105,15 @@ describe('MockClient', () => {
     expect(Object.keys(client.memory.txns)).toEqual(['chk1', 'sav1']);
   });
 
-  it('refuses a document without pension settings and changes nothing', async () => {
+  it('refuses, unchanged, a document without pension settings or with a repeated entry id', async () => {
     const client = new MockClient();
     const broken = { ...defaultBackupDocument(), accounts: {} } as unknown as Parameters<MockClient['importPrototype']>[0];
     await expect(client.importPrototype(broken)).rejects.toThrow('accounts.pension');
+    const repeated = defaultBackupDocument();
+    const entry = { id: 'x', date: '2026-01-01', type: 'credit' as const, amount: 1 };
+    repeated.banking.transactions = { chk1: [entry], sav1: [entry] };
+    await expect(client.importPrototype(repeated)).rejects.toThrow('UNIQUE constraint failed: bank_transaction.id');
     expect(await client.listBankAccounts()).toHaveLength(3);
+    expect((await client.getPlanDoc())!.profile.name).toBe('Marla');
   });
 });

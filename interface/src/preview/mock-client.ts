@@ -55,6 +55,19 @@ function signedCents(entry: Pick<BankTransaction, 'type' | 'amountCents'>): numb
   return entry.type === 'credit' ? entry.amountCents : -entry.amountCents;
 }
 
+/**
+ * Bank accounts and register entries are plain inserts in the database, so a document that
+ * repeats one of their ids fails there; the preview refuses it the same way, before any change.
+ */
+function refuseRepeatedIds(ids: ReadonlyArray<string | null | undefined>, column: string): void {
+  const seen = new Set<string>();
+  for (const id of ids) {
+    if (!id) continue;
+    if (seen.has(id)) throw new Error(`UNIQUE constraint failed: ${column}`);
+    seen.add(id);
+  }
+}
+
 /** The in-memory store of the browser preview. */
 export class MockClient implements DataClient {
   readonly memory: MockMemory = emptyMemory();
@@ -338,6 +351,8 @@ export class MockClient implements DataClient {
    */
   private importNow(document: BackupDocument): void {
     const records = readBackupDocument(document);
+    refuseRepeatedIds(records.bankAccounts.map(({ account }) => account.id), 'bank_account.id');
+    refuseRepeatedIds(records.bankAccounts.flatMap(({ entries }) => entries.map((e) => e.id)), 'bank_transaction.id');
     const m = this.memory;
     m.doc = records.planDoc;
     m.customs = [];
