@@ -5,6 +5,7 @@ describe('linePath', () => {
   it('maps 0 to 8 above the bottom and the scale to 18 below the top, with one decimal', () => {
     expect(linePath([0, 100], 860, 170, 100)).toBe('M0.0,162.0 L860.0,18.0');
     expect(linePath([0, 50, 100], 860, 170, 100)).toBe('M0.0,162.0 L430.0,90.0 L860.0,18.0');
+    expect(linePath([0, 71.5], 430, 170, 144)).toBe('M0.0,162.0 L430.0,90.5');
   });
 
   it('draws a single value as one point at x 0 and negative values on the zero line', () => {
