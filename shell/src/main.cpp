@@ -7,6 +7,7 @@
 
 #include "config.h"
 #include "platform/gtk/shell_app.h"
+#include "startup_trace.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void print_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tallowmere::trace_startup("main");
   // Line-buffered even when a driver or a test reads the output through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   tallowmere::gtk::ShellOptions options;
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
                  "needs a graphical session (DISPLAY or WAYLAND_DISPLAY).\n";
     return 1;
   }
+  tallowmere::trace_startup("display open");
   try {
     return tallowmere::gtk::run_shell(options);
   } catch (const std::exception& error) {

@@ -192,6 +192,26 @@ test('the URL opener hands web addresses to the default browser', async (ctx) =>
   }
 });
 
+test('the yes/no question is a modal dialog answering the chosen label, and No when closed', async (ctx) => {
+  const profile = makeProfile('dialog');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      for (const [keys, buttons, expected] of [
+        [['Return'], undefined, 'Yes'],
+        [['Escape'], undefined, 'No'],
+        [['Escape'], { ok: 'Delete', cancel: 'Keep' }, 'Keep'],
+      ]) {
+        const answer = app.bridge('dialog_ask', { message: 'Delete this goal?', title: 'Tallowmere', kind: 'info', buttons });
+        const dialog = await waitFor(() => app.windows().find((w) => w.width < 900)?.id, { what: 'the dialog' });
+        await app.press(dialog, ...keys);
+        checkEqual(await answer, { value: expected }, `answer after ${keys} with ${JSON.stringify(buttons)}`);
+      }
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
 // window.print() is not tested here: WebKit ignores it in a page controlled by automation.
 // Launched without --automation, TALLOWMERE_TEST_PRINT_DIR makes the shell print to a PDF there.
 

@@ -152,6 +152,12 @@ export class App {
     x11(this.display, 'xdotool', ['windowsize', await this.mainWindow(), String(width), String(height)]);
   }
 
+  /** Focuses an X window and types keys into it (xdotool key names: Return, Escape, …). */
+  async press(windowId, ...keys) {
+    x11(this.display, 'xdotool', ['windowfocus', '--sync', windowId]);
+    x11(this.display, 'xdotool', ['key', '--clearmodifiers', ...keys]);
+  }
+
   /** Saves a picture of the whole window (as X draws it) under the artifacts folder. */
   async screenshot(name) {
     mkdirSync(artifactsDir, { recursive: true });

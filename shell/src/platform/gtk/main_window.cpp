@@ -11,6 +11,7 @@
 #include "../../app_origin.h"
 #include "../../config.h"
 #include "../../file_names.h"
+#include "../../startup_trace.h"
 #include "downloads.h"
 #include "glib_ptr.h"
 
@@ -89,7 +90,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
   auto* self = static_cast<MainWindow::Impl*>(data);
   if (!self->first_call_seen) {
     self->first_call_seen = true;
-    if (std::getenv("TALLOWMERE_STARTUP_TRACE")) std::fprintf(stderr, "startup: first bridge call\n");
+    trace_startup("first bridge call");
   }
   GText text(jsc_value_to_json(value, 0));
   json message = text ? json::parse(text.get(), nullptr, false) : json();
@@ -282,6 +283,11 @@ void MainWindow::open() {
   g_signal_connect(self.view, "close", G_CALLBACK(on_view_close), this);
   g_signal_connect(self.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
+  g_signal_connect(self.view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer) {
+                     if (event == WEBKIT_LOAD_COMMITTED) trace_startup("page committed");
+                     if (event == WEBKIT_LOAD_FINISHED) trace_startup("page loaded");
+                   }),
+                   nullptr);
   webkit_web_view_load_uri(self.view, std::string(config::kStartUri).c_str());
   gtk_widget_show_all(self.window);
   gtk_widget_grab_focus(GTK_WIDGET(self.view));

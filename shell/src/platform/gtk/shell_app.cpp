@@ -13,6 +13,7 @@
 #include "../../config.h"
 #include "../../launch_backup.h"
 #include "../../sql_bridge.h"
+#include "../../startup_trace.h"
 #include "gtk_platform.h"
 #include "main_window.h"
 
@@ -45,7 +46,9 @@ int run_shell(const ShellOptions& options) {
   // the event loop can hand the page's first call to the bridge.
   MainWindow window(bridge, sql, assets, platform, WindowOptions{data_dir, options.automation});
   window.open();
+  trace_startup("window created");
   run_launch_backup(data_dir, unix_seconds_now(), std::cerr);
+  trace_startup("launch backup done");
 
   // A polite kill closes like the window's close button: flush, checkpoint, quit.
   auto on_signal = [](gpointer data) -> gboolean {
