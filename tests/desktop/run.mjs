@@ -7,6 +7,8 @@ import { runAll } from './lib/harness.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import './shell.e2e.mjs';
 import './settings.e2e.mjs';
+import './store.e2e.mjs';
+import './app.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);

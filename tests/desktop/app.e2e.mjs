@@ -1,0 +1,71 @@
+// The interface in the real shell: a fresh start on the default plan, the sample household loaded
+// from the Overview and kept across launches, and an edit made just before closing kept too.
+import { makeProfile, waitFor } from './lib/app.mjs';
+import { check, checkEqual, test } from './lib/harness.mjs';
+import { clickByText, overviewShown, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
+
+const SAMPLE_HEADING = 'Marla & Teo · joint plan';
+
+/** Whole dollars as the Overview writes them. */
+const wholeDollars = (cents) =>
+  new Intl.NumberFormat('en-US', { style: 'currency', currency: 'USD', maximumFractionDigits: 0 }).format(cents / 100);
+
+test('app: a fresh launch shows the default plan, "Load sample data" fills it, and a second launch keeps it', async (ctx) => {
+  const profile = makeProfile('app');
+  try {
+    const loaded = await withApp(ctx, profile, async (app) => {
+      const fresh = await overviewShown(app);
+      checkEqual([fresh.heading, fresh.freshStart], ['Your plan', true], 'fresh heading and card');
+      const { value, sub } = fresh.tiles['Readiness'];
+      checkEqual([value, sub], ['Not set up', 'set retirement spending on the Plan tab to run this check'], 'readiness tile');
+      checkEqual(fresh.tiles['Your gap'].value, '—', 'gap tile');
+      checkEqual(fresh.tiles['Net worth'].value, '$0', 'net worth tile');
+
+      check(await clickByText(app, 'button', 'Load sample data'), 'no "Load sample data" button');
+      // The sample loads without a question; the Overview redraws from the reloaded snapshot.
+      const sample = await waitFor(async () => {
+        const shown = await readOverview(app);
+        return shown?.heading === SAMPLE_HEADING && shown;
+      }, { what: 'the sample household', timeout: 20000 });
+      check(!sample.freshStart, 'the fresh-start card is gone');
+      await app.screenshot('desktop-sample-overview.png');
+      return sample;
+    });
+
+    const today = utcToday();
+    const stored = readDatabase(profile, (db) => ({
+      accounts: db.prepare('SELECT name FROM bank_account ORDER BY rowid').all().map((r) => r.name),
+      snapshot: db.prepare('SELECT net_worth_cents FROM net_worth_snapshot WHERE snap_date = ?').get(today),
+    }));
+    checkEqual(stored.accounts, ['Primary Checking', 'High-Yield Savings', 'Barclays Savings'], 'stored bank accounts');
+    check(stored.snapshot, `no snapshot for ${today}`);
+    // Today's point was recorded again for the sample data, at the figure the tile shows.
+    checkEqual(wholeDollars(stored.snapshot.net_worth_cents), loaded.tiles['Net worth'].value, "today's snapshot");
+
+    await withApp(ctx, profile, async (app) => {
+      const again = await overviewShown(app);
+      checkEqual([again.heading, again.freshStart], [SAMPLE_HEADING, false], 'heading and card on the second launch');
+      checkEqual(again.tiles['Net worth'], loaded.tiles['Net worth'], 'net worth tile on the second launch');
+    });
+    const days = readDatabase(profile, (db) => db.prepare('SELECT snap_date FROM net_worth_snapshot').all());
+    check(days.filter((d) => d.snap_date === today).length === 1, `snapshots: ${JSON.stringify(days)}`);
+  } finally {
+    profile.remove();
+  }
+});
+
+test('app: a plan edit made just before the window closes is written before the app quits', async (ctx) => {
+  const profile = makeProfile('app-close');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      await overviewShown(app);
+      check(await clickByText(app, '[role="tab"]', 'Settings'), 'no Settings tab');
+      await waitFor(() => typeInto(app, 'Your name', 'Closing Time'), { what: 'the name field' });
+      // withApp closes the window at once, well inside the plan save's 400 ms delay.
+    });
+    const doc = readDatabase(profile, (db) => JSON.parse(db.prepare('SELECT json FROM plan_doc').get().json));
+    checkEqual(doc.profile.name, 'Closing Time', 'the stored name');
+  } finally {
+    profile.remove();
+  }
+});
