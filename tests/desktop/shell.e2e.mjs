@@ -172,6 +172,41 @@ test('an offered download is saved under its name without replacing an existing 
   }
 });
 
+test('without the test folder a download asks where to save, pre-filled in Downloads, and a cancel keeps the old file', async (ctx) => {
+  const profile = makeProfile('save-dialog');
+  try {
+    const downloads = join(profile.home, 'Fetched');
+    writeFile(join(profile.configHome, 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Fetched"\n');
+    const offer = (text) => `const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([${JSON.stringify(text)}], { type: 'application/json' }));
+      link.download = 'Tallowmere_Backup.json';
+      document.body.append(link); link.click(); link.remove(); return true;`;
+    const saveDialog = () => waitFor(() => app.windows('^Save File$')[0]?.id, { what: 'the save dialog' });
+    let app;
+    await withApp(ctx, profile, async (launched) => {
+      app = launched;
+      await app.evaluate(offer('first'));
+      await app.press(await saveDialog(), 'Return');
+      const saved = join(downloads, 'Tallowmere_Backup.json');
+      await waitFor(() => existsSync(saved) && readFileSync(saved, 'utf8') === 'first', { what: 'the file saved in Downloads' });
+
+      // Saving again under the same name asks before replacing; declining both leaves the file.
+      await app.evaluate(offer('second'));
+      await app.press(await saveDialog(), 'Return');
+      await sleep(700);
+      await app.press(await saveDialog(), 'Escape'); // the replace question
+      await sleep(500);
+      await app.press(await saveDialog(), 'Escape'); // the save dialog itself
+      await waitFor(() => app.windows('^Save File$').length === 0, { what: 'the dialog to go' });
+      await sleep(500);
+      checkEqual(readFileSync(saved, 'utf8'), 'first', 'the file after a cancelled save');
+      checkEqual(readdirSync(downloads), ['Tallowmere_Backup.json'], 'files in Downloads');
+    }, { TALLOWMERE_TEST_SAVE_DIR: '' });
+  } finally {
+    profile.remove();
+  }
+});
+
 test('the URL opener hands web addresses to the default browser', async (ctx) => {
   const profile = makeProfile('open-url');
   try {

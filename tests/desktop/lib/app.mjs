@@ -125,11 +125,15 @@ export class App {
     return this.session.log.text;
   }
 
-  /** X windows titled exactly "Tallowmere" that are mapped, largest first. */
-  windows() {
-    const ids = x11(this.display, 'xdotool', ['search', '--onlyvisible', '--name', '^Tallowmere$'])
-      .split('\n')
-      .filter(Boolean);
+  /** Mapped X windows whose title matches `pattern` (default: exactly "Tallowmere"), largest first. */
+  windows(pattern = '^Tallowmere$') {
+    let found = '';
+    try {
+      found = x11(this.display, 'xdotool', ['search', '--onlyvisible', '--name', pattern]);
+    } catch {
+      // xdotool exits non-zero when nothing matches
+    }
+    const ids = found.split('\n').filter(Boolean);
     return ids
       .map((id) => ({ id, ...this.geometry(id) }))
       .sort((a, b) => b.width * b.height - a.width * a.height);
