@@ -2,7 +2,7 @@
 // from the Overview and kept across launches, and an edit made just before closing kept too.
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
+import { clickByText, overviewShown, pressButton, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
 
 const SAMPLE_HEADING = 'Marla & Teo · joint plan';
 
@@ -21,7 +21,7 @@ test('app: a fresh launch shows the default plan, "Load sample data" fills it, a
       checkEqual(fresh.tiles['Your gap'].value, '—', 'gap tile');
       checkEqual(fresh.tiles['Net worth'].value, '$0', 'net worth tile');
 
-      check(await clickByText(app, 'button', 'Load sample data'), 'no "Load sample data" button');
+      await pressButton(app, 'Load sample data');
       // The sample loads without a question; the Overview redraws from the reloaded snapshot.
       const sample = await waitFor(async () => {
         const shown = await readOverview(app);

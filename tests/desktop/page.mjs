@@ -46,6 +46,15 @@ export function clickByText(app, selector, text) {
   );
 }
 
+/** Clicks the button labelled `text` the way a pointer does (WebDriver element click). */
+export async function pressButton(app, text) {
+  const found = await app.session.command('POST', '/element', {
+    using: 'xpath',
+    value: `//button[normalize-space(.)=${JSON.stringify(text)}]`,
+  });
+  await app.session.command('POST', `/element/${Object.values(found)[0]}/click`, {});
+}
+
 /** Types `value` into the text field captioned `caption`, as one input event. */
 export function typeInto(app, caption, value) {
   return app.evaluate(
