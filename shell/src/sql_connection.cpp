@@ -148,7 +148,7 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
   std::error_code ignored;
   const bool is_new = !std::filesystem::exists(file, ignored);
   auto impl = std::make_unique<Impl>();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;  // one thread per connection
   if (sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
     return Error{impl->db ? sqlite3_errmsg(impl->db) : "out of memory"};
   }
@@ -166,9 +166,13 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
 }
 
 Result<json> SqlConnection::execute(const std::string& sql, const json& values) {
+  const auto total_before = sqlite3_total_changes64(impl_->db);
   auto ran = impl_->run(sql, values, [](sqlite3_stmt*) -> Result<Done> { return Done{}; });
   if (!ran) return ran.error();
-  return json::array({sqlite3_changes64(impl_->db), sqlite3_last_insert_rowid(impl_->db)});
+  // sqlite3_changes64 keeps the count of the last INSERT/UPDATE/DELETE, so a CREATE or a SELECT
+  // would otherwise answer the count of some earlier statement.
+  const bool changed = sqlite3_total_changes64(impl_->db) != total_before;
+  return json::array({changed ? sqlite3_changes64(impl_->db) : 0, sqlite3_last_insert_rowid(impl_->db)});
 }
 
 Result<json> SqlConnection::select(const std::string& sql, const json& values) {

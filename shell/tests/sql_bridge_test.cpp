@@ -49,6 +49,8 @@ TEST_F(SqlBridgeTest, ExecuteAnswersRowsChangedAndTheNewRowId) {
   EXPECT_EQ(ok(execute(bridge, kDb, "INSERT INTO goal (name) VALUES (?)", {"Roof"})), json::array({1, 1}));
   EXPECT_EQ(ok(execute(bridge, kDb, "INSERT INTO goal (name) VALUES (?)", {"Car"})), json::array({1, 2}));
   EXPECT_EQ(ok(execute(bridge, kDb, "UPDATE goal SET name = ?", {"x"})).at(0), 2);
+  // A statement that changes no rows answers 0, not the count of the statement before it.
+  EXPECT_EQ(ok(execute(bridge, kDb, "CREATE INDEX goal_name ON goal (name)")).at(0), 0);
 }
 
 TEST_F(SqlBridgeTest, SelectKeysRowsByAliasAndMapsEachStorageClass) {

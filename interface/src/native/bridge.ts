@@ -14,9 +14,20 @@ export function insideShell(): boolean {
   return shellGlobals.__TALLOWMERE_SHELL__ === true;
 }
 
+/** The shell's answer: the result as JSON text, which crosses processes faster than objects. */
+interface Envelope {
+  json: string;
+}
+
+function isEnvelope(reply: unknown): reply is Envelope {
+  return typeof reply === 'object' && reply !== null && typeof (reply as Partial<Envelope>).json === 'string';
+}
+
 /** Calls a native operation by name; rejects with the shell's error text. */
 export async function invoke<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
   const handler = shellGlobals.webkit?.messageHandlers?.tallowmere;
   if (!insideShell() || !handler) throw new Error('the desktop shell is not available');
-  return (await handler.postMessage({ key: shellGlobals.__TALLOWMERE_KEY__, command, args })) as T;
+  const reply = await handler.postMessage({ key: shellGlobals.__TALLOWMERE_KEY__, command, args });
+  // A stand-in handler (tests) may answer plain values.
+  return (isEnvelope(reply) ? JSON.parse(reply.json) : reply) as T;
 }

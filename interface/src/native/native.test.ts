@@ -54,6 +54,12 @@ describe('the command bridge', () => {
     ]);
   });
 
+  it('reads results the shell sends as JSON text', async () => {
+    const rows = [{ id: 'a', amount_cents: 1250, memo: null }];
+    fakeShell(() => ({ json: JSON.stringify(rows) }));
+    expect(await invoke('sql_select', { db: 'sqlite:tallowmere.db', sql: 'SELECT 1', values: [] })).toEqual(rows);
+  });
+
   it('passes the shell’s error text on as the rejection', async () => {
     fakeShell(() => Promise.reject(new Error('refused to open file:///x')));
     await expect(openUrl('file:///x')).rejects.toThrow('refused to open file:///x');

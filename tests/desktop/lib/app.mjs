@@ -114,7 +114,7 @@ export class App {
       `const [command, args] = arguments;
        return window.webkit.messageHandlers.tallowmere
          .postMessage({ key: window.__TALLOWMERE_KEY__, command, args })
-         .then((value) => ({ value }), (error) => ({ error: error.message }));`,
+         .then((reply) => ({ value: JSON.parse(reply.json) }), (error) => ({ error: error.message }));`,
       command,
       args,
     );
