@@ -172,6 +172,8 @@ export class App {
 
   /** Closes the window like the user does and waits for the process to end. */
   async close() {
+    if (this.closed) return;
+    this.closed = true;
     const pid = this.shellPid();
     try {
       await this.session.closeWindow();

@@ -32,20 +32,17 @@ struct SaveRequest {
 };
 
 void on_save_response(GtkNativeDialog* dialog, gint response, gpointer data) {
-  std::unique_ptr<SaveRequest> request(static_cast<SaveRequest*>(data));
-  WebKitDownload* download = request->download.get();
-  if (response == GTK_RESPONSE_ACCEPT) {
-    GText file(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)));
+  WebKitDownload* download = static_cast<SaveRequest*>(data)->download.get();
+  GText file(response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))
+                                             : nullptr);
+  if (file) {
     // The chooser already asked before replacing an existing file.
     webkit_download_set_allow_overwrite(download, TRUE);
-    if (file) {
-      set_destination(download, file.get());
-    } else {
-      webkit_download_cancel(download);
-    }
+    set_destination(download, file.get());
   } else {
     webkit_download_cancel(download);  // a cancelled save leaves every file as it was
   }
+  // Last: dropping the chooser frees the request through the handler's destroy notify.
   g_object_unref(dialog);
 }
 
@@ -64,8 +61,10 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
   gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
   gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser),
                                     suggested && *suggested ? suggested : "download");
-  auto* request = new SaveRequest{add_ref(download)};
-  g_signal_connect(chooser, "response", G_CALLBACK(on_save_response), request);
+  g_signal_connect_data(chooser, "response", G_CALLBACK(on_save_response),
+                        new SaveRequest{add_ref(download)},
+                        [](gpointer data, GClosure*) { delete static_cast<SaveRequest*>(data); },
+                        GConnectFlags(0));
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
   // Answered later: the download waits until a destination is set or it is cancelled.
   return TRUE;

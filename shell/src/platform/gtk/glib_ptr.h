@@ -16,6 +16,13 @@ struct GObjectDeleter {
   }
 };
 
+struct GBytesDeleter {
+  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
+};
+
+/** A strong reference to immutable bytes. */
+using GBytesRef = std::unique_ptr<GBytes, GBytesDeleter>;
+
 /** Text allocated by GLib. */
 using GText = std::unique_ptr<char, GFreeDeleter>;
 

@@ -26,9 +26,8 @@ void on_dialog_response(GtkDialog* dialog, gint response, gpointer data) {
   bool chosen = response >= 0 && static_cast<std::size_t>(response) < pending->labels.size();
   std::string label = chosen ? pending->labels[response] : pending->cancel_label;
   auto answer = std::move(pending->answer);
-  delete pending;
-  gtk_widget_destroy(GTK_WIDGET(dialog));
-  answer(std::move(label));
+  gtk_widget_destroy(GTK_WIDGET(dialog));  // frees `pending` through the handler's destroy notify
+  if (answer) answer(std::move(label));
 }
 
 }  // namespace
@@ -53,8 +52,11 @@ void GtkPlatform::ask(const DialogRequest& request, std::function<void(std::stri
     gtk_dialog_add_button(GTK_DIALOG(dialog), request.labels[i].c_str(), static_cast<gint>(i));
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), static_cast<gint>(request.labels.size() - 1));
+  // The handler owns the pending answer; GLib frees it when the dialog goes.
   auto* pending = new PendingAnswer{request.labels, request.cancel_label, std::move(answer)};
-  g_signal_connect(dialog, "response", G_CALLBACK(on_dialog_response), pending);
+  g_signal_connect_data(dialog, "response", G_CALLBACK(on_dialog_response), pending,
+                        [](gpointer data, GClosure*) { delete static_cast<PendingAnswer*>(data); },
+                        GConnectFlags(0));
   gtk_widget_show_all(dialog);
 }
 

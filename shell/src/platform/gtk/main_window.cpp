@@ -67,12 +67,13 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
   auto* self = static_cast<MainWindow::Impl*>(data);
   const char* path = webkit_uri_scheme_request_get_path(request);
   auto* answer = new AssetResponse(self->assets.serve(path ? path : "/"));
-  GBytes* bytes = g_bytes_new_with_free_func(answer->body.data(), answer->body.size(),
+  // The bytes own the decompressed answer, so the body is handed over without a copy.
+  GBytesRef bytes(g_bytes_new_with_free_func(answer->body.data(), answer->body.size(),
                                              [](gpointer p) { delete static_cast<AssetResponse*>(p); },
-                                             answer);
-  GRef<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+                                             answer));
+  GRef<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
   GRef<WebKitURISchemeResponse> response(
-      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(bytes))));
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(bytes.get()))));
   webkit_uri_scheme_response_set_status(response.get(), answer->status,
                                         answer->status == 200 ? "OK" : "Internal Server Error");
   webkit_uri_scheme_response_set_content_type(response.get(), answer->content_type.c_str());
@@ -81,7 +82,6 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
   soup_message_headers_append(headers, "Content-Type", answer->content_type.c_str());
   soup_message_headers_append(headers, "Cache-Control", "no-cache");
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);
-  g_bytes_unref(bytes);
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
@@ -178,11 +178,11 @@ WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer data) {
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
   unsigned major = 0, minor = 0, micro = 0;
   std::sscanf(std::string(config::kVersion).c_str(), "%u.%u.%u", &major, &minor, &micro);
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, std::string(config::kProductName).c_str());
-  webkit_application_info_set_version(info, major, minor, micro);
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  auto info = shared_boxed<WebKitApplicationInfo, webkit_application_info_unref>(
+      webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), std::string(config::kProductName).c_str());
+  webkit_application_info_set_version(info.get(), major, minor, micro);
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_view), data);
 }
 
@@ -220,11 +220,10 @@ void MainWindow::Impl::create_view() {
   std::string pattern = std::string(config::kOrigin) + "/*";
   const gchar* allow[] = {pattern.c_str(), nullptr};
   std::string script = bridge.injected_script();
-  WebKitUserScript* injected = webkit_user_script_new(
+  auto injected = shared_boxed<WebKitUserScript, webkit_user_script_unref>(webkit_user_script_new(
       script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(content.get(), injected);
-  webkit_user_script_unref(injected);
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr));
+  webkit_user_content_manager_add_script(content.get(), injected.get());
   std::string handler(config::kBridgeHandler);
   g_signal_connect(content.get(), ("script-message-with-reply-received::" + handler).c_str(),
                    G_CALLBACK(on_bridge_message), this);
