@@ -2,7 +2,7 @@
 // from the Overview and kept across launches, and an edit made just before closing kept too.
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, pressButton, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
+import { clickByText, closeFromWindowManager, overviewShown, pressButton, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
 
 const SAMPLE_HEADING = 'Marla & Teo · joint plan';
 
@@ -55,17 +55,24 @@ test('app: a fresh launch shows the default plan, "Load sample data" fills it, a
 });
 
 test('app: a plan edit made just before the window closes is written before the app quits', async (ctx) => {
-  const profile = makeProfile('app-close');
-  try {
-    await withApp(ctx, profile, async (app) => {
-      await overviewShown(app);
-      check(await clickByText(app, '[role="tab"]', 'Settings'), 'no Settings tab');
-      await waitFor(() => typeInto(app, 'Your name', 'Closing Time'), { what: 'the name field' });
-      // withApp closes the window at once, well inside the plan save's 400 ms delay.
-    });
-    const doc = readDatabase(profile, (db) => JSON.parse(db.prepare('SELECT json FROM plan_doc').get().json));
-    checkEqual(doc.profile.name, 'Closing Time', 'the stored name');
-  } finally {
-    profile.remove();
+  const closes = [
+    ['the web view asked to close (WebDriver)', (app) => app.close()],
+    ["the window manager's close button", closeFromWindowManager],
+  ];
+  for (const [how, close] of closes) {
+    const profile = makeProfile('app-close');
+    try {
+      await withApp(ctx, profile, async (app) => {
+        await overviewShown(app);
+        check(await clickByText(app, '[role="tab"]', 'Settings'), 'no Settings tab');
+        await waitFor(() => typeInto(app, 'Your name', 'Closing Time'), { what: 'the name field' });
+        // At once, well inside the plan save's 400 ms delay.
+        await close(app);
+      });
+      const doc = readDatabase(profile, (db) => JSON.parse(db.prepare('SELECT json FROM plan_doc').get().json));
+      checkEqual(doc.profile.name, 'Closing Time', `the stored name after ${how}`);
+    } finally {
+      profile.remove();
+    }
   }
 });

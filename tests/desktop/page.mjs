@@ -1,8 +1,10 @@
 // What the interface cases share: one launch per body, reading the Overview, clicking by text,
 // and reading the database file once the app has closed.
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { App, openDatabase, waitFor } from './lib/app.mjs';
 
-/** Launches the app for `profile`, runs `body`, and always closes it (the page flushes first). */
+/** Launches the app for `profile`, runs `body`, and closes it unless the body already did. */
 export async function withApp({ display }, profile, body) {
   const app = await App.launch({ profile, display });
   try {
@@ -83,4 +85,42 @@ export function readDatabase(profile, read) {
 /** Today's UTC date, the day the launch snapshot is keyed on. */
 export function utcToday() {
   return new Date().toISOString().slice(0, 10);
+}
+
+// xdotool can only destroy or kill a window; a window manager asks politely with WM_DELETE_WINDOW,
+// which GTK turns into the delete-event a click on the title bar's close button gives.
+const SEND_DELETE_WINDOW = `
+import ctypes, sys
+x = ctypes.CDLL('libX11.so.6')
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
+                ('display', ctypes.c_void_p), ('window', ctypes.c_ulong), ('message_type', ctypes.c_ulong),
+                ('format', ctypes.c_int), ('data', ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [('xclient', ClientMessage), ('pad', ctypes.c_long * 24)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b'WM_PROTOCOLS', 0)
+event.xclient.format = 32
+event.xclient.data[0] = x.XInternAtom(display, b'WM_DELETE_WINDOW', 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+`;
+
+/** Closes the main window as a window manager does for its close button; waits for the shell to exit. */
+export async function closeFromWindowManager(app) {
+  const pid = app.shellPid();
+  execFileSync('python3', ['-c', SEND_DELETE_WINDOW, await app.mainWindow()], {
+    env: { ...process.env, DISPLAY: app.display },
+  });
+  await waitFor(() => !existsSync(`/proc/${pid}`), { what: 'the shell to exit' });
 }
