@@ -54,17 +54,28 @@ test('first launch: the window opens at 1200 × 760 titled Tallowmere and the in
     check(!existsSync(profile.backupsDir), 'the first launch makes no backup folder');
     check(!app.output.includes('startup backup skipped'), app.output);
 
+    await app.evaluate(`localStorage.setItem('e2e_probe', 'kept'); return true`);
+
     await sleep(500); // let the first frame settle before the picture
     const shot = await app.screenshot('desktop-first-launch.png');
     check(statSync(shot).size > 10000, 'the screenshot holds a picture');
   });
 });
 
-test('a second launch leaves one complete backup', async (ctx) => {
+test('a second launch leaves one complete backup and keeps local storage', async (ctx) => {
   const profile = ctx.firstProfile ?? makeProfile('second');
   if (!ctx.firstProfile) await withApp(ctx, profile, databaseOpened);
   await withApp(ctx, profile, async (app) => {
     await databaseOpened(app);
+    if (ctx.firstProfile) {
+      checkEqual(await app.evaluate(`return localStorage.getItem('e2e_probe')`), 'kept', 'local storage across launches');
+    }
+    // WebKit's own storage lives in our data directory, not in per-program folders elsewhere.
+    const elsewhere = [profile.dataHome, join(profile.root, 'cache'), join(profile.home, '.local/share')]
+      .flatMap((dir) => (existsSync(dir) ? readdirSync(dir) : []))
+      .filter((name) => /webkit|tallowmere/i.test(name) && name !== 'com.tallowmerelabs.tallowmere');
+    checkEqual(elsewhere, [], 'WebKit folders outside the data directory');
+    check(existsSync(join(profile.dataDir, 'webview')), 'WebKit storage in the data directory');
     const backups = readdirSync(profile.backupsDir);
     check(backups.length === 1 && /^tallowmere-\d{10}\.db$/.test(backups[0]), `backups: ${backups}`);
     const copy = openDatabase(join(profile.backupsDir, backups[0]));
