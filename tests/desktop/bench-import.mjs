@@ -29,7 +29,8 @@ function csvText(rows) {
 }
 
 // Runs in the page: the Store and ShellDb the app itself loaded (its built chunks), a fresh
-// account per run, and the time of staging and of committing. Bridge calls are counted.
+// account per run, and the time of staging and of committing. Bridge calls are counted and
+// timed: the store issues them one at a time, so their sum is the time spent waiting on the shell.
 const PAGE_RUN = `
   const [text, label] = arguments;
   if (!window.__benchStore) {
@@ -46,19 +47,24 @@ const PAGE_RUN = `
     window.__benchStore = await openStore(await ShellDb.open());
     const handler = window.webkit.messageHandlers.tallowmere;
     const post = handler.postMessage.bind(handler);
-    window.__benchCalls = 0;
-    handler.postMessage = (message) => (window.__benchCalls++, post(message));
+    window.__bridge = { calls: 0, ms: 0 };
+    handler.postMessage = (message) => {
+      const sent = performance.now();
+      window.__bridge.calls++;
+      return post(message).finally(() => (window.__bridge.ms += performance.now() - sent));
+    };
   }
   const store = window.__benchStore;
   const accountId = await store.createBankAccount({ type: 'Checking', name: label });
-  const calls = window.__benchCalls;
+  const before = { ...window.__bridge };
   const started = performance.now();
   const staged = await store.stageStatement({ accountId, filename: 'bench.csv', text });
   const stagedAt = performance.now();
   const committed = await store.commitImportBatch(staged.batchId);
   const done = performance.now();
   return { parsed: staged.parsedCount, committed: committed.committed, stageMs: stagedAt - started,
-    commitMs: done - stagedAt, totalMs: done - started, calls: window.__benchCalls - calls };
+    commitMs: done - stagedAt, totalMs: done - started,
+    calls: window.__bridge.calls - before.calls, bridgeMs: window.__bridge.ms - before.ms };
 `;
 
 /** Inserts the rows into a new account of `db` in one transaction; resolves with the time. */
@@ -126,7 +132,7 @@ try {
     `import of ${ROWS} CSV rows through the shell's SQL bridge (median of ${runs})`,
     `  runs (stage + commit):       ${shellRuns.map((r) => f(r.totalMs)).join(', ')}`,
     `  stage ${f(median(shellRuns.map((r) => r.stageMs)))}, commit ${f(median(shellRuns.map((r) => r.commitMs)))}, ` +
-      `${shellRuns[0].calls} bridge calls a run`,
+      `${shellRuns[0].calls} bridge calls a run taking ${f(median(shellRuns.map((r) => r.bridgeMs)))} in all`,
     `  shell stage + commit:        ${f(shellMs)}`,
     `  direct insert, Node SQLite:  ${f(median(directMs))} (runs ${directMs.map(f).join(', ')})`,
     `  ratio shell / direct:        ${(shellMs / median(directMs)).toFixed(1)}x`,
