@@ -2,7 +2,7 @@
 //   node tests/desktop/run.mjs [name filter]
 // TALLOWMERE_BINARY and TALLOWMERE_ARTIFACTS override the binary and the screenshot folder.
 import { existsSync } from 'node:fs';
-import { binaryPath } from './lib/app.mjs';
+import { binaryPath, removeProfiles } from './lib/app.mjs';
 import { runAll } from './lib/harness.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import './shell.e2e.mjs';
@@ -20,5 +20,6 @@ try {
   failed = await runAll({ display: xvfb.display }, { filter: process.argv[2] });
 } finally {
   await xvfb.stop();
+  removeProfiles();
 }
 process.exit(failed ? 1 : 0);

@@ -31,6 +31,13 @@ export async function waitFor(probe, { timeout = 15000, interval = 100, what = '
   }
 }
 
+const liveProfiles = new Set();
+
+/** Removes every profile not yet removed (the runner calls this at the end). */
+export function removeProfiles() {
+  for (const profile of [...liveProfiles]) profile.remove();
+}
+
 /** A throw-away user: its own home, XDG folders, Downloads and print folder. */
 export function makeProfile(label = 'profile') {
   const root = mkdtempSync(join(tmpdir(), `tallowmere-e2e-${label}-`));
@@ -46,7 +53,11 @@ export function makeProfile(label = 'profile') {
   profile.dataDir = join(profile.dataHome, APP_ID);
   profile.dbPath = join(profile.dataDir, 'tallowmere.db');
   profile.backupsDir = join(profile.dataDir, 'backups');
-  profile.remove = () => rmSync(root, { recursive: true, force: true });
+  profile.remove = () => {
+    liveProfiles.delete(profile);
+    rmSync(root, { recursive: true, force: true });
+  };
+  liveProfiles.add(profile);
   return profile;
 }
 
