@@ -93,6 +93,23 @@ test('a second launch leaves one complete backup and keeps local storage', async
   });
 });
 
+test('a backup that cannot be made is reported on standard error and the app opens normally', async (ctx) => {
+  const profile = makeProfile('backup-blocked');
+  try {
+    await withApp(ctx, profile, databaseOpened);
+    writeFileSync(profile.backupsDir, 'a file where the backup folder belongs');
+    await withApp(ctx, profile, async (app) => {
+      await databaseOpened(app);
+      const line = app.output.split('\n').find((l) => l.startsWith('startup backup skipped: '));
+      check(line && line.length > 'startup backup skipped: '.length, `standard error:\n${app.output}`);
+      // The copy is taken (or given up) before the page's first call is served.
+      check(app.output.indexOf('startup: launch backup done') < app.output.indexOf('startup: first bridge call'), app.output);
+    });
+  } finally {
+    profile.remove();
+  }
+});
+
 test('the bridge refuses calls without the key, serves missing files as 500 and keeps other origins out', async (ctx) => {
   const profile = makeProfile('guard');
   try {
