@@ -27,7 +27,7 @@ std::optional<std::filesystem::path> home_directory() {
 }  // namespace
 
 std::optional<std::filesystem::path> data_directory() {
-  // The base directory specification says a relative XDG_DATA_HOME is invalid and is ignored.
+  // By the XDG base-directory rules a relative XDG_DATA_HOME is invalid and is ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
     return std::filesystem::path(xdg) / config::kApplicationId;
   }
