@@ -4,7 +4,7 @@
 interface ShellGlobals {
   __TALLOWMERE_SHELL__?: boolean;
   __TALLOWMERE_KEY__?: string;
-  webkit?: { messageHandlers?: Record<string, { postMessage(message: unknown): Promise<unknown> }> };
+  webkit?: { messageHandlers?: Record<string, { postMessage(message: string): Promise<unknown> }> };
 }
 
 const shellGlobals = globalThis as unknown as ShellGlobals;
@@ -27,7 +27,9 @@ function isEnvelope(reply: unknown): reply is Envelope {
 export async function invoke<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
   const handler = shellGlobals.webkit?.messageHandlers?.tallowmere;
   if (!insideShell() || !handler) throw new Error('the desktop shell is not available');
-  const reply = await handler.postMessage({ key: shellGlobals.__TALLOWMERE_KEY__, command, args });
+  // Requests and replies both cross as JSON text, which is far cheaper than structured objects.
+  const request = JSON.stringify({ key: shellGlobals.__TALLOWMERE_KEY__, command, args });
+  const reply = await handler.postMessage(request);
   // A stand-in handler (tests) may answer plain values.
   return (isEnvelope(reply) ? JSON.parse(reply.json) : reply) as T;
 }

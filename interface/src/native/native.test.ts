@@ -19,7 +19,8 @@ function fakeShell(answer: (message: Posted) => unknown): Posted[] {
     webkit: {
       messageHandlers: {
         tallowmere: {
-          postMessage: async (message: Posted) => {
+          postMessage: async (text: string) => {
+            const message = JSON.parse(text) as Posted;
             posted.push(message);
             return answer(message);
           },

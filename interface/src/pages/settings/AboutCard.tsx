@@ -2,14 +2,14 @@
 import { useEffect, useState } from 'preact/hooks';
 import { PRODUCT_NAME, PRODUCT_PAGE_URL } from '../../constants';
 import { insideShell } from '../../native/bridge';
-import { openUrl } from '../../native/open-url';
-import { appVersion } from '../../native/version';
 import { hostOf } from './settings-text';
 
 /** The version text: the shell's, "browser preview" outside it, "unknown" when the shell fails. */
 export async function versionText(): Promise<string> {
   if (!insideShell()) return 'browser preview';
   try {
+    // The service wrappers load on first use, so they stay out of the main bundle.
+    const { appVersion } = await import('../../native/version');
     return await appVersion();
   } catch {
     return 'unknown';
@@ -19,7 +19,9 @@ export async function versionText(): Promise<string> {
 function checkForUpdates(): void {
   if (insideShell()) {
     // A failure to hand the address over is not shown; there is nothing the user could do.
-    openUrl(PRODUCT_PAGE_URL).catch((failure: unknown) => console.error('[tallowmere] open URL failed:', failure));
+    import('../../native/open-url')
+      .then(({ openUrl }) => openUrl(PRODUCT_PAGE_URL))
+      .catch((failure: unknown) => console.error('[tallowmere] open URL failed:', failure));
   } else {
     window.open(PRODUCT_PAGE_URL, '_blank', 'noopener');
   }
