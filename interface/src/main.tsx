@@ -29,6 +29,10 @@ async function start(root: HTMLElement): Promise<void> {
   window.addEventListener('pagehide', () => void state.flush());
   render(<Root state={state} />, root);
   await state.open();
+  // Start-up measurements read this line once the loaded page has been painted.
+  setTimeout(() =>
+    requestAnimationFrame(() => console.debug(`[tallowmere] ready +${Math.round(performance.now())} ms`)),
+  );
 }
 
 void start(document.getElementById('root')!);

@@ -1,15 +1,14 @@
 // Start-up time and memory of the real shell, launched directly (no driver) on a private display.
 //   node tests/desktop/measure.mjs [runs]
 // Start-up: from spawning the process to the page's first bridge call (the interface opening its
-// database). Memory: PSS and RSS summed over the shell and every process it started (WebKit's
-// web and network processes), a few seconds after the first call.
+// database), and to the Overview painted with the loaded data. Memory: PSS and RSS summed over
+// the shell and every process it started (WebKit's web and network processes) at that moment.
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { appEnvironment, binaryPath, childrenOf, makeProfile } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
 const runs = Number(process.argv[2] ?? 3);
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 function tree(pid) {
   return [pid, ...childrenOf(pid).flatMap(tree)];
@@ -21,10 +20,21 @@ function memory(pid) {
   return { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pss: kib('Pss'), rss: kib('Rss') };
 }
 
-async function once(display) {
-  const profile = makeProfile('measure');
+async function once(display, profile) {
   const started = performance.now();
-  const shell = spawn(binaryPath, [], { env: appEnvironment(profile, display), stdio: ['ignore', 'ignore', 'pipe'] });
+  const env = { ...appEnvironment(profile, display), TALLOWMERE_CONSOLE_TO_STDOUT: '1' };
+  const shell = spawn(binaryPath, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const ready = new Promise((resolve, reject) => {
+    let text = '';
+    const timer = setTimeout(() => reject(new Error(`not ready within 30 s: ${text}`)), 30000);
+    shell.stdout.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('[tallowmere] ready')) {
+        clearTimeout(timer);
+        resolve(performance.now() - started);
+      }
+    });
+  });
   const firstCall = await new Promise((resolve, reject) => {
     let text = '';
     const timer = setTimeout(() => reject(new Error(`no bridge call within 30 s: ${text}`)), 30000);
@@ -37,28 +47,38 @@ async function once(display) {
       }
     });
   });
-  await sleep(4000);
+  const overview = await ready;
   const processes = tree(shell.pid).map(memory);
   const exited = new Promise((done) => shell.once('exit', done));
   shell.kill('SIGTERM');
   await exited;
-  profile.remove();
-  return { firstCall, processes };
+  return { firstCall, overview, processes };
 }
 
 const xvfb = await startXvfb();
 try {
+  // Each run is a first launch on a fresh profile followed by a later launch on the same data;
+  // the figures below are the later launches, the usual case (the first one migrates and seeds).
   const results = [];
-  for (let i = 0; i < runs; i++) results.push(await once(xvfb.display));
+  const firstLaunches = [];
+  for (let i = 0; i < runs; i++) {
+    const profile = makeProfile('measure');
+    firstLaunches.push(await once(xvfb.display, profile));
+    results.push(await once(xvfb.display, profile));
+    profile.remove();
+  }
+  const firstOverview = firstLaunches.map((r) => r.overview).sort((a, b) => a - b)[Math.floor(runs / 2)];
+  console.log(`median first launch (fresh data directory) to the Overview: ${firstOverview.toFixed(0)} ms`);
   const mib = (kib) => (kib / 1024).toFixed(0);
-  for (const [i, { firstCall, processes }] of results.entries()) {
+  for (const [i, { firstCall, overview, processes }] of results.entries()) {
     const pss = processes.reduce((sum, p) => sum + p.pss, 0);
     const rss = processes.reduce((sum, p) => sum + p.rss, 0);
     const parts = processes.map((p) => `${p.name} ${mib(p.pss)}`).join(', ');
-    console.log(`run ${i + 1}: first bridge call after ${firstCall.toFixed(0)} ms; PSS ${mib(pss)} MiB (${parts}); RSS ${mib(rss)} MiB`);
+    console.log(`run ${i + 1}: first bridge call after ${firstCall.toFixed(0)} ms, Overview after ${overview.toFixed(0)} ms; PSS ${mib(pss)} MiB (${parts}); RSS ${mib(rss)} MiB`);
   }
-  const sorted = results.map((r) => r.firstCall).sort((a, b) => a - b);
-  console.log(`median start-up to first bridge call: ${sorted[Math.floor(sorted.length / 2)].toFixed(0)} ms`);
+  const median = (key) => results.map((r) => r[key]).sort((a, b) => a - b)[Math.floor(results.length / 2)];
+  console.log(`median start-up to first bridge call: ${median('firstCall').toFixed(0)} ms`);
+  console.log(`median start-up to the Overview with loaded data: ${median('overview').toFixed(0)} ms`);
 } finally {
   await xvfb.stop();
 }

@@ -53,11 +53,11 @@ describe('shared widgets', () => {
     expect(await confirmAction('Delete it?')).toBe(true);
     expect(confirm).toHaveBeenCalledWith('Delete it?');
 
-    const postMessage = vi.fn(async () => 'No');
+    const postMessage = vi.fn(async (_request: string) => 'No');
     vi.stubGlobal('__TALLOWMERE_SHELL__', true);
     vi.stubGlobal('webkit', { messageHandlers: { tallowmere: { postMessage } } });
     expect(await confirmAction('Delete it?')).toBe(false);
-    expect(postMessage).toHaveBeenCalledWith(
+    expect(JSON.parse(postMessage.mock.calls[0][0])).toEqual(
       expect.objectContaining({
         command: 'dialog_ask',
         args: expect.objectContaining({ message: 'Delete it?', title: 'Tallowmere', kind: 'info' }),
