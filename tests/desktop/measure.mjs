@@ -23,11 +23,12 @@ function memory(pid) {
 async function once(display, profile) {
   const started = performance.now();
   const env = { ...appEnvironment(profile, display), TALLOWMERE_CONSOLE_TO_STDOUT: '1' };
-  const shell = spawn(binaryPath, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const shell = spawn(binaryPath, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  // The page's console reaches standard error as "CONSOLE INFO [tallowmere] ready +N ms".
   const ready = new Promise((resolve, reject) => {
     let text = '';
     const timer = setTimeout(() => reject(new Error(`not ready within 30 s: ${text}`)), 30000);
-    shell.stdout.on('data', (chunk) => {
+    shell.stderr.on('data', (chunk) => {
       text += chunk;
       if (text.includes('[tallowmere] ready')) {
         clearTimeout(timer);
