@@ -59,7 +59,7 @@ std::string CommandBridge::injected_script() const {
          json(key_).dump() + "});\n";
 }
 
-void CommandBridge::dispatch(std::string_view page_uri, const json& message, BridgeReply reply) {
+void CommandBridge::dispatch(std::string_view page_uri, json message, BridgeReply reply) {
   if (!is_app_uri(page_uri)) return reply(Error{"refused: the page is not the application's"});
   if (!message.is_object()) return reply(Error{"refused: a call must be an object"});
   auto key = message.find("key");
@@ -71,13 +71,15 @@ void CommandBridge::dispatch(std::string_view page_uri, const json& message, Bri
   if (command == message.end() || !command->is_string()) {
     return reply(Error{"refused: the call names no command"});
   }
-  json args = message.value("args", json::object());
-  if (args.is_null()) args = json::object();
+  json args = json::object();
+  if (auto given = message.find("args"); given != message.end() && !given->is_null()) {
+    args = std::move(*given);
+  }
   if (!args.is_object()) return reply(Error{"the arguments must be an object"});
-  route(command->get<std::string>(), args, std::move(reply));
+  route(command->get<std::string>(), std::move(args), std::move(reply));
 }
 
-void CommandBridge::route(const std::string& command, const json& args, BridgeReply reply) {
+void CommandBridge::route(const std::string& command, json args, BridgeReply reply) {
   if (command == "app_version") return reply(json(std::string(config::kVersion)));
 
   if (command == "open_url") {
@@ -114,8 +116,10 @@ void CommandBridge::route(const std::string& command, const json& args, BridgeRe
     if (!db) return reply(db.error());
     auto sql = text_arg(args, "sql");
     if (!sql) return reply(sql.error());
-    json values = args.value("values", json::array());
-    if (values.is_null()) values = json::array();
+    json values = json::array();
+    if (auto given = args.find("values"); given != args.end() && !given->is_null()) {
+      values = std::move(*given);
+    }
     if (command == "sql_execute") {
       return sql_.execute(db.value(), std::move(sql.value()), std::move(values), std::move(reply));
     }

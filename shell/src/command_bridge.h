@@ -30,12 +30,13 @@ class CommandBridge {
 
   /**
    * Handles one call {key, command, args} made by the page at `page_uri`. The reply comes at
-   * once or later, always through `reply`.
+   * once or later, always through `reply`. The message is taken so its bound values move on
+   * to the SQL worker without a copy.
    */
-  void dispatch(std::string_view page_uri, const nlohmann::json& message, BridgeReply reply);
+  void dispatch(std::string_view page_uri, nlohmann::json message, BridgeReply reply);
 
  private:
-  void route(const std::string& command, const nlohmann::json& args, BridgeReply reply);
+  void route(const std::string& command, nlohmann::json args, BridgeReply reply);
 
   std::string key_;
   Platform& platform_;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,21 @@ struct SqlConnection::Impl {
   }
 
   Error failure() const { return Error{sqlite3_errmsg(db)}; }
+
+  // In WAL mode NORMAL syncs at checkpoints instead of at every commit: a commit survives an
+  // application crash, and a power loss can drop only the last commits, never corrupt the file.
+  // Other journal modes keep SQLite's default, as does a file that cannot be read yet (its
+  // statements then report the fault).
+  void use_normal_sync_in_wal() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &raw, nullptr) != SQLITE_OK) return;
+    Statement mode(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    if (name && std::string_view(name) == "wal") {
+      sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
+  }
 
   // The statements of `sql` in order: one cached statement for the usual single-statement text,
   // or a fresh list when the text holds several.
@@ -162,6 +178,7 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
       return error;
     }
   }
+  impl->use_normal_sync_in_wal();
   return std::unique_ptr<SqlConnection>(new SqlConnection(std::move(impl)));
 }
 

@@ -41,6 +41,8 @@ TEST_F(SqlBridgeTest, NewDatabaseIsCreatedInItsPrivateFolderInWalMode) {
 
   EXPECT_EQ(ok(select(bridge, kDb, "PRAGMA user_version")), json::parse(R"([{"user_version":0}])"));
   EXPECT_EQ(ok(select(bridge, kDb, "PRAGMA journal_mode")), json::parse(R"([{"journal_mode":"wal"}])"));
+  // NORMAL (1): in WAL mode commits need no sync of their own, and stay safe.
+  EXPECT_EQ(ok(select(bridge, kDb, "PRAGMA synchronous")), json::parse(R"([{"synchronous":1}])"));
 }
 
 TEST_F(SqlBridgeTest, ExecuteAnswersRowsChangedAndTheNewRowId) {

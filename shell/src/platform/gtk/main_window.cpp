@@ -103,7 +103,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
       webkit_script_message_reply_ref(reply));
   std::shared_ptr<JSCContext> js(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))),
                                  g_object_unref);
-  self->bridge.dispatch(uri ? uri : "", message, [held_reply, js](Result<json> outcome) {
+  self->bridge.dispatch(uri ? uri : "", std::move(message), [held_reply, js](Result<json> outcome) {
     if (!outcome) {
       webkit_script_message_reply_return_error_message(held_reply.get(),
                                                        outcome.error().message.c_str());
