@@ -15,7 +15,7 @@
 namespace tallowmere {
 
 /** Receives a call's outcome: the result, or the error text the page's promise rejects with. */
-using BridgeReply = std::function<void(Result<nlohmann::json>)>;
+using BridgeReply = std::function<void(Result<JsonAnswer>)>;
 
 /** Draws a per-launch key from the operating system's random source, as 64 hex digits. */
 std::string random_bridge_key();

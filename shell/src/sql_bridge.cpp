@@ -66,6 +66,12 @@ constexpr std::string_view kSqlitePrefix = "sqlite:";
 
 std::string not_loaded(const std::string& db) { return "database " + db + " not loaded"; }
 
+// Written out on the worker, so the main thread only hands the text over.
+Result<JsonAnswer> answer(Result<json> outcome) {
+  if (!outcome) return outcome.error();
+  return JsonAnswer(outcome.value());
+}
+
 }  // namespace
 
 Result<std::filesystem::path> database_file(const std::filesystem::path& data_dir,
@@ -107,7 +113,7 @@ void SqlBridge::load(const std::string& url, SqlReply reply) {
         connection = std::move(opened.value());
       }
     }
-    post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+    post([reply, outcome = answer(std::move(outcome))]() mutable { reply(std::move(outcome)); });
   });
 }
 
@@ -125,8 +131,8 @@ void SqlBridge::execute(const std::string& db, std::string sql, json values, Sql
   if (!worker) return;
   worker->push([post = post_, db, sql = std::move(sql), values = std::move(values),
                 reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
-    Result<json> outcome =
-        connection ? connection->execute(sql, values) : Result<json>(Error{not_loaded(db)});
+    Result<JsonAnswer> outcome = connection ? answer(connection->execute(sql, values))
+                                            : Result<JsonAnswer>(Error{not_loaded(db)});
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
   });
 }
@@ -136,8 +142,12 @@ void SqlBridge::select(const std::string& db, std::string sql, json values, SqlR
   if (!worker) return;
   worker->push([post = post_, db, sql = std::move(sql), values = std::move(values),
                 reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
-    Result<json> outcome =
-        connection ? connection->select(sql, values) : Result<json>(Error{not_loaded(db)});
+    Result<JsonAnswer> outcome = Error{not_loaded(db)};
+    if (connection) {
+      auto rows = connection->select(sql, values);
+      outcome = rows ? Result<JsonAnswer>(JsonAnswer::from_text(std::move(rows.value())))
+                     : Result<JsonAnswer>(rows.error());
+    }
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
   });
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "json_answer.h"
 #include "result.h"
 
 namespace tallowmere {
@@ -19,7 +20,7 @@ namespace tallowmere {
 using PostToMain = std::function<void(std::function<void()>)>;
 
 /** Receives the outcome of a bridge call, on the thread PostToMain delivers to. */
-using SqlReply = std::function<void(Result<nlohmann::json>)>;
+using SqlReply = std::function<void(Result<JsonAnswer>)>;
 
 class SqlWorker;
 

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "json_answer.h"
 
 namespace tallowmere {
 
@@ -192,41 +195,60 @@ Result<json> SqlConnection::execute(const std::string& sql, const json& values) 
   return json::array({changed ? sqlite3_changes64(impl_->db) : 0, sqlite3_last_insert_rowid(impl_->db)});
 }
 
-Result<json> SqlConnection::select(const std::string& sql, const json& values) {
-  json rows = json::array();
-  auto ran = impl_->run(sql, values, [&rows](sqlite3_stmt* statement) -> Result<Done> {
-    json row = json::object();
-    int columns = sqlite3_column_count(statement);
+Result<std::string> SqlConnection::select(const std::string& sql, const json& values) {
+  std::string out = "[";
+  std::vector<std::string> keys;  // each column's name written as a JSON key, once per statement
+  sqlite3_stmt* keyed = nullptr;
+  char number[32];
+  auto ran = impl_->run(sql, values, [&](sqlite3_stmt* statement) -> Result<Done> {
+    const int columns = sqlite3_column_count(statement);
+    if (statement != keyed) {
+      keyed = statement;
+      keys.clear();
+      for (int i = 0; i < columns; ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        std::string key;
+        append_json_string(key, name ? name : "");
+        key.push_back(':');
+        keys.push_back(std::move(key));
+      }
+    }
+    if (out.size() > 1) out.push_back(',');
+    out.push_back('{');
     for (int i = 0; i < columns; ++i) {
-      const char* name = sqlite3_column_name(statement, i);
-      json& cell = row[name ? name : ""];
+      if (i > 0) out.push_back(',');
+      out.append(keys[static_cast<std::size_t>(i)]);
       switch (sqlite3_column_type(statement, i)) {
-        case SQLITE_INTEGER:
-          cell = sqlite3_column_int64(statement, i);
+        case SQLITE_INTEGER: {
+          auto written = std::to_chars(number, number + sizeof number, sqlite3_column_int64(statement, i));
+          out.append(number, written.ptr);
           break;
+        }
         case SQLITE_FLOAT: {
-          double number = sqlite3_column_double(statement, i);
+          double value = sqlite3_column_double(statement, i);
           // JSON has no infinities or NaN; they would turn into null without a word.
-          if (!std::isfinite(number)) return Error{"unsupported datatype: non-finite REAL"};
-          cell = number;
+          if (!std::isfinite(value)) return Error{"unsupported datatype: non-finite REAL"};
+          auto written = std::to_chars(number, number + sizeof number, value);  // shortest round trip
+          out.append(number, written.ptr);
           break;
         }
         case SQLITE_TEXT:
-          cell = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                             static_cast<std::size_t>(sqlite3_column_bytes(statement, i)));
+          append_json_string(out, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                                   static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
           break;
         case SQLITE_NULL:
-          cell = nullptr;
+          out.append("null");
           break;
         default:
           return Error{"unsupported datatype: BLOB"};
       }
     }
-    rows.push_back(std::move(row));
+    out.push_back('}');
     return Done{};
   });
   if (!ran) return ran.error();
-  return rows;
+  out.push_back(']');
+  return out;
 }
 
 }  // namespace tallowmere

@@ -25,8 +25,11 @@ class SqlConnection {
   /** Runs the statement(s) with `values` bound in order; answers [rows changed, last insert id]. */
   Result<nlohmann::json> execute(const std::string& sql, const nlohmann::json& values);
 
-  /** Runs a query; answers its rows as objects keyed by column name or alias as written. */
-  Result<nlohmann::json> select(const std::string& sql, const nlohmann::json& values);
+  /**
+   * Runs a query; answers its rows as JSON text: a list of objects keyed by column name or
+   * alias as written, in column order. Written directly, as a result can hold many thousand rows.
+   */
+  Result<std::string> select(const std::string& sql, const nlohmann::json& values);
 
  private:
   struct Impl;

@@ -34,8 +34,12 @@ struct Pending {
       std::make_shared<std::promise<Result<nlohmann::json>>>();
   std::future<Result<nlohmann::json>> future = promise->get_future();
 
-  std::function<void(Result<nlohmann::json>)> reply() {
-    return [promise = promise](Result<nlohmann::json> outcome) { promise->set_value(std::move(outcome)); };
+  // The answer's text is read back as a value, so a test also sees that it is well-formed JSON.
+  std::function<void(Result<JsonAnswer>)> reply() {
+    return [promise = promise](Result<JsonAnswer> outcome) {
+      if (!outcome) return promise->set_value(outcome.error());
+      promise->set_value(nlohmann::json::parse(outcome.value().text()));
+    };
   }
   Result<nlohmann::json> get() { return future.get(); }
 };

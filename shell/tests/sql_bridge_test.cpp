@@ -65,6 +65,18 @@ TEST_F(SqlBridgeTest, SelectKeysRowsByAliasAndMapsEachStorageClass) {
   EXPECT_EQ(rows, json::parse(R"json([{"employerMatch":4.5,"label":"Plan — 401(k)","cents":9007199254740991,"note":null}])json"));
 }
 
+TEST_F(SqlBridgeTest, SelectTextIsValidJsonWhateverTheStoredText) {
+  ok(load(bridge, kDb));
+  // Quotes, backslashes and control characters are escaped; a stored byte that is not UTF-8
+  // becomes U+FFFD instead of breaking the answer; each statement keys its own columns.
+  json rows = ok(select(bridge, kDb,
+                        "SELECT ? AS \"odd \"\"key\"\"\", CAST(x'41ff42e282' AS TEXT) AS broken, 0.1 AS r;"
+                        "SELECT -0.5 AS r, -9007199254740991 AS n",
+                        {"a\"b\\c\n\t\x01é€😀"}));
+  EXPECT_EQ(rows, json::parse(R"json([{"odd \"key\"":"a\"b\\c\n\t\u0001é€😀","broken":"A\ufffdB\ufffd","r":0.1},
+                                      {"r":-0.5,"n":-9007199254740991}])json"));
+}
+
 TEST_F(SqlBridgeTest, FailsWithTheTextsThePageShows) {
   EXPECT_EQ(failure(load(bridge, "postgres://localhost/db")), "invalid connection url: postgres://localhost/db");
   EXPECT_EQ(failure(execute(bridge, "sqlite:other.db", "SELECT 1")), "database sqlite:other.db not loaded");

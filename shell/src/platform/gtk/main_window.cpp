@@ -103,7 +103,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
       webkit_script_message_reply_ref(reply));
   std::shared_ptr<JSCContext> js(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))),
                                  g_object_unref);
-  self->bridge.dispatch(uri ? uri : "", std::move(message), [held_reply, js](Result<json> outcome) {
+  self->bridge.dispatch(uri ? uri : "", std::move(message), [held_reply, js](Result<JsonAnswer> outcome) {
     if (!outcome) {
       webkit_script_message_reply_return_error_message(held_reply.get(),
                                                        outcome.error().message.c_str());
@@ -111,9 +111,8 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
     }
     // The result crosses to the page as JSON text in {json}: one string is copied across far
     // faster than a structured clone of many row objects (20,000 rows: 0.12 s against 0.8 s).
-    std::string wire = outcome.value().dump(-1, ' ', false, json::error_handler_t::replace);
     GRef<JSCValue> envelope(jsc_value_new_object(js.get(), nullptr, nullptr));
-    GRef<JSCValue> text(jsc_value_new_string(js.get(), wire.c_str()));
+    GRef<JSCValue> text(jsc_value_new_string(js.get(), outcome.value().text().c_str()));
     jsc_value_object_set_property(envelope.get(), "json", text.get());
     webkit_script_message_reply_return_value(held_reply.get(), envelope.get());
   });
