@@ -2,6 +2,9 @@
 import { useState } from 'preact/hooks';
 import { readThemePreference, setThemePreference, type ThemePreference } from '../../app/theme';
 
+// "System" follows the operating system's light/dark setting; name it as the user knows it.
+const SYSTEM_NAME = /Windows/.test(navigator.userAgent) ? 'Windows' : 'your desktop';
+
 const CHOICES: readonly [ThemePreference, string][] = [
   ['system', 'System'],
   ['light', 'Light'],
@@ -32,7 +35,7 @@ export function AppearanceCard() {
         ))}
       </div>
       <div class="small muted" style={{ marginTop: '8px' }}>
-        System follows Windows. Your choice is remembered on this device.
+        System follows {SYSTEM_NAME}. Your choice is remembered on this device.
       </div>
     </section>
   );
