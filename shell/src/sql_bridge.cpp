@@ -134,6 +134,8 @@ void SqlBridge::execute(const std::string& db, std::string sql, json values, Sql
     Result<JsonAnswer> outcome = connection ? answer(connection->execute(sql, values))
                                             : Result<JsonAnswer>(Error{not_loaded(db)});
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+    // After the answer is on its way, so a large commit is not held up by copying its log.
+    if (connection) connection->checkpoint_if_due();
   });
 }
 

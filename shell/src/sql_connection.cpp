@@ -22,6 +22,9 @@ namespace {
 // selects on every load) are prepared once. The cache is bounded so ad-hoc texts cannot grow it.
 constexpr std::size_t kStatementCacheLimit = 256;
 
+// SQLite's own auto-checkpoint size: a log of this many pages is copied back into the file.
+constexpr int kCheckpointPages = 1000;
+
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -53,6 +56,7 @@ bool is_blank(const char* text) {
 
 struct SqlConnection::Impl {
   sqlite3* db = nullptr;
+  int wal_pages = 0;  // the write-ahead log's size after the last commit
   std::unordered_map<std::string, Statement> cache;
 
   ~Impl() {
@@ -182,7 +186,23 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
     }
   }
   impl->use_normal_sync_in_wal();
+  // Replaces SQLite's auto-checkpoint, which would copy the log back inside the COMMIT itself;
+  // checkpoint_if_due does it once the commit has been answered.
+  sqlite3_wal_hook(
+      impl->db,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Impl*>(self)->wal_pages = pages;
+        return SQLITE_OK;
+      },
+      impl.get());
   return std::unique_ptr<SqlConnection>(new SqlConnection(std::move(impl)));
+}
+
+void SqlConnection::checkpoint_if_due() {
+  if (impl_->wal_pages < kCheckpointPages || !sqlite3_get_autocommit(impl_->db)) return;
+  impl_->wal_pages = 0;
+  // Passive: never waits for other connections; what it cannot copy now waits for the next one.
+  sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 Result<json> SqlConnection::execute(const std::string& sql, const json& values) {

@@ -25,6 +25,9 @@ class SqlConnection {
   /** Runs the statement(s) with `values` bound in order; answers [rows changed, last insert id]. */
   Result<nlohmann::json> execute(const std::string& sql, const nlohmann::json& values);
 
+  /** Copies a grown write-ahead log back into the file, outside any transaction. */
+  void checkpoint_if_due();
+
   /**
    * Runs a query; answers its rows as JSON text: a list of objects keyed by column name or
    * alias as written, in column order. Written directly, as a result can hold many thousand rows.

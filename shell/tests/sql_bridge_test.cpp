@@ -77,6 +77,19 @@ TEST_F(SqlBridgeTest, SelectTextIsValidJsonWhateverTheStoredText) {
                                       {"r":-0.5,"n":-9007199254740991}])json"));
 }
 
+TEST_F(SqlBridgeTest, ALargeCommitReachesTheDatabaseFileBeforeTheNextCall) {
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE blob_text (body TEXT)"));
+  ok(execute(bridge, kDb, "BEGIN"));
+  // About 6 MB: well past the size at which the log is copied back into the file.
+  ok(execute(bridge, kDb,
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+             "INSERT INTO blob_text SELECT hex(randomblob(2000)) FROM n"));
+  ok(execute(bridge, kDb, "COMMIT"));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT count(*) AS n FROM blob_text")), json::parse(R"([{"n":1500}])"));
+  EXPECT_GT(std::filesystem::file_size(data_dir / "tallowmere.db"), 6'000'000u);
+}
+
 TEST_F(SqlBridgeTest, FailsWithTheTextsThePageShows) {
   EXPECT_EQ(failure(load(bridge, "postgres://localhost/db")), "invalid connection url: postgres://localhost/db");
   EXPECT_EQ(failure(execute(bridge, "sqlite:other.db", "SELECT 1")), "database sqlite:other.db not loaded");
