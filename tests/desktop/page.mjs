@@ -5,8 +5,8 @@ import { existsSync } from 'node:fs';
 import { App, openDatabase, waitFor } from './lib/app.mjs';
 
 /** Launches the app for `profile`, runs `body`, and closes it unless the body already did. */
-export async function withApp({ display }, profile, body) {
-  const app = await App.launch({ profile, display });
+export async function withApp({ display }, profile, body, env) {
+  const app = await App.launch({ profile, display, env });
   try {
     return await body(app);
   } catch (error) {

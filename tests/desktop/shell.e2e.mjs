@@ -2,21 +2,9 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, chmodSync } from 'node:fs';
 import { join } from 'node:path';
-import { App, binaryPath, makeProfile, openDatabase, waitFor, writeFile } from './lib/app.mjs';
+import { binaryPath, makeProfile, openDatabase, waitFor, writeFile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-
-/** Launches the app for `profile`, runs `body`, and always closes it again. */
-async function withApp({ display }, profile, body, env) {
-  const app = await App.launch({ profile, display, env });
-  try {
-    return await body(app);
-  } catch (error) {
-    error.message += `\n--- shell output ---\n${app.output.trim()}`;
-    throw error;
-  } finally {
-    await app.close().catch(() => app.session.quit());
-  }
-}
+import { withApp } from './page.mjs';
 
 /** Resolves once the interface has opened its database through ShellDb. */
 async function databaseOpened(app) {
