@@ -45,13 +45,14 @@ const PAGE_RUN = `
       throw new Error('the built chunks no longer export openStore and ShellDb by name');
     }
     window.__benchStore = await openStore(await ShellDb.open());
-    const handler = window.webkit.messageHandlers.tallowmere;
-    const post = handler.postMessage.bind(handler);
+    // The handler object may be handed out afresh on each lookup, so count on its prototype.
+    const proto = Object.getPrototypeOf(window.webkit.messageHandlers.tallowmere);
+    const post = proto.postMessage;
     window.__bridge = { calls: 0, ms: 0 };
-    handler.postMessage = (message) => {
+    proto.postMessage = function (message) {
       const sent = performance.now();
       window.__bridge.calls++;
-      return post(message).finally(() => (window.__bridge.ms += performance.now() - sent));
+      return post.call(this, message).finally(() => (window.__bridge.ms += performance.now() - sent));
     };
   }
   const store = window.__benchStore;
