@@ -5,20 +5,9 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { App, makeProfile, waitFor } from './lib/app.mjs';
 import { checkEqual, test } from './lib/harness.mjs';
+import { clickByText } from './page.mjs';
 
 const NAME_FIELD = 'label.field:first-of-type input[type="text"]';
-
-function clickByText(app, selector, text) {
-  return app.evaluate(
-    `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent === text);
-     if (!target) return false;
-     target.click();
-     return true;`,
-    selector,
-    text,
-  );
-}
 
 function nameShown(app) {
   return app.evaluate(`return document.querySelector(arguments[0])?.value ?? null`, NAME_FIELD);

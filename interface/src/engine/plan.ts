@@ -62,16 +62,11 @@ export interface PlanDocument {
 }
 
 /** The plan document joined with the plan's records; all amounts in one currency. */
-export interface PlanInput {
-  profile: Profile;
-  assumptions: Assumptions;
-  socialSecurity: SocialSecurity;
-  otherIncome: OtherIncome;
-  accounts: { pension: Pension };
+export type PlanInput = Omit<PlanDocument, 'currency' | 'rates'> & {
   customAccounts: CustomAccount[];
   stocks: StockLot[];
   events?: OneTimeEvent[];
-}
+};
 
 /** The parts of the loaded state the currency and net-worth functions read. */
 export interface PlanSnapshot {

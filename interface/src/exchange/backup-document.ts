@@ -1,7 +1,7 @@
 // The whole-state document: plan settings, planning records, bank accounts and registers, in
 // decimal units. Documents are read from files written by older versions too, so the list
 // entries allow every field the import has a default for to be missing.
-import type { Assumptions, OtherIncome, PlanDocument, PlanSnapshot, Profile, SocialSecurity } from '../engine/plan';
+import type { PlanDocument, PlanSnapshot } from '../engine/plan';
 import type { AccountKind, EntryType, EventKind, Goal, OneTimeEvent } from '../store/records';
 import type { RetirementSlot, RetirementSlotKey } from '../store/retirement-slots';
 
@@ -71,13 +71,8 @@ export interface BackupEntry {
   cleared?: boolean;
 }
 
-export interface BackupDocument {
-  currency: string;
-  rates?: Record<string, number>;
-  profile: Profile;
-  assumptions: Assumptions;
-  socialSecurity: SocialSecurity;
-  otherIncome: OtherIncome;
+/** The plan document's settings with the retirement slots of older documents, plus every record. */
+export interface BackupDocument extends Omit<PlanDocument, 'accounts'> {
   accounts: BackupAccounts;
   customAccounts: BackupCustomAccount[];
   stocks: BackupStock[];

@@ -2,7 +2,7 @@
 // chained log, over memory, with the Store's messages and results.
 import { IMPORT_LOG_GENESIS } from '../constants';
 import { sha256Hex, textToBase64 } from '../store/hashing';
-import type { ImportLogDetails, ImportLogEvent, LogVerification } from '../store/import-log';
+import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import-log';
 import type {
   CommitResult,
   ImportBatchSummary,
@@ -54,7 +54,7 @@ function appendLog<E extends ImportLogEvent>(m: MockMemory, event: E, batchId: s
   const prevHash = m.log.at(-1)?.thisHash ?? IMPORT_LOG_GENESIS;
   const at = nowIso();
   const text = JSON.stringify(detail);
-  m.log.push({ at, event, batchId, detail: text, prevHash, thisHash: sha256Hex(prevHash + at + event + (batchId ?? '') + text) });
+  m.log.push({ at, event, batchId, detail: text, prevHash, thisHash: linkHash(prevHash, at, event, batchId, text) });
 }
 
 function batchOrFail(m: MockMemory, batchId: string, wanted: ImportBatchSummary['status']): ImportBatchSummary {
@@ -246,13 +246,7 @@ export function purgeImportEvidence(m: MockMemory, retentionDays: number): numbe
 }
 
 export function verifyImportLog(m: MockMemory): LogVerification {
-  let expected = IMPORT_LOG_GENESIS;
-  for (const [i, entry] of m.log.entries()) {
-    const hash = sha256Hex(expected + entry.at + entry.event + (entry.batchId ?? '') + entry.detail);
-    if (entry.prevHash !== expected || entry.thisHash !== hash) return { ok: false, badSeq: i + 1 };
-    expected = entry.thisHash;
-  }
-  return { ok: true, badSeq: null };
+  return verifyChain(m.log, (i) => i + 1);
 }
 
 /** Forgets an account's batches with their rows, issues and evidence, as the cascades do. */

@@ -1,8 +1,8 @@
 // Bank accounts and their balances. Deleting an account relies on the schema's cascades to
 // take its register, reconciliations, recurring rules and import batches with it.
-import type { SqlConnection, SqlValue } from '../db/sql';
+import type { SqlConnection } from '../db/sql';
 import type { AccountBalance, BankAccount } from './records';
-import { idOrNew, nowIso, withoutEmptyCurrency } from './record-fields';
+import { idOrNew, nowIso, patchAssignments, withoutEmptyCurrency } from './record-fields';
 
 export interface NewBankAccount {
   id?: string | null;
@@ -42,16 +42,12 @@ export async function createBankAccount(db: SqlConnection, input: NewBankAccount
 
 /** Writes the fields present in the patch in one UPDATE; an empty patch writes nothing. */
 export async function updateBankAccount(db: SqlConnection, id: string, patch: BankAccountPatch): Promise<void> {
-  const assignments: string[] = [];
-  const values: SqlValue[] = [];
-  const set = (column: string, value: SqlValue): void => {
-    assignments.push(`${column} = ?`);
-    values.push(value);
-  };
-  if (patch.type !== undefined) set('type', patch.type);
-  if (patch.name !== undefined) set('name', patch.name);
-  if (patch.openingBalanceCents !== undefined) set('opening_balance_cents', patch.openingBalanceCents);
-  if (patch.currency !== undefined) set('currency', patch.currency ?? '');
+  const { assignments, values } = patchAssignments(patch, [
+    ['type', 'type'],
+    ['name', 'name'],
+    ['openingBalanceCents', 'opening_balance_cents'],
+    ['currency', 'currency', (currency: string | null | undefined) => currency ?? ''],
+  ]);
   if (assignments.length === 0) return;
   await db.execute(`UPDATE bank_account SET ${assignments.join(', ')} WHERE id = ?`, [...values, id]);
 }

@@ -33,18 +33,30 @@ export interface LogVerification {
   badSeq: number | null;
 }
 
-interface LogRow {
-  seq: number;
+/** One link of the chain, as the database and the preview store both keep it. */
+export interface LogLink {
   at: string;
   event: string;
-  batch_id: string | null;
+  batchId: string | null;
   detail: string;
-  prev_hash: string;
-  this_hash: string;
+  prevHash: string;
+  thisHash: string;
 }
 
-function rowHash(prevHash: string, at: string, event: string, batchId: string | null, detail: string): string {
+/** The hash that seals one link to the one before it. */
+export function linkHash(prevHash: string, at: string, event: string, batchId: string | null, detail: string): string {
   return sha256Hex(prevHash + at + event + (batchId ?? '') + detail);
+}
+
+/** Walks a chain from the genesis text; `seqOf` names a link by its position. */
+export function verifyChain(links: readonly LogLink[], seqOf: (index: number) => number): LogVerification {
+  let expectedPrev = IMPORT_LOG_GENESIS;
+  for (const [i, link] of links.entries()) {
+    const computed = linkHash(expectedPrev, link.at, link.event, link.batchId, link.detail);
+    if (link.prevHash !== expectedPrev || link.thisHash !== computed) return { ok: false, badSeq: seqOf(i) };
+    expectedPrev = link.thisHash;
+  }
+  return { ok: true, badSeq: null };
 }
 
 /**
@@ -65,22 +77,17 @@ export async function appendImportLog<E extends ImportLogEvent>(
   const detailJson = JSON.stringify(detail);
   await tx.execute(
     'INSERT INTO import_log (at, event, batch_id, detail, prev_hash, this_hash) VALUES (?, ?, ?, ?, ?, ?)',
-    [at, event, batchId, detailJson, prevHash, rowHash(prevHash, at, event, batchId, detailJson)],
+    [at, event, batchId, detailJson, prevHash, linkHash(prevHash, at, event, batchId, detailJson)],
   );
 }
 
 /** Walks the whole chain from the genesis text and reports the first row that does not fit. */
 export async function verifyImportLog(db: SqlConnection): Promise<LogVerification> {
-  const rows = await db.select<LogRow>(
-    'SELECT seq, at, event, batch_id, detail, prev_hash, this_hash FROM import_log ORDER BY seq',
+  const rows = await db.select<LogLink & { seq: number }>(
+    `SELECT seq, at, event, batch_id AS batchId, detail, prev_hash AS prevHash, this_hash AS thisHash
+     FROM import_log ORDER BY seq`,
   );
-  let expectedPrev = IMPORT_LOG_GENESIS;
-  for (const row of rows) {
-    const computed = rowHash(expectedPrev, row.at, row.event, row.batch_id, row.detail);
-    if (row.prev_hash !== expectedPrev || row.this_hash !== computed) return { ok: false, badSeq: row.seq };
-    expectedPrev = row.this_hash;
-  }
-  return { ok: true, badSeq: null };
+  return verifyChain(rows, (i) => rows[i].seq);
 }
 
 const PURGEABLE_EVIDENCE = `

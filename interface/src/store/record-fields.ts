@@ -1,4 +1,5 @@
 // Small conversions shared by the Store's modules between stored rows and in-memory records.
+import type { SqlValue } from '../db/sql';
 
 /** A new record id: a random version-4 UUID in lower-case canonical form. */
 export function newId(): string {
@@ -21,4 +22,26 @@ export function withoutEmptyCurrency<T extends { currency?: string | null }>(
 ): Omit<T, 'currency'> & { currency?: string } {
   const { currency, ...rest } = row;
   return currency ? { ...rest, currency } : rest;
+}
+
+/** How one patch field is written: its fixed column and, where it differs, the stored value. */
+export type PatchColumn<P> = { [K in keyof P]-?: [key: K, column: string, stored?: (value: P[K]) => SqlValue] }[keyof P];
+
+/**
+ * The `column = ?` assignments and values for the fields present in a partial patch, in the
+ * order the columns are listed. Only the listed fixed column names reach the SQL text.
+ */
+export function patchAssignments<P extends object>(
+  patch: P,
+  columns: readonly PatchColumn<P>[],
+): { assignments: string[]; values: SqlValue[] } {
+  const assignments: string[] = [];
+  const values: SqlValue[] = [];
+  for (const [key, column, stored] of columns) {
+    const value = patch[key];
+    if (value === undefined) continue;
+    assignments.push(`${column} = ?`);
+    values.push(stored ? stored(value) : (value as SqlValue));
+  }
+  return { assignments, values };
 }

@@ -1,32 +1,17 @@
 // Register entries. `modified_at` marks an entry as edited by hand after it was written, which
 // is how an import rollback tells edited entries from untouched ones.
-import { withTransaction, type SqlConnection, type SqlValue } from '../db/sql';
-import type { BankTransaction, EntryType } from './records';
-import { idOrNew, nowIso } from './record-fields';
+import { withTransaction, type SqlConnection } from '../db/sql';
+import type { BankTransaction } from './records';
+import { idOrNew, nowIso, patchAssignments } from './record-fields';
+import type { StatementEntry } from './statements/types';
 
-export interface NewTransaction {
-  id?: string | null;
-  accountId: string;
-  date: string;
-  descr: string;
-  memo: string;
-  type: EntryType;
-  amountCents: number;
-  cleared: boolean;
-  importId?: string | null;
-}
+/** A register entry to add: the id is made when missing, and typed entries have no import id. */
+export type NewTransaction = Omit<BankTransaction, 'id' | 'importId'> & { id?: string | null; importId?: string | null };
 
 export type TransactionPatch = Partial<Pick<BankTransaction, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'cleared'>>;
 
 /** A statement entry as `importStatementEntries` takes it. */
-export interface StatementEntryInput {
-  date: string;
-  descr: string;
-  memo: string;
-  type: EntryType;
-  amountCents: number;
-  importId: string;
-}
+export type StatementEntryInput = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'>;
 
 /** An account's entries by date, then insertion order. */
 export async function listTransactions(db: SqlConnection, accountId: string): Promise<BankTransaction[]> {
@@ -64,21 +49,20 @@ export async function addTransaction(db: SqlConnection, input: NewTransaction): 
 
 /** Writes the fields present and stamps the edit; toggling `cleared` alone counts as an edit. */
 export async function updateTransaction(db: SqlConnection, id: string, patch: TransactionPatch): Promise<void> {
-  const assignments: string[] = [];
-  const values: SqlValue[] = [];
-  const set = (column: string, value: SqlValue): void => {
-    assignments.push(`${column} = ?`);
-    values.push(value);
-  };
-  if (patch.date !== undefined) set('date', patch.date);
-  if (patch.descr !== undefined) set('descr', patch.descr);
-  if (patch.memo !== undefined) set('memo', patch.memo);
-  if (patch.type !== undefined) set('type', patch.type);
-  if (patch.amountCents !== undefined) set('amount_cents', patch.amountCents);
-  if (patch.cleared !== undefined) set('cleared', patch.cleared ? 1 : 0);
+  const { assignments, values } = patchAssignments(patch, [
+    ['date', 'date'],
+    ['descr', 'descr'],
+    ['memo', 'memo'],
+    ['type', 'type'],
+    ['amountCents', 'amount_cents'],
+    ['cleared', 'cleared', (cleared: boolean | undefined) => (cleared ? 1 : 0)],
+  ]);
   if (assignments.length === 0) return;
-  set('modified_at', nowIso());
-  await db.execute(`UPDATE bank_transaction SET ${assignments.join(', ')} WHERE id = ?`, [...values, id]);
+  await db.execute(`UPDATE bank_transaction SET ${assignments.join(', ')}, modified_at = ? WHERE id = ?`, [
+    ...values,
+    nowIso(),
+    id,
+  ]);
 }
 
 export async function deleteTransaction(db: SqlConnection, id: string): Promise<void> {
