@@ -1,6 +1,6 @@
 // Start-up: the theme before the first frame, then the backend, the load and the main screen.
 import { render } from 'preact';
-import './app/styles.css';
+import './app/styles/index.css';
 import { AppState, failureText } from './app/app-state';
 import { chooseBackend } from './app/backend';
 import { Root } from './app/Root';

@@ -31,3 +31,31 @@ export function bandPath(
   for (let i = lower.length - 1; i >= 0; i--) back.push(`L${point(i, lower[i]!, step, width, height, scale)}`);
   return [linePath(upper, width, height, scale), ...back, 'Z'].join(' ');
 }
+
+// The retirement label is about 124 units wide; within this distance of the right edge it
+// flips to the marker's left so that it stays inside the chart.
+const LABEL_ROOM = 140;
+const LABEL_GAP = 8;
+const LABEL_FLIPPED_OFFSET = 132;
+
+/** Where a marker at `index` of `count` evenly spread points stands on a chart `width` wide. */
+export function markerX(index: number, count: number, width: number): number {
+  return (index / Math.max(1, count - 1)) * width;
+}
+
+/** The label sits right of the marker unless that would run past the chart's right edge. */
+export function markerLabelX(x: number, width: number): number {
+  return x > width - LABEL_ROOM ? x - LABEL_FLIPPED_OFFSET : x + LABEL_GAP;
+}
+
+/**
+ * The chart scale: the largest value of all series, at least `floor`. A loop, not
+ * `Math.max(...values)`: spreading a long series into arguments overflows the stack.
+ */
+export function seriesMax(series: readonly (readonly number[])[], floor = 1): number {
+  let largest = floor;
+  for (const values of series) {
+    for (const value of values) if (value > largest) largest = value;
+  }
+  return largest;
+}

@@ -1,0 +1,29 @@
+// The shared widgets every page is built from; pages import them from here.
+export { Card, type CardTone } from './Card';
+export { Chart, type ChartBand, type ChartLine, type ChartMarker } from './Chart';
+export { confirmAction, type ConfirmOptions } from './confirm-action';
+export { failureText, plainFailureText } from './failure-text';
+export { Note } from './Note';
+export { NumberField } from './NumberField';
+export {
+  AGE,
+  checkNumber,
+  MONEY,
+  PERCENT,
+  planToAge,
+  RATE,
+  RATE_OR_ZERO,
+  RETURN_PERCENT,
+  SIGNED_MONEY,
+  wholeCount,
+  withinRule,
+  YEAR,
+  type NumberCheck,
+  type NumberRule,
+} from './number-rules';
+export { SelectField } from './SelectField';
+export { busyStatus, failedStatus, okStatus, type Status } from './status';
+export { StatusLine } from './StatusLine';
+export { TextField } from './TextField';
+export { Tile, Tiles } from './Tile';
+export type { Tone } from './tone';

@@ -1,0 +1,99 @@
+// The one rule for numbers people type: a range, whether the number must be whole, and the
+// sentence that says what to enter. Fields check their text against a rule and store nothing
+// that fails it; a backup import clamps into the same ranges.
+
+/** What a numeric field accepts; a bound marked exclusive is itself refused. */
+export interface NumberRule {
+  min: number;
+  max: number;
+  minExclusive?: boolean;
+  maxExclusive?: boolean;
+  whole?: boolean;
+  /** One line telling what to enter, shown while the text fails the rule. */
+  reason: string;
+}
+
+export type NumberCheck = { ok: true; value: number } | { ok: false; reason: string };
+
+const MINUS = '\u2212';
+const TRILLION = 1e12;
+
+/** A bound as prose: grouped digits and a true minus sign. */
+function shown(value: number): string {
+  const text = Math.abs(value).toLocaleString('en-US', { maximumFractionDigits: 6 });
+  return value < 0 ? MINUS + text : text;
+}
+
+/** Ages of a person, whole years. A retirement age below the current one stays allowed: people who have already retired use it. */
+export const AGE: NumberRule = { min: 18, max: 110, whole: true, reason: 'Enter an age between 18 and 110.' };
+
+/** The age the plan runs to: above the current age, at most 120. */
+export function planToAge(currentAge: number): NumberRule {
+  const above = Number.isFinite(currentAge) ? Math.floor(currentAge) : AGE.min;
+  return { min: above, minExclusive: true, max: 120, whole: true, reason: `Enter an age above ${shown(above)}, up to 120.` };
+}
+
+/** Yearly returns and inflation, in percent. */
+export const RETURN_PERCENT: NumberRule = {
+  min: -50,
+  max: 50,
+  reason: `Enter a percentage between ${shown(-50)} and 50.`,
+};
+
+/** Shares of a whole, in percent: volatility, tax, phase spending. */
+export const PERCENT: NumberRule = { min: 0, max: 100, reason: 'Enter a percentage between 0 and 100.' };
+
+/** An amount where a negative one has no meaning. */
+export const MONEY: NumberRule = { min: 0, max: TRILLION, reason: `Enter an amount between 0 and ${shown(TRILLION)}.` };
+
+/** An amount that may be negative, such as a one-time event or a balance. */
+export const SIGNED_MONEY: NumberRule = {
+  min: -TRILLION,
+  max: TRILLION,
+  reason: `Enter an amount between ${shown(-TRILLION)} and ${shown(TRILLION)}.`,
+};
+
+/** An exchange rate: what one unit is worth in the home currency. */
+export const RATE: NumberRule = {
+  min: 0,
+  minExclusive: true,
+  max: 1e6,
+  maxExclusive: true,
+  reason: `Enter a rate above 0 and below ${shown(1e6)}.`,
+};
+
+/** An exchange rate where 0 stands for "no rate yet". */
+export const RATE_OR_ZERO: NumberRule = {
+  min: 0,
+  max: 1e6,
+  maxExclusive: true,
+  reason: `Enter a rate below ${shown(1e6)}, or 0 for no rate yet.`,
+};
+
+/** A calendar year. */
+export const YEAR: NumberRule = { min: 1900, max: 9999, whole: true, reason: 'Enter a year between 1900 and 9999.' };
+
+/** A whole count between two bounds, such as a number of simulated futures. */
+export function wholeCount(min: number, max: number): NumberRule {
+  return { min, max, whole: true, reason: `Enter a whole number between ${shown(min)} and ${shown(max)}.` };
+}
+
+// Plain decimal text with an optional exponent; Number() alone would also take "0x10", " " and "Infinity".
+const NUMBER_TEXT = /^[+-]?(\d+(\.\d*)?|\.\d+)(e[+-]?\d+)?$/i;
+
+/** True when the value lies inside the rule. */
+export function withinRule(value: number, rule: NumberRule): boolean {
+  if (!Number.isFinite(value)) return false;
+  if (rule.whole && !Number.isInteger(value)) return false;
+  if (rule.minExclusive ? value <= rule.min : value < rule.min) return false;
+  return rule.maxExclusive ? value < rule.max : value <= rule.max;
+}
+
+/** Reads typed text as a number the rule accepts, or says what to enter instead. */
+export function checkNumber(text: string, rule: NumberRule): NumberCheck {
+  const trimmed = text.trim().replace(/^\u2212/, '-');
+  const value = NUMBER_TEXT.test(trimmed) ? Number(trimmed) : Number.NaN;
+  if (!withinRule(value, rule)) return { ok: false, reason: rule.reason };
+  // "-0" is stored as 0.
+  return { ok: true, value: value === 0 ? 0 : value };
+}
