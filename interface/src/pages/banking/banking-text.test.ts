@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BankTransaction, RecurringRule } from '../../store/records';
+import type { BankTransaction, RecurringRule } from '../../model/records';
 import {
   accountCurrency,
   formatEntryAmount,

@@ -3,7 +3,7 @@
 // integer cents; every text here takes cents and the currency code to write them in.
 import { amountOrZero } from '../../engine/amount';
 import { formatMoneyExact } from '../../engine/money-format';
-import type { BankTransaction, EntryType, Frequency, RecurringRule } from '../../store/records';
+import type { BankTransaction, EntryType, Frequency, RecurringRule } from '../../model/records';
 
 /** The minus sign of signed amounts (U+2212), never the hyphen. */
 export const MINUS = '\u2212';

@@ -1,0 +1,89 @@
+import { describe, expect, it } from 'vitest';
+import { openNodeSqlite } from '../../db/node-sqlite';
+import type { BankTransaction } from '../../model/records';
+import { openStore } from '../../store/store';
+import { accountFigures, registerRows, unclearedEntries } from './banking-figures';
+
+let serial = 0;
+const entry = (date: string, type: 'debit' | 'credit', amountCents: number, cleared = false, id = `e${++serial}`): BankTransaction => ({
+  id,
+  accountId: 'a',
+  date,
+  descr: id,
+  memo: '',
+  type,
+  amountCents,
+  cleared,
+  importId: null,
+});
+
+describe('account figures', () => {
+  it.each([
+    ['no entries', 10_000, [], { balanceCents: 10_000, clearedCents: 10_000, unclearedCount: 0, outstandingCents: 0 }],
+    [
+      'an uncleared debit',
+      10_000,
+      [entry('2026-01-02', 'debit', 500)],
+      { balanceCents: 9_500, clearedCents: 10_000, unclearedCount: 1, outstandingCents: 500 },
+    ],
+    [
+      'outstanding adds credits and debits without their sign',
+      0,
+      [entry('2026-01-02', 'debit', 300), entry('2026-01-03', 'credit', 200), entry('2026-01-04', 'credit', 1, true)],
+      { balanceCents: -99, clearedCents: 1, unclearedCount: 2, outstandingCents: 500 },
+    ],
+    [
+      'a negative opening balance (a credit card)',
+      -125_050,
+      [entry('2026-02-01', 'credit', 25_050, true)],
+      { balanceCents: -100_000, clearedCents: -100_000, unclearedCount: 0, outstandingCents: 0 },
+    ],
+  ])('%s', (_name, opening, entries, figures) => {
+    expect(accountFigures(opening, entries)).toEqual(figures);
+  });
+
+  it('match the balances the Store reads from the database', async () => {
+    const store = await openStore(openNodeSqlite());
+    await store.createBankAccount({ id: 'a', type: 'Checking', name: 'A', openingBalanceCents: 4_321 });
+    const entries = [
+      entry('2026-03-01', 'credit', 315_000, true),
+      entry('2026-03-01', 'debit', 185_000),
+      entry('2026-02-27', 'debit', 12_345, true),
+      entry('2026-03-09', 'debit', 7),
+    ];
+    for (const e of entries) await store.addTransaction(e);
+    const [stored] = await store.accountBalances();
+    const figures = accountFigures(4_321, await store.listTransactions('a'));
+    expect({ balanceCents: figures.balanceCents, clearedBalanceCents: figures.clearedCents }).toEqual({
+      balanceCents: stored.balanceCents,
+      clearedBalanceCents: stored.clearedBalanceCents,
+    });
+  });
+});
+
+describe('register rows', () => {
+  it('run the balance by date, keep same-date entries in the order added, and show the newest first', () => {
+    const paycheck = entry('2026-05-12', 'credit', 315_000, false, 'paycheck');
+    const rent = entry('2026-05-12', 'debit', 185_000, false, 'rent');
+    const older = entry('2026-05-01', 'debit', 10_000, true, 'older');
+    // Appended later with an earlier date: it sorts into place, not at the top.
+    const late = entry('2026-04-30', 'credit', 1, false, 'late');
+    const rows = registerRows(50_000, [older, paycheck, rent, late]);
+    expect(rows.map((r) => [r.entry.id, r.balanceCents])).toEqual([
+      ['rent', 170_001],
+      ['paycheck', 355_001],
+      ['older', 40_001],
+      ['late', 50_001],
+    ]);
+    expect(rows[0].balanceCents).toBe(accountFigures(50_000, [older, paycheck, rent, late]).balanceCents);
+  });
+
+  it('of an empty register are none', () => {
+    expect(registerRows(100, [])).toEqual([]);
+  });
+
+  it('keep the uncleared entries in snapshot order', () => {
+    const list = [entry('2026-01-03', 'debit', 1, false, 'x'), entry('2026-01-01', 'debit', 1, true), entry('2026-01-02', 'debit', 1, false, 'y')];
+    expect(unclearedEntries(list).map((e) => e.id)).toEqual(['x', 'y']);
+  });
+});

@@ -1,0 +1,69 @@
+// Figures of one account computed from the loaded register: its balances, what is still
+// uncleared, and the running balance of every entry. They equal what the Store's
+// `accountBalances` reads from the database, without a round trip.
+import { amountOrZero } from '../../engine/amount';
+import type { BankTransaction } from '../../model/records';
+
+/** An entry's effect on the balance in cents: credits add, debits subtract. */
+export function signedCents(entry: Pick<BankTransaction, 'type' | 'amountCents'>): number {
+  const cents = amountOrZero(entry.amountCents);
+  return entry.type === 'credit' ? cents : entry.type === 'debit' ? -cents : 0;
+}
+
+export interface AccountFigures {
+  /** Opening balance plus every entry. */
+  balanceCents: number;
+  /** Opening balance plus the cleared entries only. */
+  clearedCents: number;
+  unclearedCount: number;
+  /** The uncleared amounts added up without regard to sign. */
+  outstandingCents: number;
+}
+
+/** Balances and the uncleared summary of one account, in one pass over its entries. */
+export function accountFigures(openingBalanceCents: number, entries: readonly BankTransaction[]): AccountFigures {
+  const opening = amountOrZero(openingBalanceCents);
+  let balanceCents = opening;
+  let clearedCents = opening;
+  let unclearedCount = 0;
+  let outstandingCents = 0;
+  for (const entry of entries) {
+    const cents = signedCents(entry);
+    balanceCents += cents;
+    if (entry.cleared) {
+      clearedCents += cents;
+    } else {
+      unclearedCount++;
+      outstandingCents += Math.abs(cents);
+    }
+  }
+  return { balanceCents, clearedCents, unclearedCount, outstandingCents };
+}
+
+export interface RegisterRow {
+  entry: BankTransaction;
+  /** The opening balance plus every entry up to and including this one. */
+  balanceCents: number;
+}
+
+/**
+ * The register as shown: entries by date (same-date entries keep the order they were added,
+ * since the sort is stable), each with its running balance, then newest first, so the top
+ * row's balance is the register balance. The snapshot keeps each list sorted but appends new
+ * entries at its end, so the sort mostly walks an ordered list.
+ */
+export function registerRows(openingBalanceCents: number, entries: readonly BankTransaction[]): RegisterRow[] {
+  const byDate = [...entries].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  const rows: RegisterRow[] = new Array(byDate.length);
+  let balanceCents = amountOrZero(openingBalanceCents);
+  for (let i = 0; i < byDate.length; i++) {
+    balanceCents += signedCents(byDate[i]);
+    rows[byDate.length - 1 - i] = { entry: byDate[i], balanceCents };
+  }
+  return rows;
+}
+
+/** The entries not yet cleared, in snapshot order. */
+export function unclearedEntries(entries: readonly BankTransaction[]): BankTransaction[] {
+  return entries.filter((entry) => !entry.cleared);
+}
