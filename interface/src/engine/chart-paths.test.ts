@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { bandPath, linePath } from './chart-paths';
+import { bandPath, linePath, markerLabelX, markerX, seriesMax } from './chart-paths';
 
 describe('linePath', () => {
   it('maps 0 to 8 above the bottom and the scale to 18 below the top, with one decimal', () => {
@@ -26,5 +26,31 @@ describe('bandPath', () => {
 
   it('is empty without an upper edge', () => {
     expect(bandPath([], [1], 860, 170, 1)).toBe('');
+  });
+});
+
+describe('retirement marker', () => {
+  it('stands at its point of the evenly spread series, at 0 for a series of one', () => {
+    expect([markerX(15, 49, 860), markerX(0, 1, 860), markerX(0, 0, 860), markerX(3, 4, 430)]).toEqual([268.75, 0, 0, 430]);
+  });
+
+  it('keeps its label inside the chart: right of the marker up to 140 units from the edge, left beyond', () => {
+    expect(markerLabelX(720, 860)).toBe(728);
+    expect(markerLabelX(720.1, 860)).toBeCloseTo(588.1);
+    expect(markerLabelX(300, 400)).toBe(168);
+  });
+});
+
+describe('seriesMax', () => {
+  it('is the largest value of all series, never below the floor', () => {
+    expect(seriesMax([[1, 5], [3], []])).toBe(5);
+    expect(seriesMax([[-4, 0.5]])).toBe(1);
+    expect(seriesMax([], 0)).toBe(0);
+  });
+
+  it('takes a series far longer than a call may have arguments', () => {
+    const long = Array.from({ length: 2_000_000 }, (_, i) => i % 1000);
+    long[1_234_567] = 5000;
+    expect(seriesMax([long])).toBe(5000);
   });
 });

@@ -1,0 +1,89 @@
+import { describe, expect, it } from 'vitest';
+import {
+  AGE,
+  checkNumber,
+  MONEY,
+  PERCENT,
+  planToAge,
+  RATE,
+  RATE_OR_ZERO,
+  RETURN_PERCENT,
+  SIGNED_MONEY,
+  wholeCount,
+  YEAR,
+  type NumberRule,
+} from './number-rules';
+
+describe('checkNumber', () => {
+  // [rule name, rule, text, accepted value or undefined when refused]
+  const cases: [string, NumberRule, string, number | undefined][] = [
+    ['age', AGE, '47', 47],
+    ['age', AGE, ' 18 ', 18],
+    ['age', AGE, '110', 110],
+    ['age', AGE, '17', undefined],
+    ['age', AGE, '111', undefined],
+    ['age', AGE, '-5', undefined],
+    ['age', AGE, '47.5', undefined],
+    ['age', AGE, '', undefined],
+    ['age', AGE, 'abc', undefined],
+    ['age', AGE, '12abc', undefined],
+    ['age', AGE, '0x30', undefined],
+    ['age', AGE, 'Infinity', undefined],
+    ['age', AGE, '4.7e1', 47],
+    ['plan-to age at 47', planToAge(47), '48', 48],
+    ['plan-to age at 47', planToAge(47), '120', 120],
+    ['plan-to age at 47', planToAge(47), '47', undefined],
+    ['plan-to age at 47', planToAge(47), '40', undefined],
+    ['plan-to age at 47', planToAge(47), '100000', undefined],
+    ['plan-to age at 47', planToAge(47), '121', undefined],
+    ['return %', RETURN_PERCENT, '-50', -50],
+    ['return %', RETURN_PERCENT, '\u22122.5', -2.5],
+    ['return %', RETURN_PERCENT, '50.01', undefined],
+    ['percent', PERCENT, '0', 0],
+    ['percent', PERCENT, '-0', 0],
+    ['percent', PERCENT, '100', 100],
+    ['percent', PERCENT, '-3', undefined],
+    ['money', MONEY, '72000.50', 72000.5],
+    ['money', MONEY, '1e12', 1e12],
+    ['money', MONEY, '1.000001e12', undefined],
+    ['money', MONEY, '-1', undefined],
+    ['signed money', SIGNED_MONEY, '-250000', -250000],
+    ['signed money', SIGNED_MONEY, '-2e12', undefined],
+    ['rate', RATE, '1.27', 1.27],
+    ['rate', RATE, '0', undefined],
+    ['rate', RATE, '-1.5', undefined],
+    ['rate', RATE, '999999.99', 999999.99],
+    ['rate', RATE, '1e6', undefined],
+    ['rate', RATE, '1e9', undefined],
+    ['rate or zero', RATE_OR_ZERO, '0', 0],
+    ['rate or zero', RATE_OR_ZERO, '0.73', 0.73],
+    ['rate or zero', RATE_OR_ZERO, '-1.5', undefined],
+    ['year', YEAR, '2040', 2040],
+    ['year', YEAR, '1899', undefined],
+    ['year', YEAR, '2040.5', undefined],
+    ['runs', wholeCount(250, 5000), '1000', 1000],
+    ['runs', wholeCount(250, 5000), '5001', undefined],
+  ];
+
+  it.each(cases)('%s: "%s"', (_, rule, text, expected) => {
+    const check = checkNumber(text, rule);
+    expect(check).toEqual(expected === undefined ? { ok: false, reason: rule.reason } : { ok: true, value: expected });
+  });
+
+  it('says in one line what to enter', () => {
+    expect([AGE, planToAge(47), RETURN_PERCENT, MONEY, RATE, RATE_OR_ZERO, wholeCount(250, 5000)].map((r) => r.reason)).toEqual([
+      'Enter an age between 18 and 110.',
+      'Enter an age above 47, up to 120.',
+      'Enter a percentage between \u221250 and 50.',
+      'Enter an amount between 0 and 1,000,000,000,000.',
+      'Enter a rate above 0 and below 1,000,000.',
+      'Enter a rate below 1,000,000, or 0 for no rate yet.',
+      'Enter a whole number between 250 and 5,000.',
+    ]);
+  });
+
+  it('takes a plan-to age above a current age that is not a whole number or not a number', () => {
+    expect(checkNumber('48', planToAge(47.5))).toEqual({ ok: true, value: 48 });
+    expect(checkNumber('19', planToAge(Number.NaN))).toEqual({ ok: true, value: 19 });
+  });
+});
