@@ -3,9 +3,9 @@
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { simulatePlan } from '../src/engine/monte-carlo';
-import type { PlanInput } from '../src/engine/plan';
 import { mulberry32 } from '../src/engine/random';
 import { samplePlanInput } from '../src/engine/sample-household.fixture';
+import type { PlanInput } from '../src/model/plan-document';
 
 const BASE_YEAR = 2026;
 const SEED = 20260716;

@@ -1,16 +1,9 @@
 // The loaded snapshot every page reads, and the `app` object every page receives.
-import type { BackupDocument } from '../exchange/backup-document';
-import type { PlanDocument, PlanInput } from '../engine/plan';
-import type { ProjectionRow } from '../engine/projection';
 import type { SimulationResult } from '../engine/monte-carlo';
-import type {
-  CommitResult,
-  ImportBatchSummary,
-  ImportIssue,
-  RollbackCheck,
-  RollbackResult,
-  StageResult,
-} from '../store/import-pipeline';
+import type { ProjectionRow } from '../engine/projection';
+import type { BackupDocument } from '../model/backup-document';
+import type { PlanDocument, PlanInput } from '../model/plan-document';
+import type { BankAccountPatch, NewReconciliation, TransactionPatch } from '../model/record-inputs';
 import type {
   BankAccount,
   BankTransaction,
@@ -21,9 +14,16 @@ import type {
   Reconciliation,
   RecurringRule,
   StockLot,
-} from '../store/records';
-import type { BankAccountPatch, NewReconciliation, TransactionPatch } from '../store/store';
-import type { IssueResolution, RollbackMode } from './data-client';
+} from '../model/records';
+import type { IssueResolution, RollbackMode } from '../store/data-client';
+import type {
+  CommitResult,
+  ImportBatchSummary,
+  ImportIssue,
+  RollbackCheck,
+  RollbackResult,
+  StageResult,
+} from '../store/import-pipeline';
 
 /** Everything loaded from the backend; replaced whole on every change, never edited in place. */
 export interface AppData {

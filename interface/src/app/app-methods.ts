@@ -1,15 +1,15 @@
 // The methods of the `app` object. Record edits change the snapshot at once and write in the
 // background; statement import, reconciliations, recurring rules and whole-state imports go
 // through the Store and re-read what they changed.
-import { buildBackupDocument, defaultBackupDocument } from '../exchange/backup-document';
-import { offerDownload } from '../exchange/offer-download';
 import { simulatePlan } from '../engine/monte-carlo';
-import type { PlanDocument, PlanInput } from '../engine/plan';
 import type { ProjectionRow } from '../engine/projection';
+import { offerDownload } from '../exchange/offer-download';
+import { buildBackupDocument, defaultBackupDocument } from '../model/backup-document';
+import { mergePatch } from '../model/patch';
+import type { PlanDocument, PlanInput } from '../model/plan-document';
+import type { DataClient } from '../store/data-client';
 import { withoutEmptyCurrency } from '../store/record-fields';
 import type { App, AppData } from './app-data';
-import type { DataClient } from './data-client';
-import { mergePatch } from './patch';
 import { utcToday } from './today';
 
 export const MIN_SIMULATION_RUNS = 250;

@@ -1,12 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import { formatHomeMoney } from '../engine/money-format';
+import { sampleData } from '../model/sample-data';
 import { MockClient } from '../preview/mock-client';
-import { sampleData } from '../preview/sample-data';
+import type { DataClient } from '../store/data-client';
 import { openStore } from '../store/store';
 import type { App } from './app-data';
 import { AppState, WRITE_FAILED_MESSAGE } from './app-state';
-import type { DataClient } from './data-client';
 import { utcToday } from './today';
 
 /** Wraps a client so that every call is recorded by name, in order. */

@@ -3,12 +3,12 @@
 // the plan-save and simulation timers, and the writes still on their way to the Store.
 import { setDisplayCurrency } from '../engine/money-format';
 import { simulatePlan, type SimulationResult } from '../engine/monte-carlo';
-import type { PlanDocument, PlanInput } from '../engine/plan';
 import { buildPlanInput } from '../engine/plan-input';
 import { projectPlan, type ProjectionRow } from '../engine/projection';
+import type { PlanDocument, PlanInput } from '../model/plan-document';
+import type { DataClient } from '../store/data-client';
 import type { App, AppData } from './app-data';
 import { appMethods, type AppMethods } from './app-methods';
-import type { DataClient } from './data-client';
 import { loadAppData } from './load-app-data';
 
 export const PLAN_SAVE_DELAY_MS = 400;

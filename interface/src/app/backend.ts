@@ -1,6 +1,6 @@
 // Chooses where the data lives: the database through the shell, or the in-memory preview.
 import { insideShell } from '../native/bridge';
-import type { DataClient } from './data-client';
+import type { DataClient } from '../store/data-client';
 
 export interface Backend {
   client: DataClient;

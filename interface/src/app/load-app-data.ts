@@ -1,9 +1,9 @@
 // Reads the whole snapshot from the backend in a fixed order, so due recurring entries are
 // posted before any register is read and today's net worth is recorded before the history.
-import { defaultBackupDocument } from '../exchange/backup-document';
 import { netWorth } from '../engine/net-worth';
+import { defaultBackupDocument } from '../model/backup-document';
+import type { DataClient } from '../store/data-client';
 import type { AppData } from './app-data';
-import type { DataClient } from './data-client';
 import { utcToday } from './today';
 
 /** Loads every record; on a fresh database the default document is imported first. */

@@ -1,7 +1,7 @@
 // When to claim Social Security: the benefit scaled to a claiming age, and the same seeded
 // market futures run for several ages so their outcomes can be compared fairly.
+import type { PlanInput } from '../model/plan-document';
 import { simulatePlan } from './monte-carlo';
-import type { PlanInput } from './plan';
 import { mulberry32 } from './random';
 
 export const EARLIEST_CLAIM_AGE = 62;

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { BankAccount, CustomAccount, StockLot } from '../store/records';
+import type { PlanDocument, PlanSnapshot } from '../model/plan-document';
+import type { BankAccount, CustomAccount, StockLot } from '../model/records';
 import {
   convertPlanRecords,
   currenciesInUse,
@@ -9,7 +10,6 @@ import {
   rateFor,
   toHome,
 } from './currency';
-import type { PlanDocument, PlanSnapshot } from './plan';
 import { buildPlanInput } from './plan-input';
 import { sampleSnapshot } from './sample-household.fixture';
 

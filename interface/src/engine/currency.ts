@@ -1,9 +1,9 @@
 // Currencies, the home currency and the user's exchange rates. A record without a currency
 // of its own counts in the plan's home currency; every other currency counts through the
 // rate the user typed in (home units per unit), and a missing or unusable rate counts 1:1.
-import type { CustomAccount, StockLot } from '../store/records';
+import type { Pension, PlanDocument, PlanSnapshot } from '../model/plan-document';
+import type { CustomAccount, StockLot } from '../model/records';
 import { amountOrZero } from './amount';
-import type { Pension, PlanDocument, PlanSnapshot } from './plan';
 
 export { amountOrZero };
 

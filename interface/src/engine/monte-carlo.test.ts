@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import type { PlanInput } from '../model/plan-document';
 import { simulatePlan } from './monte-carlo';
-import type { PlanInput } from './plan';
-import { projectPlan } from './projection';
 import { percentile } from './percentile';
+import { projectPlan } from './projection';
 import { mulberry32 } from './random';
 import { samplePlanInput } from './sample-household.fixture';
 

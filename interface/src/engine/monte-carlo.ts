@@ -1,6 +1,6 @@
 // Monte Carlo over the projection: each future draws one normal return per year and runs the
 // same year-by-year rules. The runs share preallocated buffers; a future allocates nothing.
-import type { PlanInput } from './plan';
+import type { PlanInput } from '../model/plan-document';
 import { percentileIndex, selectInPlace } from './percentile';
 import { createTrace, prepareProjection, runProjection } from './projection';
 import { standardNormal, type UniformSource } from './random';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { BankTransaction } from '../store/records';
+import type { PlanSnapshot } from '../model/plan-document';
+import type { BankTransaction } from '../model/records';
 import { convertRegisters, netWorth, registerBalance } from './net-worth';
-import type { PlanSnapshot } from './plan';
 import { sampleSnapshot } from './sample-household.fixture';
 
 function entry(id: string, type: 'debit' | 'credit', amountCents: number, cleared: boolean): BankTransaction {

@@ -1,9 +1,9 @@
 // Balances of the bank register and net worth. The register keeps integer cents in each
 // account's own currency; net worth is decimal home-currency units.
-import type { BankAccount, BankTransaction } from '../store/records';
+import type { PlanSnapshot } from '../model/plan-document';
+import type { BankAccount, BankTransaction } from '../model/records';
 import { amountOrZero } from './amount';
 import { rateFor, toHome } from './currency';
-import type { PlanSnapshot } from './plan';
 
 /** Signed cents of one entry: credits add, debits subtract. */
 function signedCents(entry: BankTransaction): number {

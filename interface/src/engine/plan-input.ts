@@ -1,8 +1,8 @@
 // The plan input the projection and simulations consume, built from the loaded state with
 // every money field already in the home currency.
-import type { OneTimeEvent } from '../store/records';
+import type { PlanInput, PlanSnapshot } from '../model/plan-document';
+import type { OneTimeEvent } from '../model/records';
 import { convertPlanRecords } from './currency';
-import type { PlanInput, PlanSnapshot } from './plan';
 
 /** The home-currency plan input of a snapshot; events are always in the home currency. */
 export function buildPlanInput(snapshot: PlanSnapshot & { events?: OneTimeEvent[] }): PlanInput {

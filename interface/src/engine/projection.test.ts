@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { CustomAccount, OneTimeEvent } from '../store/records';
-import type { PlanInput } from './plan';
+import type { PlanInput } from '../model/plan-document';
+import type { CustomAccount, OneTimeEvent } from '../model/records';
 import { firstShortfall, projectPlan, type ProjectionRow } from './projection';
 import { retirementGap } from './retirement-gap';
 import { rmdDivisor, rmdStartAge } from './rmd';

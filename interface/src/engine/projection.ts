@@ -2,8 +2,8 @@
 // contributing and retirement years drawing down. Everything that does not depend on the
 // returns is worked out once per plan (`prepareProjection`), so that the Monte Carlo can run
 // thousands of futures through `runProjection` without allocating.
+import type { PlanInput } from '../model/plan-document';
 import { amountOrZero } from './amount';
-import type { PlanInput } from './plan';
 import { rmdDivisor, rmdStartAge } from './rmd';
 
 export type Phase = 'Working' | 'Go-go' | 'Slow-go' | 'No-go';

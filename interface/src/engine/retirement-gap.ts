@@ -1,5 +1,5 @@
 // The gap between planned spending and guaranteed income in the first retirement year.
-import type { PlanInput } from './plan';
+import type { PlanInput } from '../model/plan-document';
 import type { ProjectionRow } from './projection';
 
 /**

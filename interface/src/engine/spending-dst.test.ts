@@ -3,7 +3,7 @@ const previousZone = process.env.TZ;
 process.env.TZ = 'America/New_York';
 
 import { afterAll, describe, expect, it } from 'vitest';
-import type { BankTransaction } from '../store/records';
+import type { BankTransaction } from '../model/records';
 import { spendingFromRegister } from './spending';
 
 afterAll(() => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BankTransaction } from '../store/records';
+import type { BankTransaction } from '../model/records';
 import { convertRegisters } from './net-worth';
 import { sampleSnapshot } from './sample-household.fixture';
 import { spendingCheck, spendingFromRegister } from './spending';

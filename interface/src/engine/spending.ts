@@ -1,6 +1,6 @@
 // What the household really spends, estimated from the bank register: every debit counts
 // except those matched by a credit in another own account (a transfer between accounts).
-import type { BankTransaction } from '../store/records';
+import type { BankTransaction } from '../model/records';
 
 export interface SpendingEstimate {
   /** Estimated spending per month, integer home-currency cents. */

@@ -1,13 +1,13 @@
 // Reading a workbook back into a backup document. App_State, when usable, is the document
 // itself; otherwise the readable sheets are read over the default document by column position,
 // so headers renamed by hand do not matter.
-import { RETIREMENT_SLOT_KINDS, type RetirementSlotKey } from '../store/retirement-slots';
 import {
   defaultBackupDocument,
   type BackupCustomAccount,
   type BackupDocument,
   type BackupEntry,
-} from './backup-document';
+} from '../model/backup-document';
+import { RETIREMENT_SLOT_KINDS, type RetirementSlotKey } from '../model/retirement-slots';
 import { cellText, codeOf, isPresent, numberOr, textOr } from './cell-rules';
 import type { Cell, Workbook } from './workbook';
 import { SHEET } from './workbook-write';

@@ -1,7 +1,7 @@
 // The backup document written as nine sheets: eight a person can read and edit, and App_State,
 // which carries the whole document as JSON and wins when the workbook is read back.
 import type { ProjectionRow } from '../engine/projection';
-import type { BackupDocument, DocumentId } from './backup-document';
+import type { BackupDocument, DocumentId } from '../model/backup-document';
 import { CELL_TEXT_LIMIT, type Cell, type Workbook, type WorkbookSheet } from './workbook';
 
 /** The projection figures the Projections sheet shows, one object per year. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { defaultBackupDocument, type BackupDocument } from './backup-document';
+import { defaultBackupDocument, type BackupDocument } from '../model/backup-document';
 import { CELL_TEXT_LIMIT, readWorkbook, writeWorkbook, type Cell, type Workbook } from './workbook';
 import { splitCellText } from './workbook-write';
 import { backupToWorkbook, parseXlsxBackup, workbookBytes, workbookToBackup } from './xlsx-io';

@@ -1,6 +1,6 @@
 // The workbook backup, loaded only when first needed: the spreadsheet libraries are the
 // largest part of the interface and most sessions never touch a workbook.
-import type { BackupDocument } from './backup-document';
+import type { BackupDocument } from '../model/backup-document';
 import { offerDownload } from './offer-download';
 import { readWorkbook, writeWorkbook } from './workbook';
 import { workbookToBackup } from './workbook-read';

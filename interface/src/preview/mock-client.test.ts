@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { defaultBackupDocument } from '../exchange/backup-document';
+import { defaultBackupDocument } from '../model/backup-document';
 import { MockClient } from './mock-client';
 
 const STATEMENT = ['Date,Description,Amount', '07/20/2026,Coffee,-4.50', '07/21/2026,Refund,20.00'].join('\n');

@@ -1,11 +1,21 @@
 // The browser preview's store: the Store's methods over memory, seeded with the sample
 // household. Nothing persists; a reload starts from the sample again.
-import type { DataClient } from '../app/data-client';
-import type { PlanDocument } from '../engine/plan';
-import type { BackupDocument } from '../exchange/backup-document';
-import type { LogVerification } from '../store/import-log';
-import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import-pipeline';
-import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
+import type { BackupDocument } from '../model/backup-document';
+import { readBackupDocument } from '../model/backup-reading';
+import { mergePatch } from '../model/patch';
+import type { PlanDocument } from '../model/plan-document';
+import type {
+  BankAccountPatch,
+  CustomAccountInput,
+  GoalInput,
+  NewBankAccount,
+  NewReconciliation,
+  NewTransaction,
+  RecurringRuleInput,
+  StockLotInput,
+  TransactionPatch,
+  Upsert,
+} from '../model/record-inputs';
 import type {
   AccountBalance,
   BankAccount,
@@ -17,26 +27,16 @@ import type {
   Reconciliation,
   RecurringRule,
   StockLot,
-} from '../store/records';
-import {
-  dueOccurrences,
-  readBackupDocument,
-  type BankAccountPatch,
-  type CustomAccountInput,
-  type GoalInput,
-  type NewBankAccount,
-  type NewReconciliation,
-  type NewTransaction,
-  type RecurringRuleInput,
-  type StatementEntryInput,
-  type StockLotInput,
-  type TransactionPatch,
-  type Upsert,
-} from '../store/store';
+} from '../model/records';
+import { sampleData, sampleHistory } from '../model/sample-data';
+import type { DataClient } from '../store/data-client';
+import type { LogVerification } from '../store/import-log';
+import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import-pipeline';
+import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
+import { dueOccurrences } from '../store/recurring';
+import type { StatementEntryInput } from '../store/register';
 import * as imports from './mock-import';
-import { mergePatch } from '../app/patch';
 import { emptyMemory, type MockMemory } from './mock-memory';
-import { sampleData, sampleHistory } from './sample-data';
 
 /** Replaces the record with the same id in place, or appends it; returns the id. */
 function upsertInto<T extends { id: string }>(list: T[], record: T): string {

@@ -1,6 +1,8 @@
 // Statement import in the browser preview: staging, review, commit, rollback and the hash
 // chained log, over memory, with the Store's messages and results.
 import { IMPORT_LOG_GENESIS } from '../constants';
+import type { NewTransaction } from '../model/record-inputs';
+import type { BankTransaction } from '../model/records';
 import { sha256Hex, textToBase64 } from '../store/hashing';
 import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import-log';
 import type {
@@ -14,8 +16,6 @@ import type {
   StageResult,
 } from '../store/import-pipeline';
 import { idOrNew, nowIso } from '../store/record-fields';
-import type { BankTransaction } from '../store/records';
-import type { NewTransaction } from '../store/store';
 import { parseStatement } from '../store/statements';
 import type { MockMemory, StagedRow } from './mock-memory';
 

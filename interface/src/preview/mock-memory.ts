@@ -1,7 +1,5 @@
 // What the browser preview keeps in memory in place of the database tables.
-import type { PlanDocument } from '../engine/plan';
-import type { ImportLogEvent } from '../store/import-log';
-import type { ImportBatchSummary, ImportIssue } from '../store/import-pipeline';
+import type { PlanDocument } from '../model/plan-document';
 import type {
   BankAccount,
   BankTransaction,
@@ -12,7 +10,9 @@ import type {
   Reconciliation,
   RecurringRule,
   StockLot,
-} from '../store/records';
+} from '../model/records';
+import type { ImportLogEvent } from '../store/import-log';
+import type { ImportBatchSummary, ImportIssue } from '../store/import-pipeline';
 import type { StatementEntry } from '../store/statements';
 
 export type Disposition = 'include' | 'auto_dup' | 'exclude';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../exchange/backup-document';
+import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../model/backup-document';
 import { openStore, type Store } from './store';
 
 type Db = ReturnType<typeof openNodeSqlite>;

@@ -1,9 +1,9 @@
 // Restoring a backup document: the whole planning and banking state is replaced in one
 // transaction, so a document the database refuses leaves everything as it was.
 import { withTransaction, type SqlConnection } from '../db/sql';
-import type { BackupDocument } from '../exchange/backup-document';
+import type { BackupDocument } from '../model/backup-document';
+import { readBackupDocument } from '../model/backup-reading';
 import { createBankAccount } from './bank-accounts';
-import { readBackupDocument } from './backup-reading';
 import { savePlanDoc, upsertCustomAccount, upsertEvent, upsertGoal, upsertStock } from './planning-records';
 import { addTransaction } from './register';
 

@@ -1,24 +1,9 @@
 // Bank accounts and their balances. Deleting an account relies on the schema's cascades to
 // take its register, reconciliations, recurring rules and import batches with it.
 import type { SqlConnection } from '../db/sql';
-import type { AccountBalance, BankAccount } from './records';
+import type { BankAccountPatch, NewBankAccount } from '../model/record-inputs';
+import type { AccountBalance, BankAccount } from '../model/records';
 import { idOrNew, nowIso, patchAssignments, withoutEmptyCurrency } from './record-fields';
-
-export interface NewBankAccount {
-  id?: string | null;
-  type: string;
-  name: string;
-  openingBalanceCents?: number;
-  currency?: string | null;
-}
-
-/** Fields of an account to change; a null currency returns it to the home currency. */
-export interface BankAccountPatch {
-  type?: string;
-  name?: string;
-  openingBalanceCents?: number;
-  currency?: string | null;
-}
 
 /** Bank accounts in creation order. */
 export async function listBankAccounts(db: SqlConnection): Promise<BankAccount[]> {

@@ -1,7 +1,7 @@
 // Schema version 3 moved retirement savings out of the plan document's fixed slots into rows;
 // this is its data step, run inside the migration's transaction.
 import type { SqlConnection } from '../db/sql';
-import { RETIREMENT_SLOT_KINDS, slotAccountId, slotHasFigures, type RetirementSlot } from './retirement-slots';
+import { RETIREMENT_SLOT_KINDS, slotAccountId, slotHasFigures, type RetirementSlot } from '../model/retirement-slots';
 
 /** Turns each stored slot with figures into a "std-" account row and drops every slot. */
 export async function moveRetirementSlotsToAccounts(db: SqlConnection): Promise<void> {

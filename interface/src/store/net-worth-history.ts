@@ -1,6 +1,6 @@
 // The net-worth history: at most one point per calendar day, the latest recording winning.
 import type { SqlConnection } from '../db/sql';
-import type { NetWorthSnapshot } from './records';
+import type { NetWorthSnapshot } from '../model/records';
 import { nowIso } from './record-fields';
 
 /** Every recorded point, earliest date first. */

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import { defaultBackupDocument } from '../exchange/backup-document';
-import type { PlanDocument } from '../engine/plan';
+import { defaultBackupDocument } from '../model/backup-document';
+import type { PlanDocument } from '../model/plan-document';
 import { openStore } from './store';
 
 const open = () => openStore(openNodeSqlite());

@@ -2,19 +2,10 @@
 // one-time events. Upserts update in place (ON CONFLICT) so an edited row keeps its rowid and
 // therefore its place in the insertion-ordered lists.
 import type { SqlConnection } from '../db/sql';
-import type { PlanDocument, PlanInput } from '../engine/plan';
-import type { CustomAccount, Goal, OneTimeEvent, StockLot } from './records';
+import type { PlanDocument, PlanInput } from '../model/plan-document';
+import type { CustomAccountInput, GoalInput, StockLotInput, Upsert } from '../model/record-inputs';
+import type { CustomAccount, Goal, OneTimeEvent, StockLot } from '../model/records';
 import { idOrNew, nowIso, withoutEmptyCurrency } from './record-fields';
-
-/** A record as callers hand it to an upsert: the id may be left out for a new row. */
-export type Upsert<T extends { id: string }> = Omit<T, 'id'> & { id?: string | null };
-
-export type CustomAccountInput = Omit<Upsert<CustomAccount>, 'employerMatch' | 'currency'> & {
-  employerMatch?: number | null;
-  currency?: string | null;
-};
-export type StockLotInput = Omit<Upsert<StockLot>, 'currency'> & { currency?: string | null };
-export type GoalInput = Omit<Upsert<Goal>, 'deadlineYear'> & { deadlineYear?: number | null };
 
 /** The stored plan document, or null before the first save. */
 export async function getPlanDoc(db: SqlConnection): Promise<PlanDocument | null> {

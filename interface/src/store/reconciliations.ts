@@ -1,13 +1,8 @@
 // Reconciliations: a record that an account's cleared balance matched a statement on a date.
 import type { SqlConnection } from '../db/sql';
-import type { Reconciliation } from './records';
+import type { NewReconciliation } from '../model/record-inputs';
+import type { Reconciliation } from '../model/records';
 import { newId, nowIso } from './record-fields';
-
-export interface NewReconciliation {
-  accountId: string;
-  statementDate: string;
-  statementBalanceCents: number;
-}
 
 /** An account's reconciliations, latest statement first. */
 export async function listReconciliations(db: SqlConnection, accountId: string): Promise<Reconciliation[]> {

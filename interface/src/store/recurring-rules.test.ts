@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import type { RecurringRule } from './records';
+import type { RecurringRule } from '../model/records';
 import { openStore } from './store';
 
 async function withAccount() {

@@ -1,11 +1,10 @@
 // Recurring register rules and the posting of their due entries.
 import { withTransaction, type SqlConnection } from '../db/sql';
-import type { RecurringRule } from './records';
+import type { RecurringRuleInput } from '../model/record-inputs';
+import type { RecurringRule } from '../model/records';
 import { idOrNew, nowIso } from './record-fields';
 import { dueOccurrences, RECURRING_POST_LIMIT } from './recurring';
 import { addTransaction } from './register';
-
-export type RecurringRuleInput = Omit<RecurringRule, 'id'> & { id?: string | null };
 
 type RuleRow = Omit<RecurringRule, 'active'> & { active: number };
 

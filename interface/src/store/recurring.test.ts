@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Frequency } from './records';
+import type { Frequency } from '../model/records';
 import { dueOccurrences, nextOccurrence } from './recurring';
 
 function walk(start: string, frequency: Frequency, anchorDay: number, steps: number): string[] {

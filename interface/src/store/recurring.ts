@@ -1,5 +1,5 @@
 // Date stepping of recurring register rules, on calendar dates only (no clock, no time zone).
-import type { Frequency, RecurringRule } from './records';
+import type { Frequency, RecurringRule } from '../model/records';
 
 /** The most entries one rule posts in one call; a rule further behind catches up next time. */
 export const RECURRING_POST_LIMIT = 120;

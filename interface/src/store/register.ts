@@ -1,14 +1,10 @@
 // Register entries. `modified_at` marks an entry as edited by hand after it was written, which
 // is how an import rollback tells edited entries from untouched ones.
 import { withTransaction, type SqlConnection } from '../db/sql';
-import type { BankTransaction } from './records';
+import type { NewTransaction, TransactionPatch } from '../model/record-inputs';
+import type { BankTransaction } from '../model/records';
 import { idOrNew, nowIso, patchAssignments } from './record-fields';
 import type { StatementEntry } from './statements/types';
-
-/** A register entry to add: the id is made when missing, and typed entries have no import id. */
-export type NewTransaction = Omit<BankTransaction, 'id' | 'importId'> & { id?: string | null; importId?: string | null };
-
-export type TransactionPatch = Partial<Pick<BankTransaction, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'cleared'>>;
 
 /** A statement entry as `importStatementEntries` takes it. */
 export type StatementEntryInput = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'>;

@@ -1,15 +1,20 @@
 // The Store: the one way the interface reads and writes the database. Each method delegates to
 // the module that owns its records; the class only holds the connection.
 import type { SqlConnection } from '../db/sql';
-import type { PlanDocument, PlanInput } from '../engine/plan';
-import type { BackupDocument } from '../exchange/backup-document';
-import * as banking from './bank-accounts';
-import { importPrototype } from './backup-import';
-import * as imports from './import-pipeline';
-import { runMigrations } from './migrations';
-import * as history from './net-worth-history';
-import * as planning from './planning-records';
-import * as reconciliations from './reconciliations';
+import type { BackupDocument } from '../model/backup-document';
+import type { PlanDocument, PlanInput } from '../model/plan-document';
+import type {
+  BankAccountPatch,
+  CustomAccountInput,
+  GoalInput,
+  NewBankAccount,
+  NewReconciliation,
+  NewTransaction,
+  RecurringRuleInput,
+  StockLotInput,
+  TransactionPatch,
+  Upsert,
+} from '../model/record-inputs';
 import type {
   AccountBalance,
   BankAccount,
@@ -21,18 +26,16 @@ import type {
   Reconciliation,
   RecurringRule,
   StockLot,
-} from './records';
+} from '../model/records';
+import { importPrototype } from './backup-import';
+import * as banking from './bank-accounts';
+import * as imports from './import-pipeline';
+import { runMigrations } from './migrations';
+import * as history from './net-worth-history';
+import * as planning from './planning-records';
+import * as reconciliations from './reconciliations';
 import * as rules from './recurring-rules';
 import * as register from './register';
-
-export { accountRowsFromBackup, readBackupDocument, type BackupRecords } from './backup-reading';
-export { dueOccurrences, nextOccurrence } from './recurring';
-export { toCents } from './to-cents';
-export type { BankAccountPatch, NewBankAccount } from './bank-accounts';
-export type { CustomAccountInput, GoalInput, StockLotInput, Upsert } from './planning-records';
-export type { NewReconciliation } from './reconciliations';
-export type { RecurringRuleInput } from './recurring-rules';
-export type { NewTransaction, StatementEntryInput, TransactionPatch } from './register';
 
 /** Migrates the database to the current schema, then hands out the Store over it. */
 export async function openStore(db: SqlConnection): Promise<Store> {
@@ -57,7 +60,7 @@ export class Store {
     return planning.listCustomAccounts(this.db);
   }
 
-  upsertCustomAccount(account: planning.CustomAccountInput): Promise<string> {
+  upsertCustomAccount(account: CustomAccountInput): Promise<string> {
     return planning.upsertCustomAccount(this.db, account);
   }
 
@@ -69,7 +72,7 @@ export class Store {
     return planning.listStocks(this.db);
   }
 
-  upsertStock(lot: planning.StockLotInput): Promise<string> {
+  upsertStock(lot: StockLotInput): Promise<string> {
     return planning.upsertStock(this.db, lot);
   }
 
@@ -81,7 +84,7 @@ export class Store {
     return planning.listGoals(this.db);
   }
 
-  upsertGoal(goal: planning.GoalInput): Promise<string> {
+  upsertGoal(goal: GoalInput): Promise<string> {
     return planning.upsertGoal(this.db, goal);
   }
 
@@ -93,7 +96,7 @@ export class Store {
     return planning.listEvents(this.db);
   }
 
-  upsertEvent(event: planning.Upsert<OneTimeEvent>): Promise<string> {
+  upsertEvent(event: Upsert<OneTimeEvent>): Promise<string> {
     return planning.upsertEvent(this.db, event);
   }
 
@@ -115,11 +118,11 @@ export class Store {
     return banking.listBankAccounts(this.db);
   }
 
-  createBankAccount(input: banking.NewBankAccount): Promise<string> {
+  createBankAccount(input: NewBankAccount): Promise<string> {
     return banking.createBankAccount(this.db, input);
   }
 
-  updateBankAccount(id: string, patch: banking.BankAccountPatch): Promise<void> {
+  updateBankAccount(id: string, patch: BankAccountPatch): Promise<void> {
     return banking.updateBankAccount(this.db, id, patch);
   }
 
@@ -135,11 +138,11 @@ export class Store {
     return register.listTransactions(this.db, accountId);
   }
 
-  addTransaction(input: register.NewTransaction): Promise<string> {
+  addTransaction(input: NewTransaction): Promise<string> {
     return register.addTransaction(this.db, input);
   }
 
-  updateTransaction(id: string, patch: register.TransactionPatch): Promise<void> {
+  updateTransaction(id: string, patch: TransactionPatch): Promise<void> {
     return register.updateTransaction(this.db, id, patch);
   }
 
@@ -160,7 +163,7 @@ export class Store {
     return reconciliations.listReconciliations(this.db, accountId);
   }
 
-  addReconciliation(input: reconciliations.NewReconciliation): Promise<string> {
+  addReconciliation(input: NewReconciliation): Promise<string> {
     return reconciliations.addReconciliation(this.db, input);
   }
 
@@ -178,7 +181,7 @@ export class Store {
     return rules.listRecurringRules(this.db, accountId);
   }
 
-  upsertRecurringRule(rule: rules.RecurringRuleInput): Promise<string> {
+  upsertRecurringRule(rule: RecurringRuleInput): Promise<string> {
     return rules.upsertRecurringRule(this.db, rule);
   }
 

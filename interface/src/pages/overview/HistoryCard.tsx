@@ -1,6 +1,6 @@
 // Net worth as recorded, one point per day the program was opened.
 import { linePath } from '../../engine/chart-paths';
-import type { NetWorthSnapshot } from '../../store/records';
+import type { NetWorthSnapshot } from '../../model/records';
 import { CHART_WIDTH, HISTORY_HEIGHT, historyChangeText } from './overview-figures';
 
 /** The history chart; drawn only once there are two points to join. */

@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/pr
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { App } from '../../app/app-data';
 import { AppState } from '../../app/app-state';
-import { defaultBackupDocument } from '../../exchange/backup-document';
+import { defaultBackupDocument } from '../../model/backup-document';
 import { MockClient } from '../../preview/mock-client';
 import type { SimulationResult } from '../../engine/monte-carlo';
 import { OverviewPage } from './OverviewPage';

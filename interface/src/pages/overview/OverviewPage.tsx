@@ -2,6 +2,7 @@
 import { useState } from 'preact/hooks';
 import { formatHomeMoney } from '../../engine/money-format';
 import type { App } from '../../app/app-data';
+import { loadSampleHousehold } from '../../app/load-sample-household';
 import type { TabId } from '../../app/tabs';
 import { HistoryCard } from './HistoryCard';
 import { HoldingsCards } from './HoldingsCards';
@@ -23,9 +24,7 @@ function FreshStartCard({ app }: { app: App }) {
     setBusy(true);
     setFailure(null);
     try {
-      // The sample household is only fetched when someone asks for it.
-      const { sampleData } = await import('../../preview/sample-data');
-      await app.importBackup(sampleData());
+      await app.importBackup(await loadSampleHousehold());
     } catch (error) {
       setFailure(error instanceof Error ? error.message : String(error));
       setBusy(false);

@@ -3,7 +3,7 @@
 import { amountOrZero, currenciesWithoutRate, toHome } from '../../engine/currency';
 import { formatHomeMoney } from '../../engine/money-format';
 import { registerBalance } from '../../engine/net-worth';
-import type { Profile } from '../../engine/plan';
+import type { Profile } from '../../model/plan-document';
 import { firstShortfall, type ProjectionRow } from '../../engine/projection';
 import { retirementGap } from '../../engine/retirement-gap';
 import type { App } from '../../app/app-data';

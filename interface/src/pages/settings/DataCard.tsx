@@ -2,6 +2,7 @@
 import { useRef, useState } from 'preact/hooks';
 import type { SettingsApp } from './settings-app';
 import { confirmAction } from '../../app/confirm-action';
+import { loadSampleHousehold } from '../../app/load-sample-household';
 import { importBackupFile } from './backup-file-import';
 
 export const CHOOSER_ACCEPT = '.json,.xlsx,application/json';
@@ -50,8 +51,7 @@ export function DataCard({ app }: { app: SettingsApp }) {
   const loadSample = async () => {
     if (!(await confirmAction('Replace current data with the sample plan (Marla & Teo)?'))) return;
     try {
-      const { sampleData } = await import('../../preview/sample-data');
-      await app.importBackup(sampleData());
+      await app.importBackup(await loadSampleHousehold());
       setStatus('Sample plan loaded.');
     } catch (failure) {
       console.error('[tallowmere] sample load failed:', failure);

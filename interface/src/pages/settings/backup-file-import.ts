@@ -1,7 +1,7 @@
 // Importing a backup file picked on the Settings page: a workbook or JSON, checked, confirmed,
 // then handed to the application state. The result is the status line to show, or null when
 // the user declined and the status stays as it was.
-import type { BackupDocument } from '../../exchange/backup-document';
+import type { BackupDocument } from '../../model/backup-document';
 
 /** What the import needs of a picked file (a browser File has all of these). */
 export interface PickedFile {

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { defaultBackupDocument, type BackupDocument } from '../../exchange/backup-document';
 import { parseXlsxBackup, workbookBytes } from '../../exchange/xlsx-io';
+import { defaultBackupDocument, type BackupDocument } from '../../model/backup-document';
 import { versionText } from './AboutCard';
 import { importBackupFile, type BackupImportSteps, type PickedFile } from './backup-file-import';
 import { homeCurrencyChoices, missingRatesText, rmdAgeFor } from './settings-text';

@@ -1,6 +1,6 @@
 // Reading money as banks write it: currency signs, thousands separators, parentheses for
 // negatives, and decimal commas in European exports.
-import type { EntryType } from '../records';
+import type { EntryType } from '../../model/records';
 
 const LEADING_NUMBER = /^[+-]?\d+(?:\.\d*)?/;
 // A last comma followed by one or two digits (and at most a closing parenthesis or sign) is

@@ -1,9 +1,9 @@
 // The whole-state document: plan settings, planning records, bank accounts and registers, in
 // decimal units. Documents are read from files written by older versions too, so the list
 // entries allow every field the import has a default for to be missing.
-import type { PlanDocument, PlanSnapshot } from '../engine/plan';
-import type { AccountKind, EntryType, EventKind, Goal, OneTimeEvent } from '../store/records';
-import type { RetirementSlot, RetirementSlotKey } from '../store/retirement-slots';
+import type { PlanDocument, PlanSnapshot } from './plan-document';
+import type { AccountKind, EntryType, EventKind, Goal, OneTimeEvent } from './records';
+import type { RetirementSlot, RetirementSlotKey } from './retirement-slots';
 
 /** Ids of lots, goals, events and entries may be numbers in older documents. */
 export type DocumentId = string | number;

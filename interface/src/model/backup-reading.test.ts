@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { defaultBackupDocument, type BackupDocument } from '../exchange/backup-document';
+import { defaultBackupDocument, type BackupDocument } from './backup-document';
 import { accountRowsFromBackup } from './backup-reading';
 
 function documentWith(change: (doc: BackupDocument) => void): BackupDocument {

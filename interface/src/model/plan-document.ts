@@ -1,7 +1,7 @@
 // The plan document (the household's planning settings, stored whole as JSON) and the plan
 // input the projection and simulations consume. Money is decimal units; percentages are
 // percent values (7 means 7 %).
-import type { BankAccount, BankTransaction, CustomAccount, OneTimeEvent, StockLot } from '../store/records';
+import type { BankAccount, BankTransaction, CustomAccount, OneTimeEvent, StockLot } from './records';
 
 export interface Partner {
   enabled: boolean;

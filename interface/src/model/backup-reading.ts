@@ -1,22 +1,22 @@
 // The rules by which a backup document becomes stored records: defaults for missing figures,
 // ids as text, units to cents. Pure, so the database import and the preview store share them.
-import type { PlanDocument } from '../engine/plan';
-import type { BackupDocument, BackupPension } from '../exchange/backup-document';
-import type { NewBankAccount } from './bank-accounts';
-import type { CustomAccountInput, GoalInput, StockLotInput, Upsert } from './planning-records';
-import type { CustomAccount, OneTimeEvent } from './records';
-import type { NewTransaction } from './register';
+import type { BackupDocument, BackupPension } from './backup-document';
+import type { PlanDocument } from './plan-document';
+import type { BankAccount, BankTransaction, CustomAccount, Goal, OneTimeEvent, StockLot } from './records';
 import { RETIREMENT_SLOT_KINDS, slotAccountId, slotHasFigures, type RetirementSlot } from './retirement-slots';
 import { toCents } from './to-cents';
 
-/** What a document stands for, in storing order. An empty id means "give it a new one". */
+/**
+ * What a document stands for, in storing order, every figure filled in. An empty id means
+ * "give it a new one" to whatever stores the records.
+ */
 export interface BackupRecords {
   planDoc: PlanDocument;
-  customAccounts: CustomAccountInput[];
-  stocks: StockLotInput[];
-  goals: GoalInput[];
-  events: Upsert<OneTimeEvent>[];
-  bankAccounts: { account: NewBankAccount; entries: Omit<NewTransaction, 'accountId'>[] }[];
+  customAccounts: CustomAccount[];
+  stocks: StockLot[];
+  goals: Goal[];
+  events: OneTimeEvent[];
+  bankAccounts: { account: BankAccount; entries: Omit<BankTransaction, 'accountId' | 'importId'>[] }[];
 }
 
 const textId = (id: string | number | null | undefined): string =>

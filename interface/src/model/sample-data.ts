@@ -1,7 +1,7 @@
 // The sample household: what the browser preview starts with and what "Load sample data"
 // imports. Money is decimal units, as in every backup document.
-import type { BackupDocument, BackupEntry } from '../exchange/backup-document';
-import type { NetWorthSnapshot } from '../store/records';
+import type { BackupDocument, BackupEntry } from './backup-document';
+import type { NetWorthSnapshot } from './records';
 
 type EntryRow = [id: string, date: string, desc: string, memo: string, type: 'debit' | 'credit', amount: number];
 
