@@ -22,7 +22,7 @@ function Moon() {
 /** Switches between light and dark, storing the choice for this device. */
 export function ThemeToggle() {
   const [theme, setTheme] = useState(currentTheme);
-  useEffect(() => onThemeChange(setTheme), []);
+  useEffect(() => onThemeChange((resolved) => setTheme(resolved)), []);
   const other = theme === 'dark' ? 'light' : 'dark';
   const label = `Switch to ${other} mode`;
   return (

@@ -6,7 +6,12 @@ export type ThemePreference = 'light' | 'dark' | 'system';
 export type ResolvedTheme = 'light' | 'dark';
 
 const DARK_QUERY = '(prefers-color-scheme: dark)';
-const listeners = new Set<(theme: ResolvedTheme) => void>();
+/** Told the theme drawn and the preference behind it, whoever changed them. */
+export type ThemeListener = (theme: ResolvedTheme, preference: ThemePreference) => void;
+
+// The preference has one owner, this module: the header toggle and the Appearance card both
+// listen here, so they never disagree about the choice.
+const listeners = new Set<ThemeListener>();
 
 /** The stored preference; anything but exactly "light" or "dark" means "system". */
 export function readThemePreference(): ThemePreference {
@@ -38,7 +43,7 @@ export function currentTheme(): ResolvedTheme {
 export function applyTheme(preference: ThemePreference): ResolvedTheme {
   const theme = resolveTheme(preference);
   document.documentElement.dataset.theme = theme;
-  for (const listener of listeners) listener(theme);
+  for (const listener of listeners) listener(theme, preference);
   return theme;
 }
 
@@ -52,8 +57,8 @@ export function setThemePreference(preference: ThemePreference): ResolvedTheme {
   return applyTheme(preference);
 }
 
-/** Registers a listener for the resolved theme; returns the function that removes it. */
-export function onThemeChange(listener: (theme: ResolvedTheme) => void): () => void {
+/** Registers a listener for theme changes; returns the function that removes it. */
+export function onThemeChange(listener: ThemeListener): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
 }

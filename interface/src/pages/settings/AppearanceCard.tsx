@@ -1,6 +1,7 @@
 // The colour theme for this device.
-import { useState } from 'preact/hooks';
-import { readThemePreference, setThemePreference, type ThemePreference } from '../../app/theme';
+import { useEffect, useState } from 'preact/hooks';
+import { onThemeChange, readThemePreference, setThemePreference, type ThemePreference } from '../../app/theme';
+import { Card, Note } from '../../app/widgets';
 
 // "System" follows the operating system's light/dark setting; name it as the user knows it.
 const SYSTEM_NAME = /Windows/.test(navigator.userAgent) ? 'Windows' : 'your desktop';
@@ -11,16 +12,12 @@ const CHOICES: readonly [ThemePreference, string][] = [
   ['dark', 'Dark'],
 ];
 
-/** The "Appearance" card. */
+/** The "Appearance" card; it follows a choice made with the header toggle too. */
 export function AppearanceCard() {
   const [chosen, setChosen] = useState<ThemePreference>(readThemePreference);
-  const choose = (preference: ThemePreference) => {
-    setThemePreference(preference);
-    setChosen(preference);
-  };
+  useEffect(() => onThemeChange((_, preference) => setChosen(preference)), []);
   return (
-    <section class="card">
-      <h2 style={{ marginBottom: '12px' }}>Appearance</h2>
+    <Card title="Appearance">
       <div class="seg" role="group" aria-label="Theme">
         {CHOICES.map(([preference, label]) => (
           <button
@@ -28,15 +25,13 @@ export function AppearanceCard() {
             type="button"
             class={chosen === preference ? 'on' : ''}
             aria-pressed={chosen === preference}
-            onClick={() => choose(preference)}
+            onClick={() => setThemePreference(preference)}
           >
             {label}
           </button>
         ))}
       </div>
-      <div class="small muted" style={{ marginTop: '8px' }}>
-        System follows {SYSTEM_NAME}. Your choice is remembered on this device.
-      </div>
-    </section>
+      <Note>System follows {SYSTEM_NAME}. Your choice is remembered on this device.</Note>
+    </Card>
   );
 }
