@@ -1,8 +1,11 @@
 // The root view: the opening screen, the error screen, or the frame around the active page.
 import { useEffect, useState } from 'preact/hooks';
+import { BankingPage } from '../pages/banking/BankingPage';
+import { GoalsPage } from '../pages/goals/GoalsPage';
 import { OverviewPage } from '../pages/overview/OverviewPage';
 import { PlaceholderPage } from '../pages/PlaceholderPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
+import { SimulationsPage } from '../pages/simulations/SimulationsPage';
 import type { App } from './app-data';
 import type { AppState } from './app-state';
 import { Header } from './Header';
@@ -28,6 +31,12 @@ function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (t
   switch (tab) {
     case 'overview':
       return <OverviewPage app={app} navigate={navigate} />;
+    case 'banking':
+      return <BankingPage app={app} />;
+    case 'goals':
+      return <GoalsPage app={app} />;
+    case 'sims':
+      return <SimulationsPage app={app} />;
     case 'settings':
       return <SettingsPage app={app} />;
     default:

@@ -1,4 +1,5 @@
 // The accounts list and the goals with their progress, side by side.
+import { goalProgress } from '../../engine/goal-progress';
 import { formatHomeMoney, formatMoney, formatMoneyExact } from '../../engine/money-format';
 import { registerBalance } from '../../engine/net-worth';
 import type { AppData } from '../../app/app-data';
@@ -36,11 +37,6 @@ export function accountLines(data: AppData): AccountLine[] {
     });
   }
   return lines;
-}
-
-/** Progress toward a goal in percent, 0 to 100. */
-export function goalProgress(currentCents: number, targetCents: number): number {
-  return targetCents > 0 ? Math.min(100, (currentCents / targetCents) * 100) : 0;
 }
 
 /** The "Accounts" and "Goals" cards. */

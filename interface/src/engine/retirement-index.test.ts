@@ -1,0 +1,14 @@
+import { describe, expect, it } from 'vitest';
+import { retirementIndex } from './retirement-index';
+
+describe('retirementIndex', () => {
+  it.each([
+    ['retiring at 62 at 47 over 49 rows', 47, 62, 49, 15],
+    ['already retired', 70, 62, 26, 0],
+    ['retiring after the horizon', 47, 100, 49, 48],
+    ['retiring this year', 62, 62, 34, 0],
+    ['no rows', 47, 62, 0, 0],
+  ])('%s', (_, age, retirementAge, rows, index) => {
+    expect(retirementIndex({ age, retirementAge }, rows)).toBe(index);
+  });
+});

@@ -1,0 +1,37 @@
+// The Goals page's wording: a goal's progress line and what the loan calculator says.
+import { goalProgress } from '../../engine/goal-progress';
+import type { LoanSummary } from '../../engine/loan';
+import { formatHomeMoney, formatHomeMoneyExact } from '../../engine/money-format';
+import type { Goal } from '../../model/records';
+
+/** "$2,500 of $10,000 · 25% — by 2028"; the year only when the goal has one of its own. */
+export function goalProgressText(goal: Goal): string {
+  const percent = Math.round(goalProgress(goal.currentCents, goal.targetCents));
+  const amounts = `${formatHomeMoney(goal.currentCents / 100)} of ${formatHomeMoney(goal.targetCents / 100)}`;
+  const by = goal.deadlineYear === null ? '' : ` — by ${goal.deadlineYear}`;
+  return `${amounts} · ${percent}%${by}`;
+}
+
+export interface LoanTile {
+  caption: string;
+  value: string;
+  sub: string;
+}
+
+/** The calculator's three tiles: the monthly payment, the interest, and everything paid. */
+export function loanTiles(summary: LoanSummary, down: number, months: number): LoanTile[] {
+  return [
+    {
+      caption: 'Monthly payment',
+      value: formatHomeMoneyExact(summary.monthly),
+      sub: `on ${formatHomeMoney(summary.principal)} financed`,
+    },
+    { caption: 'Total interest', value: formatHomeMoney(summary.totalInterest), sub: `over ${months} months` },
+    { caption: 'All-in cost', value: formatHomeMoney(summary.totalPaid + down), sub: 'down payment + every payment' },
+  ];
+}
+
+/** Added "House down payment" as a $70,000 goal. */
+export function savedGoalMessage(label: string, down: number): string {
+  return `Added "${label}" as a ${formatHomeMoney(down)} goal.`;
+}

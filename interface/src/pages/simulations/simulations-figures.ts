@@ -1,0 +1,42 @@
+// The Simulations page's figures: the batch size, the success colour and the range chart.
+import { seriesMax } from '../../engine/chart-paths';
+import type { SimulationResult } from '../../engine/monte-carlo';
+import { retirementIndex } from '../../engine/retirement-index';
+import type { Tone } from '../../app/widgets';
+import type { Profile } from '../../model/plan-document';
+
+/** Futures in one batch of this page. */
+export const BATCH_RUNS = 1000;
+export const RANGE_CHART_WIDTH = 860;
+export const RANGE_CHART_HEIGHT = 200;
+
+/** Good from 85% of futures lasting, a warning from 70%, bad below. */
+export function successTone(success: number): Tone {
+  if (success >= 0.85) return 'good';
+  if (success >= 0.7) return 'warn';
+  return 'bad';
+}
+
+/** Futures that lasted and that fell short, out of the batch. */
+export function lastedCounts(result: Pick<SimulationResult, 'success' | 'runs'>): { lasted: number; short: number } {
+  const lasted = Math.round(result.success * result.runs);
+  return { lasted, short: result.runs - lasted };
+}
+
+export interface RangeChart {
+  scale: number;
+  /** The retirement row, of `rowCount` current projection rows. */
+  marker: { index: number; count: number };
+}
+
+/**
+ * Scale and retirement marker of the range chart: the scale is the highest 90th percentile
+ * (at least 1, so an all-zero band lies along the bottom); the marker follows the current
+ * rows, which may be newer than the result.
+ */
+export function rangeChart(result: SimulationResult, profile: Pick<Profile, 'age' | 'retirementAge'>, rowCount: number): RangeChart {
+  return {
+    scale: seriesMax([result.p90], 1),
+    marker: { index: retirementIndex(profile, rowCount), count: rowCount },
+  };
+}
