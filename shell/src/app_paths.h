@@ -8,7 +8,7 @@
 
 namespace tallowmere {
 
-/** $XDG_DATA_HOME (or ~/.local/share) joined with the application id; empty when unknown. */
+/** The user's data folder (on Linux $XDG_DATA_HOME, or ~/.local/share) joined with the application id; empty when unknown. */
 std::optional<std::filesystem::path> data_directory();
 
 /** Creates `dir` (and its parents) when missing; the folder itself gets mode 0700. */

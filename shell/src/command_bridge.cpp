@@ -1,9 +1,9 @@
 #include "command_bridge.h"
 
-#include <sys/random.h>
-
 #include <array>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "app_origin.h"
@@ -35,11 +35,9 @@ Result<std::string> text_arg(const json& args, const char* name) {
 
 std::string random_bridge_key() {
   std::array<unsigned char, 32> bytes{};
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got < 0) throw std::runtime_error("the random source cannot be read");
-    filled += static_cast<std::size_t>(got);
+  // Start-up cannot go on without a key: the page's calls could not be told from anyone else's.
+  if (auto filled = fill_from_system_random(bytes); !filled) {
+    throw std::runtime_error("the random source cannot be read: " + filled.error().message);
   }
   std::string key;
   for (unsigned char byte : bytes) {
@@ -57,6 +55,24 @@ std::string CommandBridge::injected_script() const {
   return "Object.defineProperty(window, '__TALLOWMERE_SHELL__', {value: true});\n"
          "Object.defineProperty(window, '__TALLOWMERE_KEY__', {value: " +
          json(key_).dump() + "});\n";
+}
+
+void CommandBridge::receive(std::string_view page_uri, std::string_view request, PageReply reply) {
+  json message = json::parse(request, nullptr, false);
+  if (message.is_discarded()) message = json();
+  auto answered = std::make_shared<bool>(false);
+  BridgeReply to_page = [reply = std::move(reply), answered](Result<JsonAnswer> outcome) {
+    if (*answered) return;  // a call is answered once, whatever happens after
+    *answered = true;
+    if (!outcome) return reply(outcome.error());
+    reply(outcome.value().text());
+  };
+  try {
+    dispatch(page_uri, std::move(message), to_page);
+  } catch (const std::exception& error) {
+    // Every call is answered, so the page never waits on a promise that cannot settle.
+    to_page(Error{std::string("the shell could not handle the call: ") + error.what()});
+  }
 }
 
 void CommandBridge::dispatch(std::string_view page_uri, json message, BridgeReply reply) {

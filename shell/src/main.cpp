@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "config.h"
-#include "platform/gtk/shell_app.h"
+#include "platform/gtk/gtk_desktop.h"
+#include "startup.h"
 #include "startup_trace.h"
 
 namespace {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   tallowmere::trace_startup("main");
   // Line-buffered even when a driver or a test reads the output through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  tallowmere::gtk::ShellOptions options;
+  tallowmere::ShellOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -42,14 +43,15 @@ int main(int argc, char** argv) {
     if (arg == "--automation") options.automation = true;
     // Other arguments (GTK's own, or a driver's) are left for GTK to read or ignore.
   }
-  if (!tallowmere::gtk::open_display(argc, argv)) {
+  auto desktop = tallowmere::gtk::open_desktop(argc, argv);
+  if (!desktop) {
     std::cerr << "tallowmere: cannot open a display. Tallowmere is a desktop application and "
                  "needs a graphical session (DISPLAY or WAYLAND_DISPLAY).\n";
     return 1;
   }
   tallowmere::trace_startup("display open");
   try {
-    return tallowmere::gtk::run_shell(options);
+    return tallowmere::run_shell(*desktop, options);
   } catch (const std::exception& error) {
     std::cerr << "tallowmere: " << error.what() << "\n";
     return 1;

@@ -1,8 +1,13 @@
-// The seam between the portable shell and one operating system's window system: everything
-// the command bridge needs that only the platform can do.
+// The seam between the portable shell and one operating system: the window system's services
+// (dialogs, URI opening, the one window and its event loop) and the few facts only the system
+// knows (where user data lives, its random source). Implemented once per platform; the GTK and
+// Linux side lives under platform/.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "message_dialog.h"
@@ -10,7 +15,10 @@
 
 namespace tallowmere {
 
-/** Native services the command bridge calls; implemented once per platform. */
+class AssetTable;
+class CommandBridge;
+
+/** Native services the command bridge calls. */
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -21,5 +29,36 @@ class Platform {
   /** Hands an address (already checked) to the system's default handler. */
   virtual Result<Done> open_uri(const std::string& uri) = 0;
 };
+
+/** What the main window is made of; everything referenced outlives the window. */
+struct WindowSetup {
+  CommandBridge& bridge;
+  const AssetTable& assets;
+  std::optional<std::filesystem::path> data_dir;  // where the web view keeps its own storage
+  bool automation = false;                         // let WebKitWebDriver drive the window
+  std::function<void()> before_close;              // after the page's close flush, before the window goes
+};
+
+/** The window system: the native services, the one window and the event loop. */
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  virtual Platform& services() = 0;
+  /** Creates and shows the main window, which starts loading the page. */
+  virtual void open_window(WindowSetup setup) = 0;
+  /** Runs the event loop until the window has closed; a polite kill closes it like the user. */
+  virtual void run() = 0;
+};
+
+// --- Facts of the operating system (platform/linux/system.cpp) --------------------------------
+
+/** The per-user folder applications keep their data under; empty when the system names none. */
+std::optional<std::filesystem::path> user_data_home();
+
+/** Creates one folder readable by its owner alone; an existing folder is fine. */
+Result<Done> create_private_directory(const std::filesystem::path& dir);
+
+/** Fills `bytes` from the operating system's random source. */
+Result<Done> fill_from_system_random(std::span<unsigned char> bytes);
 
 }  // namespace tallowmere

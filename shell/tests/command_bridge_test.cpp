@@ -113,6 +113,21 @@ TEST_F(CommandBridgeTest, NamesAnUnknownCommand) {
   EXPECT_EQ(failure(command("format_disk")), "unknown command: format_disk");
 }
 
+TEST_F(CommandBridgeTest, ReadsRequestsAsJsonTextAndAnswersTheResultAsJsonText) {
+  std::vector<Result<std::string>> replies;
+  auto collect = [&replies](Result<std::string> outcome) { replies.push_back(std::move(outcome)); };
+  bridge.receive(kPage, R"({"key":")" + kKey + R"(","command":"app_version","args":{}})", collect);
+  bridge.receive(kPage, "{not json", collect);
+  bridge.receive(kPage, "", collect);
+  bridge.receive(kPage, R"({"key":")" + kKey + R"(","command":"app_version","args":[1]})", collect);
+  ASSERT_EQ(replies.size(), 4u);
+  ASSERT_TRUE(replies[0].ok());
+  EXPECT_EQ(replies[0].value(), R"("1.2.0")");
+  EXPECT_TRUE(!replies[1].ok() && replies[1].error().message.starts_with("refused"));
+  EXPECT_TRUE(!replies[2].ok() && replies[2].error().message.starts_with("refused"));
+  EXPECT_EQ(replies[3].ok() ? "" : replies[3].error().message, "the arguments must be an object");
+}
+
 TEST(BridgeKey, IsSixtyFourFreshHexDigitsInjectedWithThePresenceFlag) {
   const std::string first = random_bridge_key(), second = random_bridge_key();
   EXPECT_EQ(first.size(), 64u);

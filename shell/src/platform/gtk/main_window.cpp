@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <gtk/gtk.h>
-#include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
@@ -12,12 +11,12 @@
 #include "../../config.h"
 #include "../../file_names.h"
 #include "../../startup_trace.h"
+#include "../../command_bridge.h"
 #include "downloads.h"
 #include "glib_ptr.h"
+#include "web_context.h"
 
 namespace tallowmere::gtk {
-
-using nlohmann::json;
 
 namespace {
 
@@ -35,17 +34,15 @@ std::shared_ptr<T> shared_boxed(T* boxed) {
 }  // namespace
 
 struct MainWindow::Impl {
-  Impl(CommandBridge& bridge, SqlBridge& sql, const AssetTable& assets, GtkPlatform& platform,
-       WindowOptions options)
-      : bridge(bridge), sql(sql), assets(assets), platform(platform), options(std::move(options)) {}
+  Impl(WindowSetup setup, GtkPlatform& platform)
+      : setup(std::move(setup)),
+        platform(platform),
+        web(this->setup.assets, WebContextOptions{this->setup.data_dir, this->setup.automation}) {}
 
-  CommandBridge& bridge;
-  SqlBridge& sql;
-  const AssetTable& assets;
+  WindowSetup setup;
   GtkPlatform& platform;
-  WindowOptions options;
+  WebContext web;
 
-  GRef<WebKitWebContext> context;
   GRef<WebKitUserContentManager> content;
   GtkWidget* window = nullptr;  // owned by GTK: destroyed at close
   WebKitWebView* view = nullptr;
@@ -56,34 +53,11 @@ struct MainWindow::Impl {
   GRef<GCancellable> flush_cancel;
   bool first_call_seen = false;
 
-  void create_context();
   void create_view();
   void finish_close();
 };
 
 namespace {
-
-void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
-  auto* self = static_cast<MainWindow::Impl*>(data);
-  const char* path = webkit_uri_scheme_request_get_path(request);
-  auto* answer = new AssetResponse(self->assets.serve(path ? path : "/"));
-  // The bytes own the decompressed answer, so the body is handed over without a copy.
-  GBytesRef bytes(g_bytes_new_with_free_func(answer->body.data(), answer->body.size(),
-                                             [](gpointer p) { delete static_cast<AssetResponse*>(p); },
-                                             answer));
-  GRef<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
-  GRef<WebKitURISchemeResponse> response(
-      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(bytes.get()))));
-  webkit_uri_scheme_response_set_status(response.get(), answer->status,
-                                        answer->status == 200 ? "OK" : "Internal Server Error");
-  webkit_uri_scheme_response_set_content_type(response.get(), answer->content_type.c_str());
-  // The content type alone is not exposed to fetch(); the headers make it visible to the page.
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", answer->content_type.c_str());
-  soup_message_headers_append(headers, "Cache-Control", "no-cache");
-  webkit_uri_scheme_response_set_http_headers(response.get(), headers);
-  webkit_uri_scheme_request_finish_with_response(request, response.get());
-}
 
 gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
                            WebKitScriptMessageReply* reply, gpointer data) {
@@ -95,25 +69,20 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
   // The interface sends its request as JSON text: a string crosses from the web process far
   // faster than a structured object (a 1,000-row INSERT's values: ~5 ms against ~50 ms).
   GText text(jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0));
-  json message = text ? json::parse(text.get(), nullptr, false) : json();
-  if (message.is_discarded()) message = json();
   const char* uri = webkit_web_view_get_uri(self->view);
 
   auto held_reply = shared_boxed<WebKitScriptMessageReply, webkit_script_message_reply_unref>(
       webkit_script_message_reply_ref(reply));
   std::shared_ptr<JSCContext> js(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))),
                                  g_object_unref);
-  self->bridge.dispatch(uri ? uri : "", std::move(message), [held_reply, js](Result<JsonAnswer> outcome) {
+  self->setup.bridge.receive(uri ? uri : "", text ? text.get() : "", [held_reply, js](Result<std::string> outcome) {
     if (!outcome) {
-      webkit_script_message_reply_return_error_message(held_reply.get(),
-                                                       outcome.error().message.c_str());
+      webkit_script_message_reply_return_error_message(held_reply.get(), outcome.error().message.c_str());
       return;
     }
-    // The result crosses to the page as JSON text in {json}: one string is copied across far
-    // faster than a structured clone of many row objects (20,000 rows: 0.12 s against 0.8 s).
     GRef<JSCValue> envelope(jsc_value_new_object(js.get(), nullptr, nullptr));
-    GRef<JSCValue> text(jsc_value_new_string(js.get(), outcome.value().text().c_str()));
-    jsc_value_object_set_property(envelope.get(), "json", text.get());
+    GRef<JSCValue> answer(jsc_value_new_string(js.get(), outcome.value().c_str()));
+    jsc_value_object_set_property(envelope.get(), std::string(kReplyField).c_str(), answer.get());
     webkit_script_message_reply_return_value(held_reply.get(), envelope.get());
   });
   return TRUE;
@@ -172,55 +141,13 @@ gboolean on_flush_timeout(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer data) {
-  return static_cast<MainWindow::Impl*>(data)->view;
-}
-
-void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  unsigned major = 0, minor = 0, micro = 0;
-  std::sscanf(std::string(config::kVersion).c_str(), "%u.%u.%u", &major, &minor, &micro);
-  auto info = shared_boxed<WebKitApplicationInfo, webkit_application_info_unref>(
-      webkit_application_info_new());
-  webkit_application_info_set_name(info.get(), std::string(config::kProductName).c_str());
-  webkit_application_info_set_version(info.get(), major, minor, micro);
-  webkit_automation_session_set_application_info(session, info.get());
-  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_view), data);
-}
-
 }  // namespace
-
-void MainWindow::Impl::create_context() {
-  GRef<WebKitWebsiteDataManager> data;
-  if (options.data_dir) {
-    // Local storage (the theme) and caches stay in our folder, not WebKit's per-program ones.
-    std::string base = (*options.data_dir / "webview").string();
-    std::string cache = (*options.data_dir / "webview-cache").string();
-    data.reset(webkit_website_data_manager_new("base-data-directory", base.c_str(),
-                                               "base-cache-directory", cache.c_str(), nullptr));
-  } else {
-    data.reset(webkit_website_data_manager_new_ephemeral());
-  }
-  context.reset(webkit_web_context_new_with_website_data_manager(data.get()));
-  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-
-  std::string scheme(config::kScheme);
-  webkit_web_context_register_uri_scheme(context.get(), scheme.c_str(), on_scheme_request, this,
-                                         nullptr);
-  // Secure makes it a secure context (crypto.subtle, randomUUID); CORS-enabled lets the module
-  // loader fetch crossorigin scripts. Registering it as local would break those loads.
-  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context.get());
-  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-
-  if (options.automation) webkit_web_context_set_automation_allowed(context.get(), TRUE);
-  g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), this);
-}
 
 void MainWindow::Impl::create_view() {
   content.reset(webkit_user_content_manager_new());
   std::string pattern = std::string(config::kOrigin) + "/*";
   const gchar* allow[] = {pattern.c_str(), nullptr};
-  std::string script = bridge.injected_script();
+  std::string script = setup.bridge.injected_script();
   auto injected = shared_boxed<WebKitUserScript, webkit_user_script_unref>(webkit_user_script_new(
       script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr));
@@ -240,10 +167,11 @@ void MainWindow::Impl::create_view() {
     webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
   }
 
-  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(),
+  view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.get(),
                                       "user-content-manager", content.get(), "settings",
                                       settings.get(), "is-controlled-by-automation",
-                                      options.automation ? TRUE : FALSE, nullptr));
+                                      setup.automation ? TRUE : FALSE, nullptr));
+  web.set_automation_view(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view, "print", G_CALLBACK(on_print), this);
 }
@@ -254,20 +182,17 @@ void MainWindow::Impl::finish_close() {
   if (flush_timeout) g_source_remove(flush_timeout);
   flush_timeout = 0;
   if (flush_cancel) g_cancellable_cancel(flush_cancel.get());
-  // Closing checkpoints each write-ahead log into its database file.
-  sql.close_all();
+  if (setup.before_close) setup.before_close();
   gtk_widget_destroy(window);
 }
 
-MainWindow::MainWindow(CommandBridge& bridge, SqlBridge& sql, const AssetTable& assets,
-                       GtkPlatform& platform, WindowOptions options)
-    : impl_(std::make_unique<Impl>(bridge, sql, assets, platform, std::move(options))) {}
+MainWindow::MainWindow(WindowSetup setup, GtkPlatform& platform)
+    : impl_(std::make_unique<Impl>(std::move(setup), platform)) {}
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::open() {
   Impl& self = *impl_;
-  self.create_context();
   self.create_view();
 
   self.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -281,7 +206,7 @@ void MainWindow::open() {
   gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(self.view));
   self.platform.set_parent(window);
-  attach_download_policy(self.context.get(), window);
+  attach_download_policy(self.web.get(), window);
 
   g_signal_connect(self.window, "delete-event", G_CALLBACK(on_delete_event), this);
   g_signal_connect(self.view, "close", G_CALLBACK(on_view_close), this);

@@ -1,0 +1,54 @@
+// The Linux answers to platform.h's questions about the system: XDG folders, private folders,
+// the kernel's random source.
+#include <pwd.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "../../platform.h"
+
+namespace tallowmere {
+
+namespace {
+
+std::optional<std::filesystem::path> home_directory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home);
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) {
+    return std::filesystem::path(entry->pw_dir);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> user_data_home() {
+  // By the XDG base-directory rules a relative XDG_DATA_HOME is invalid and is ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::filesystem::path(xdg);
+  auto home = home_directory();
+  if (!home) return std::nullopt;
+  return *home / ".local" / "share";
+}
+
+Result<Done> create_private_directory(const std::filesystem::path& dir) {
+  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return Error{std::strerror(errno)};
+  return Done{};
+}
+
+Result<Done> fill_from_system_random(std::span<unsigned char> bytes) {
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Error{std::strerror(errno)};
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  return Done{};
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,50 @@
+#include "startup.h"
+
+#include <iostream>
+
+#include "app_paths.h"
+#include "asset_table.h"
+#include "command_bridge.h"
+#include "launch_backup.h"
+#include "sql_bridge.h"
+#include "startup_trace.h"
+
+namespace tallowmere {
+
+int run_shell(Desktop& desktop, const ShellOptions& options) {
+  // 1. Configuration.
+  const auto data_dir = data_directory();
+  if (data_dir) {
+    // The web view's own storage lives inside it, so it must exist (privately) before the view does.
+    if (auto made = ensure_private_directory(*data_dir); !made) {
+      std::cerr << "tallowmere: cannot create " << data_dir->string() << ": " << made.error().message
+                << std::endl;
+    }
+  }
+
+  // 2. Services, in order: message dialog and URL opener (the platform's), then the SQL bridge.
+  Platform& services = desktop.services();
+  SqlBridge sql(data_dir, [&services](std::function<void()> task) { services.post_to_main(std::move(task)); });
+  CommandBridge bridge(random_bridge_key(), services, sql);
+  AssetTable assets(embedded_assets());
+
+  // 3. The window, which starts loading the page; 4. the launch backup, run to its end before
+  // the event loop can hand the page's first call to the bridge.
+  desktop.open_window(WindowSetup{
+      .bridge = bridge,
+      .assets = assets,
+      .data_dir = data_dir,
+      .automation = options.automation,
+      // Closing checkpoints each write-ahead log into its database file.
+      .before_close = [&sql] { sql.close_all(); },
+  });
+  trace_startup("window created");
+  run_launch_backup(data_dir, unix_seconds_now(), std::cerr);
+  trace_startup("launch backup done");
+
+  desktop.run();
+  sql.close_all();
+  return 0;
+}
+
+}  // namespace tallowmere
