@@ -2,6 +2,7 @@
 // libraries stay behind these two functions, so the sheet logic can be tested without them.
 import readXlsxFile from 'read-excel-file/universal';
 import writeXlsxFile from 'write-excel-file/universal';
+import { checkWorkbookArchive } from './archive-limits';
 
 /** One cell: a number, text, boolean or date cell, or null for a blank one. */
 export type Cell = string | number | boolean | Date | null;
@@ -25,8 +26,9 @@ export async function writeWorkbook(workbook: Workbook): Promise<Blob> {
   ).toBlob();
 }
 
-/** Reads XLSX bytes into a workbook; texts keep their spaces. */
+/** Reads XLSX bytes into a workbook; texts keep their spaces. Oversized archives are refused unread. */
 export async function readWorkbook(bytes: ArrayBuffer): Promise<Workbook> {
+  checkWorkbookArchive(bytes);
   const sheets = await readXlsxFile(bytes, { trim: false });
   // The reader's declared date type is the Date constructor; the values are Date objects.
   return sheets.map((sheet) => ({ name: sheet.sheet, rows: sheet.data as Cell[][] }));
