@@ -8,8 +8,12 @@ import { projectPlan, type ProjectionRow } from '../engine/projection';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { DataClient } from '../store/data-client';
 import type { App, AppData } from './app-data';
-import { appMethods, type AppMethods } from './app-methods';
 import { loadAppData } from './load-app-data';
+import { bankingMethods } from './methods/banking-methods';
+import { planningMethods } from './methods/planning-methods';
+import type { AppMethods, StateAccess } from './methods/state-access';
+import { statementImportMethods } from './methods/statement-import-methods';
+import { wholeStateMethods } from './methods/whole-state-methods';
 
 export const PLAN_SAVE_DELAY_MS = 400;
 export const QUICK_SIMULATION_DELAY_MS = 150;
@@ -43,7 +47,7 @@ export class AppState {
     private readonly client: DataClient,
     readonly native: boolean,
   ) {
-    this.methods = appMethods({
+    const access: StateAccess = {
       client,
       data: () => this.data!,
       planInput: () => this.planInput!,
@@ -54,7 +58,14 @@ export class AppState {
       saveNow: () => this.saveNow(),
       rereadRegister: (accountId) => this.rereadRegister(accountId),
       reloadAll: () => this.reloadAll(),
-    });
+    };
+    // One method table per domain; together they must cover every method of `App`.
+    this.methods = {
+      ...planningMethods(access),
+      ...bankingMethods(access),
+      ...statementImportMethods(access),
+      ...wholeStateMethods(access),
+    };
   }
 
   /** Registers a redraw callback; returns the function that removes it. */

@@ -1,0 +1,78 @@
+// Bank accounts and register entries change the snapshot at once and write in the background;
+// reconciliations and recurring rules go through the Store and re-read what they changed.
+import { mergePatch } from '../../model/patch';
+import { withoutEmptyCurrency } from '../../store/record-fields';
+import type { AppData } from '../app-data';
+import { utcToday } from '../today';
+import { withoutId } from './list-edits';
+import type { AppMethods, StateAccess } from './state-access';
+
+type BankAccountRecord = Omit<AppData['bankAccounts'][number], 'currency'> & { currency?: string | null };
+
+/** The banking methods, bound to one state. */
+export function bankingMethods(state: StateAccess) {
+  const { client } = state;
+  return {
+    addBank() {
+      const account = { id: crypto.randomUUID(), type: 'Savings', name: 'New account', openingBalanceCents: 0 };
+      state.update((d) => ({
+        ...d,
+        bankAccounts: [...d.bankAccounts, account],
+        txns: { ...d.txns, [account.id]: [] },
+      }));
+      state.background(() => client.createBankAccount({ ...account }));
+      return account.id;
+    },
+    updateBank(id, patch) {
+      state.update((d) => ({
+        ...d,
+        bankAccounts: d.bankAccounts.map((a) =>
+          // A currency patched to empty or null returns the account to the home currency.
+          a.id === id ? withoutEmptyCurrency(mergePatch<BankAccountRecord>(a, patch)) : a,
+        ),
+      }));
+      state.background(() => client.updateBankAccount(id, patch));
+    },
+    deleteBank(id) {
+      state.update((d) => {
+        const txns = { ...d.txns };
+        delete txns[id];
+        return { ...d, bankAccounts: withoutId(d.bankAccounts, id), txns };
+      });
+      state.background(() => client.deleteBankAccount(id));
+    },
+    addTxn(entry) {
+      const record = { ...entry, id: crypto.randomUUID(), importId: null };
+      state.update((d) => ({
+        ...d,
+        txns: { ...d.txns, [entry.accountId]: [...(d.txns[entry.accountId] ?? []), record] },
+      }));
+      state.background(() => client.addTransaction({ ...record }));
+      return record.id;
+    },
+    updateTxn(id, accountId, patch) {
+      state.update((d) => ({
+        ...d,
+        txns: { ...d.txns, [accountId]: (d.txns[accountId] ?? []).map((t) => (t.id === id ? mergePatch(t, patch) : t)) },
+      }));
+      state.background(() => client.updateTransaction(id, patch));
+    },
+    deleteTxn(id, accountId) {
+      state.update((d) => ({ ...d, txns: { ...d.txns, [accountId]: withoutId(d.txns[accountId] ?? [], id) } }));
+      state.background(() => client.deleteTransaction(id));
+    },
+
+    listReconciliations: (accountId) => client.listReconciliations(accountId),
+    addReconciliation: (input) => client.addReconciliation(input),
+    listRecurring: (accountId) => client.listRecurringRules(accountId),
+    async upsertRecurring(rule) {
+      await client.upsertRecurringRule(rule);
+      await client.postDueRecurring(utcToday());
+      // Entries that fell due in other accounts appear at the next load.
+      await state.rereadRegister(rule.accountId);
+    },
+    async deleteRecurring(ruleId) {
+      await client.deleteRecurringRule(ruleId);
+    },
+  } satisfies Partial<AppMethods>;
+}

@@ -1,0 +1,26 @@
+// What the `app` object's methods need of the state that owns the snapshot, and what they add
+// to the object together.
+import type { ProjectionRow } from '../../engine/projection';
+import type { PlanDocument, PlanInput } from '../../model/plan-document';
+import type { DataClient } from '../../store/data-client';
+import type { App, AppData } from '../app-data';
+
+/** What the methods need of the state that owns the snapshot. */
+export interface StateAccess {
+  readonly client: DataClient;
+  data(): AppData;
+  planInput(): PlanInput;
+  rows(): ProjectionRow[];
+  /** Replaces the snapshot with a changed copy. */
+  update(change: (data: AppData) => AppData): void;
+  /** Issues a write without waiting; a failure raises the banner. */
+  background(write: () => Promise<unknown>): void;
+  schedulePlanSave(doc: PlanDocument): void;
+  /** Issues a plan save still waiting for its timer, at once. */
+  saveNow(): void;
+  rereadRegister(accountId: string): Promise<void>;
+  reloadAll(): Promise<void>;
+}
+
+/** Every method of the `app` object: the domains' method tables together. */
+export type AppMethods = Omit<App, 'data' | 'native' | 'rows' | 'quick' | 'planInput' | 'baseYear'>;

@@ -1,0 +1,30 @@
+// Statement import goes through the Store; a commit or rollback re-reads the account's register.
+import type { AppMethods, StateAccess } from './state-access';
+
+/** The statement-import methods, bound to one state. */
+export function statementImportMethods(state: StateAccess) {
+  const { client } = state;
+  return {
+    stageStatement(accountId, filename, text) {
+      const { bankAccounts, doc } = state.data();
+      const account = bankAccounts.find((a) => a.id === accountId);
+      // Statements from outside the US usually write the day first.
+      const preferDayFirst = (account?.currency || doc.currency) !== 'USD';
+      return client.stageStatement({ accountId, filename, text, preferDayFirst });
+    },
+    listImportBatches: (accountId) => client.listImportBatches(accountId),
+    listImportIssues: (batchId) => client.listImportIssues(batchId),
+    resolveImportIssue: (issueId, resolution) => client.resolveImportIssue(issueId, resolution),
+    async commitImportBatch(batchId, accountId) {
+      const result = await client.commitImportBatch(batchId);
+      await state.rereadRegister(accountId);
+      return result;
+    },
+    async rollbackImportBatch(batchId, accountId, mode) {
+      const result = await client.rollbackImportBatch(batchId, mode);
+      if (mode !== 'check') await state.rereadRegister(accountId);
+      return result;
+    },
+    discardImportBatch: (batchId) => client.discardImportBatch(batchId),
+  } satisfies Partial<AppMethods>;
+}
