@@ -25,29 +25,32 @@ export function NumberField(props: {
   const text = Object.is(typed.against, props.value) ? typed.text : textOf(props.value);
   // A stored value outside the rule (an old database, a backup) shows as invalid too.
   const check = checkNumber(text, props.rule);
+  // The reason sits outside the label, so that it is not part of the field's name.
   return (
-    <label class="field">
-      <span>{props.label}</span>
-      <input
-        type="number"
-        value={text}
-        step={props.step}
-        aria-invalid={!check.ok}
-        aria-describedby={check.ok ? undefined : reasonId}
-        onInput={(event) => {
-          const input = event.currentTarget;
-          // Letters in a number input read as empty text; badInput still tells them apart.
-          const raw = input.validity?.badInput ? 'not a number' : input.value;
-          const next = checkNumber(raw, props.rule);
-          setTyped({ text: input.value, against: next.ok ? next.value : props.value });
-          if (next.ok && !Object.is(next.value, props.value)) props.onChange(next.value);
-        }}
-      />
+    <div class="field">
+      <label>
+        <span>{props.label}</span>
+        <input
+          type="number"
+          value={text}
+          step={props.step}
+          aria-invalid={!check.ok}
+          aria-describedby={check.ok ? undefined : reasonId}
+          onInput={(event) => {
+            const input = event.currentTarget;
+            // Letters in a number input read as empty text; badInput still tells them apart.
+            const raw = input.validity?.badInput ? 'not a number' : input.value;
+            const next = checkNumber(raw, props.rule);
+            setTyped({ text: input.value, against: next.ok ? next.value : props.value });
+            if (next.ok && !Object.is(next.value, props.value)) props.onChange(next.value);
+          }}
+        />
+      </label>
       {!check.ok && (
         <span class="field-reason" id={reasonId}>
           {check.reason}
         </span>
       )}
-    </label>
+    </div>
   );
 }

@@ -44,6 +44,8 @@ describe('NumberField', () => {
     expect(input.value).toBe('');
     expect(changes).toEqual([61, 62]);
 
+    // The reason is not part of the field's name.
+    expect(screen.getByLabelText('Age')).toBe(input);
     fireEvent.input(input, { target: { value: '63' } });
     expect(input.getAttribute('aria-invalid')).toBe('false');
     expect(screen.queryByText('Enter an age between 18 and 110.')).toBeNull();

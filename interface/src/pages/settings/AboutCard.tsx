@@ -1,6 +1,7 @@
 // The program's version and the way to the product page; the program itself never goes online.
 import { useEffect, useState } from 'preact/hooks';
 import { PRODUCT_NAME, PRODUCT_PAGE_URL } from '../../constants';
+import { Card } from '../../app/widgets';
 import { insideShell } from '../../native/bridge';
 import { hostOf } from './settings-text';
 
@@ -38,14 +39,13 @@ export function AboutCard() {
     };
   }, []);
   return (
-    <section class="card">
-      <h2 style={{ marginBottom: '12px' }}>About</h2>
+    <Card title="About">
       <div class="spread">
         <div>
-          <div>
+          <div class="about-version">
             {PRODUCT_NAME} <b>{version}</b>
           </div>
-          <div class="small muted" style={{ marginTop: '4px' }}>
+          <div class="small muted">
             {PRODUCT_NAME} never checks for updates on its own — it makes no network calls, period. This button just
             opens {hostOf(PRODUCT_PAGE_URL)} in your browser, where the latest version and its changes are listed.
           </div>
@@ -54,6 +54,6 @@ export function AboutCard() {
           Check for updates
         </button>
       </div>
-    </section>
+    </Card>
   );
 }

@@ -1,7 +1,7 @@
 // The user's own exchange rates for every foreign currency the records use; the program never
 // fetches rates.
 import type { SettingsApp } from './settings-app';
-import { NumberField } from '../../app/fields';
+import { Card, Note, NumberField, RATE_OR_ZERO } from '../../app/widgets';
 import { currenciesInUse, currenciesWithoutRate } from '../../engine/currency';
 import { missingRatesText } from './settings-text';
 
@@ -14,29 +14,25 @@ export function ExchangeRatesCard({ app }: { app: SettingsApp }) {
   const setRate = (code: string, value: number) =>
     app.patchDoc((d) => (d.rates = { ...d.rates, [code]: value }));
   return (
-    <section class={missing.length > 0 ? 'card warn-card' : 'card'}>
-      <h2>Exchange rates</h2>
-      <div class="small muted" style={{ marginTop: '10px' }}>
+    <Card title="Exchange rates" tone={missing.length > 0 ? 'warn' : undefined}>
+      <Note>
         Your accounts use {codes.join(', ')} alongside {home}. Enter what 1 unit of each is worth in {home} — update it
         when you update stock prices. The app never fetches rates; records stay in their own currency and convert only
         for totals and projections.
-      </div>
-      <div class="row" style={{ marginTop: '12px' }}>
+      </Note>
+      <div class="row rates">
         {codes.map((code) => (
           <NumberField
             key={code}
             label={`1 ${code} = ? ${home}`}
             step={0.01}
+            rule={RATE_OR_ZERO}
             value={rates?.[code] ?? 0}
             onChange={(v) => setRate(code, v)}
           />
         ))}
       </div>
-      {missing.length > 0 && (
-        <div class="small warn" style={{ marginTop: '8px' }}>
-          {missingRatesText(missing)}
-        </div>
-      )}
-    </section>
+      {missing.length > 0 && <Note class="warn">{missingRatesText(missing)}</Note>}
+    </Card>
   );
 }

@@ -36,6 +36,7 @@ type Card = (props: { app: SettingsApp }) => preact.JSX.Element | null;
 /** Draws a card over a snapshot whose plan edits apply at once, as the application's do. */
 function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}) {
   const imports: unknown[] = [];
+  const patched: PlanDocument[] = [];
   function Harness() {
     const [data, setData] = useState(initial);
     const app: SettingsApp = {
@@ -45,6 +46,7 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
       patchDoc: (edit) => {
         const doc = structuredClone(data.doc);
         edit(doc);
+        patched.push(doc);
         setData({ ...data, doc });
       },
       importBackup: async (document) => void imports.push(document),
@@ -56,7 +58,7 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
     return <Card app={app} />;
   }
   render(<Harness />);
-  return { imports };
+  return { imports, patched };
 }
 
 describe('profile card', () => {
@@ -69,7 +71,25 @@ describe('profile card', () => {
     expect((screen.getByLabelText("Partner's age") as HTMLInputElement).value).toBe('45');
     expect((screen.getByLabelText("Partner's claim age (their own age)") as HTMLInputElement).value).toBe('67');
 
-    fireEvent.input(screen.getByLabelText('Age'), { target: { value: '' } });
+    fireEvent.input(screen.getByLabelText('Age'), { target: { value: '60' } });
+    expect(screen.getByText(/RMDs start at 75 for your birth year/)).toBeTruthy();
+  });
+
+  it('keeps the last valid value while a field holds text outside its range, saying what to enter', () => {
+    const { patched } = show(ProfileCard, startingData((d) => (d.doc.profile.age = 47)));
+    // Cleared, negative, or a plan-to age not above the age: nothing is stored.
+    for (const [label, text, reason] of [
+      ['Age', '', 'Enter an age between 18 and 110.'],
+      ['Age', '-5', 'Enter an age between 18 and 110.'],
+      ['Plan to age', '40', 'Enter an age above 47, up to 120.'],
+      ['Plan to age', '100000', 'Enter an age above 47, up to 120.'],
+      ['Current annual income (pre-tax)', '-1', 'Enter an amount between 0 and 1,000,000,000,000.'],
+    ] as const) {
+      const input = screen.getByLabelText(label) as HTMLInputElement;
+      fireEvent.input(input, { target: { value: text } });
+      expect([label, input.getAttribute('aria-invalid'), screen.getByText(reason) !== null]).toEqual([label, 'true', true]);
+    }
+    expect(patched).toEqual([]);
     expect(screen.getByText(/RMDs start at 75 for your birth year/)).toBeTruthy();
   });
 });
@@ -79,6 +99,20 @@ describe('currency cards', () => {
     show(MarketCard, startingData((d) => (d.doc.currency = 'JPY')));
     const options = [...(screen.getByLabelText('Currency') as HTMLSelectElement).options].map((o) => o.value);
     expect(options).toEqual(['JPY', 'USD', 'EUR', 'GBP', 'CAD', 'AUD', 'MXN']);
+  });
+
+  it('re-states the rates in a new home currency and says so, or says why totals may be off', () => {
+    const { patched } = show(
+      MarketCard,
+      startingData((d) => (d.doc.rates = { GBP: 1.27, EUR: 1.08 })),
+    );
+    fireEvent.change(screen.getByLabelText('Currency'), { target: { value: 'EUR' } });
+    expect([patched[0]!.currency, patched[0]!.rates]).toEqual(['EUR', { GBP: 1.175925926, USD: 0.9259259259 }]);
+    screen.getByText('Exchange rates are now stated in EUR, each re-worked through 1 EUR = 1.08 USD.');
+
+    fireEvent.change(screen.getByLabelText('Currency'), { target: { value: 'CAD' } });
+    expect([patched[1]!.currency, patched[1]!.rates]).toEqual(['CAD', patched[0]!.rates]);
+    expect(screen.getByText(/^CAD had no exchange rate, so the rates were kept as they were/).className).toContain('warn');
   });
 
   it('shows rates only for foreign currencies in use, warning until each has a positive rate', () => {
