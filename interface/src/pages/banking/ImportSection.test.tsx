@@ -1,0 +1,163 @@
+// @vitest-environment happy-dom
+import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/preact';
+import { useEffect, useState } from 'preact/hooks';
+import { afterEach, describe, expect, it } from 'vitest';
+import { AppState } from '../../app/app-state';
+import { MockClient } from '../../preview/mock-client';
+import { SMALL_CSV, SMALL_OFX } from './import-statements.fixture';
+import { ImportSection } from './ImportSection';
+
+afterEach(cleanup);
+
+/** The section over a live preview state, redrawn at every change as the page is. */
+function Live({ state, index }: { state: AppState; index: number }) {
+  const [, redraw] = useState(0);
+  useEffect(() => state.subscribe(() => redraw((n) => n + 1)), [state]);
+  const app = state.app!;
+  return <ImportSection app={app} account={app.data.bankAccounts[index]!} />;
+}
+
+async function shown(index = 0) {
+  const state = new AppState(new MockClient(), false);
+  await state.open();
+  // A fresh account, so the sample household's own imports stay out of the history.
+  state.app!.addBank();
+  await state.flush();
+  const last = state.app!.data.bankAccounts.length - 1;
+  const view = render(<Live state={state} index={index < 0 ? last : index} />);
+  return { state, view, last };
+}
+
+const file = (name: string, text: string) => new File([text], name, { type: 'text/plain' });
+const button = (name: string) => screen.getByRole('button', { name });
+const statusText = () => document.querySelector('.status-text')?.textContent ?? null;
+
+async function choose(...files: File[]) {
+  fireEvent.change(screen.getByTestId('statement-chooser'), { target: { files } });
+  await screen.findByText('Review import');
+}
+
+async function acknowledgeAll() {
+  for (const each of screen.getAllByRole('button', { name: 'Acknowledge' })) fireEvent.click(each);
+  await waitFor(() => expect(button('Commit to register').hasAttribute('disabled')).toBe(false));
+}
+
+async function answer(reply: 'Yes' | 'No') {
+  const dialog = await waitFor(() => {
+    const found = document.querySelector('dialog.confirm');
+    if (!found) throw new Error('no question yet');
+    return found as HTMLElement;
+  });
+  fireEvent.click(within(dialog).getByText(reply));
+}
+
+describe('the import cards', () => {
+  it('review, acknowledge and commit a chosen CSV, then list it in the history', async () => {
+    const { state, last } = await shown(-1);
+    expect(screen.getByText('Import a statement')).toBeTruthy();
+    expect(screen.queryByText('Import history')).toBeNull();
+    expect(screen.getByTestId('statement-chooser').getAttribute('accept')).toBe('.ofx,.qfx,.qif,.csv,text/csv');
+
+    await choose(file('may.csv', SMALL_CSV));
+    expect(document.querySelector('.import-summary')!.textContent).toBe(
+      'Parsed 2 entries · CSV · net +$1,495.50 · dates read as month/day/year. Nothing is applied until you commit.',
+    );
+    expect(document.querySelector('.import-summary b')!.textContent).toBe('month/day/year');
+    expect(screen.getByText('Line 4: unusable date "someday"')).toBeTruthy();
+    expect(screen.getByText(/^Acknowledge the unreadable rows above/)).toBeTruthy();
+    expect(button('Commit to register').hasAttribute('disabled')).toBe(true);
+    await waitFor(() => expect(screen.getByText('Awaiting review')).toBeTruthy());
+    expect(screen.getByText('Awaiting review').closest('td')!.textContent).toBe('Awaiting review · 1 to review');
+    // The batch under review offers no "Review" of itself.
+    expect(screen.queryByRole('button', { name: 'Review' })).toBeNull();
+
+    await acknowledgeAll();
+    expect(screen.getByText('acknowledged')).toBeTruthy();
+    expect(screen.queryByText(/^Acknowledge the unreadable rows above/)).toBeNull();
+
+    fireEvent.click(button('Commit to register'));
+    await waitFor(() => expect(statusText()).toBe('Committed 2 entries (+$1,495.50).'));
+    await screen.findByText('Committed');
+    const row = screen.getByText('may.csv').closest('tr')!;
+    expect([...row.querySelectorAll('td')].map((td) => td.textContent)).toEqual([
+      'may.csv',
+      new Date().toLocaleDateString(),
+      'Committed',
+      '2',
+      'Roll back',
+    ]);
+    expect(state.app!.data.txns[state.app!.data.bankAccounts[last]!.id]).toHaveLength(2);
+  });
+
+  it('disables the buttons while the commit runs, so a second click commits nothing', async () => {
+    const { state, last } = await shown(-1);
+    await choose(file('jan.ofx', SMALL_OFX));
+    await acknowledgeAll();
+    fireEvent.click(button('Commit to register'));
+    expect(button('Commit to register').hasAttribute('disabled')).toBe(true);
+    expect(button('Discard').hasAttribute('disabled')).toBe(true);
+    fireEvent.click(button('Commit to register'));
+    // The statement's opening balance is offered; the answer ends the commit.
+    await answer('No');
+    await waitFor(() => expect(statusText()).toBe('Committed 2 entries (+$1,157.90).'));
+    expect(state.app!.data.txns[state.app!.data.bankAccounts[last]!.id]).toHaveLength(2);
+    expect(screen.getAllByText('Committed')).toHaveLength(1);
+  });
+
+  it('stages a file dropped on the card, and the first of several', async () => {
+    await shown(-1);
+    const card = screen.getByText('Import a statement').closest('.import-drop')!;
+    const drag = (files: File[]) => ({ dataTransfer: { files, types: ['Files'], dropEffect: 'none' } });
+    fireEvent.dragOver(card, drag([]));
+    expect(card.querySelector('.card.accent')).not.toBeNull();
+    fireEvent.drop(card, drag([file('may.csv', SMALL_CSV), file('jan.ofx', SMALL_OFX)]));
+    expect(statusText()).toBe('Reading may.csv…');
+    await screen.findByText('Review import');
+    await waitFor(() => expect(statusText()).toBe('Only may.csv was read; 1 other file was not read. Drop one statement at a time.'));
+    expect(document.querySelector('.card.accent')).toBeNull();
+  });
+
+  it('discards after a yes, and rolls back through the choice after an edit', async () => {
+    const { state, last } = await shown(-1);
+    await choose(file('may.csv', SMALL_CSV));
+    fireEvent.click(button('Discard'));
+    await answer('Yes');
+    await waitFor(() => expect(statusText()).toBe('Import discarded — nothing was changed.'));
+    await screen.findByText('Discarded');
+
+    await choose(file('may.csv', SMALL_CSV));
+    await acknowledgeAll();
+    fireEvent.click(button('Commit to register'));
+    await screen.findByText('Roll back');
+    const accountId = state.app!.data.bankAccounts[last]!.id;
+    const [coffee] = state.app!.data.txns[accountId]!;
+    state.app!.updateTxn(coffee!.id, accountId, { cleared: false });
+
+    fireEvent.click(button('Roll back'));
+    await screen.findByText('Roll back — you edited some of these entries');
+    expect(screen.getByText('1 of 2 imported entries were changed by hand after the import. Choose what happens to them:')).toBeTruthy();
+    const edited = document.querySelector('.import-edited tr')!;
+    expect([...edited.querySelectorAll('td')].map((td) => td.textContent)).toEqual(['2026-01-05', 'Corner Coffee', '$4.50']);
+    fireEvent.click(button('Keep my edited entries, remove the rest'));
+    await screen.findByText('Rolled back');
+    await waitFor(() => expect(statusText()).toBe('Rolled back 1 entry, kept 1 you had edited.'));
+    expect(screen.queryByText('Roll back — you edited some of these entries')).toBeNull();
+    expect(state.app!.data.txns[accountId]!.map((e) => e.descr)).toEqual(['Corner Coffee']);
+  });
+
+  it('starts afresh for another account and reopens a staged batch from the history', async () => {
+    const { view, state, last } = await shown(-1);
+    await choose(file('may.csv', SMALL_CSV));
+    view.rerender(<Live state={state} index={0} />);
+    await waitFor(() => expect(screen.getByText('Import a statement')).toBeTruthy());
+    expect(screen.queryByText('may.csv')).toBeNull();
+
+    view.rerender(<Live state={state} index={last} />);
+    fireEvent.click(await screen.findByRole('button', { name: 'Review' }));
+    await screen.findByText('Review import');
+    expect(document.querySelector('.import-summary')!.textContent).toBe(
+      'Parsed 2 entries · CSV · net +$1,495.50. Nothing is applied until you commit.',
+    );
+    expect(screen.getByRole('button', { name: 'Acknowledge' })).toBeTruthy();
+  });
+});

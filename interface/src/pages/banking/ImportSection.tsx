@@ -1,0 +1,95 @@
+// The statement import part of the Banking page: the import card (or the review card while a
+// batch is under review), the rollback card while a rollback choice is open, and the account's
+// import history. What it holds lives for the page visit and for one account.
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { confirmAction } from '../../app/widgets';
+import type { BankAccount } from '../../model/records';
+import type { BankingApp } from './banking-app';
+import { accountCurrency } from './banking-text';
+import { ImportCard } from './ImportCard';
+import { ImportFlow, type ImportApp } from './import-flow';
+import { INITIAL_IMPORT_STATE } from './import-state';
+import { shownStatus } from './import-text';
+import { ImportHistoryCard } from './ImportHistoryCard';
+import { ReviewCard } from './ReviewCard';
+import { RollbackCard } from './RollbackCard';
+import './import.css';
+
+/** What the import uses of the `app` object: its methods and the snapshot's plan currency. */
+export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data'>;
+
+interface SectionProps {
+  app: ImportSectionApp;
+  account: BankAccount;
+}
+
+/** The import cards of the selected account; choosing another account starts them afresh. */
+export function ImportSection({ app, account }: SectionProps) {
+  return <AccountImport key={account.id} app={app} account={account} />;
+}
+
+function AccountImport({ app, account }: SectionProps) {
+  // The app object and the account record are replaced at every change of the snapshot; the
+  // flow reads whichever is current when a step needs it.
+  const latest = useRef({ app, account });
+  latest.current = { app, account };
+  const [state, setState] = useState(INITIAL_IMPORT_STATE);
+  const flow = useMemo(
+    () =>
+      new ImportFlow(
+        {
+          app: () => latest.current.app,
+          account: () => latest.current.account,
+          currency: () => accountCurrency(latest.current.account, latest.current.app.data.doc.currency),
+          confirm: confirmAction,
+        },
+        setState,
+      ),
+    [],
+  );
+  useEffect(() => {
+    void flow.loadHistory();
+    return () => flow.dispose();
+  }, [flow]);
+
+  const currency = accountCurrency(account, app.data.doc.currency);
+  const busy = state.work !== null;
+  const status = shownStatus(state.work, state.status);
+  return (
+    <>
+      {state.review ? (
+        <ReviewCard
+          review={state.review}
+          issues={state.issues}
+          currency={currency}
+          status={status}
+          tip={state.tip}
+          busy={busy}
+          onAcknowledge={(id) => void flow.acknowledge(id)}
+          onCommit={() => void flow.commit()}
+          onDiscard={() => void flow.discard()}
+        />
+      ) : (
+        <ImportCard status={status} tip={state.tip} busy={busy} onFiles={(files) => void flow.stage(files)} />
+      )}
+      {state.rollback && (
+        <RollbackCard
+          choice={state.rollback}
+          currency={currency}
+          busy={busy}
+          onChoose={(mode) => void flow.chooseRollback(mode)}
+          onCancel={() => flow.cancelRollback()}
+        />
+      )}
+      {state.history.length > 0 && (
+        <ImportHistoryCard
+          history={state.history}
+          reviewingId={state.review?.batchId ?? null}
+          busy={busy}
+          onReview={(batch) => void flow.openReview(batch)}
+          onRollBack={(batch) => void flow.rollBack(batch)}
+        />
+      )}
+    </>
+  );
+}

@@ -1,0 +1,292 @@
+// The steps of statement import on the Banking page — stage a file, acknowledge unreadable rows,
+// commit (with the offer of the statement's opening balance), discard, and roll back with the
+// choice about edited entries — over injected effects, so they run without a page. One step
+// runs at a time: a second click while one runs does nothing, so nothing is committed, discarded
+// or rolled back twice, and a failure ends the step with its message and frees the buttons.
+import { failedStatus, okStatus } from '../../app/widgets';
+import type { ImportBatchSummary, RollbackCheck, RollbackResult } from '../../store/import/pipeline';
+import type { BankingApp } from './banking-app';
+import { readStatementText, type StatementFile } from './import-file';
+import {
+  INITIAL_IMPORT_STATE,
+  reviewFromBatch,
+  reviewFromStage,
+  type ImportState,
+  type Work,
+} from './import-state';
+import {
+  ACKNOWLEDGE_FAILED,
+  accountNameTip,
+  COMMIT_FAILED,
+  commitMessage,
+  DISCARD_FAILED,
+  DISCARD_QUESTION,
+  DISCARDED,
+  HISTORY_FAILED,
+  NO_TRANSACTIONS_FOUND,
+  OPEN_FAILED,
+  openingBalanceQuestion,
+  openingBalanceSetText,
+  otherFilesNotRead,
+  READ_FAILED,
+  ROLLBACK_FAILED,
+  rollbackQuestion,
+  rolledBackChoice,
+  rolledBackFromFile,
+} from './import-text';
+
+/** The `app` methods the import uses. */
+export type ImportApp = Pick<
+  BankingApp,
+  | 'stageStatement'
+  | 'listImportBatches'
+  | 'listImportIssues'
+  | 'resolveImportIssue'
+  | 'commitImportBatch'
+  | 'rollbackImportBatch'
+  | 'discardImportBatch'
+  | 'updateBank'
+>;
+
+/** The account as the import needs it. */
+export interface ImportAccount {
+  id: string;
+  name: string;
+  openingBalanceCents: number;
+}
+
+/** What the steps reach outside themselves; each is read when a step needs it, never kept. */
+export interface ImportEffects {
+  app(): ImportApp;
+  account(): ImportAccount;
+  /** The currency the page writes this account's money in. */
+  currency(): string;
+  confirm(question: string, options: { destructive: boolean }): Promise<boolean>;
+}
+
+function isRollbackCheck(answer: RollbackCheck | RollbackResult): answer is RollbackCheck {
+  return 'modifiedRows' in answer;
+}
+
+function rollbackResult(answer: RollbackCheck | RollbackResult): RollbackResult {
+  if (isRollbackCheck(answer)) throw new Error('a rollback answered with a check');
+  return answer;
+}
+
+/** The import of one account during one page visit. */
+export class ImportFlow {
+  private current: ImportState = INITIAL_IMPORT_STATE;
+  private historyRequest = 0;
+  private disposed = false;
+
+  constructor(
+    private readonly effects: ImportEffects,
+    private readonly changed: (state: ImportState) => void,
+  ) {}
+
+  get state(): ImportState {
+    return this.current;
+  }
+
+  /** Stops reporting changes (the page went away); running steps finish unseen. */
+  dispose(): void {
+    this.disposed = true;
+  }
+
+  /** Reloads the history; an older request answering late never replaces a newer answer. */
+  async loadHistory(): Promise<void> {
+    const request = ++this.historyRequest;
+    try {
+      const history = await this.effects.app().listImportBatches(this.effects.account().id);
+      if (request === this.historyRequest) this.set({ history });
+    } catch (failure) {
+      if (request === this.historyRequest) this.set({ status: failedStatus(HISTORY_FAILED, failure), tip: null });
+    }
+  }
+
+  /** Stages the first of the files; when there were more, says that the others were not read. */
+  stage(files: readonly StatementFile[]): Promise<boolean> {
+    const [file] = files;
+    if (!file) return Promise.resolve(false);
+    const note = files.length > 1 ? otherFilesNotRead(file.name, files.length - 1) : null;
+    const withNote = (text: string) => (note ? `${text} ${note}` : text);
+    return this.run(
+      { kind: 'reading', fileName: file.name },
+      async () => {
+        const app = this.effects.app();
+        const account = this.effects.account();
+        const result = await app.stageStatement(account.id, file.name, await readStatementText(file));
+        if (result.parsedCount === 0 && result.issueCount === 0) {
+          this.set({ status: okStatus(withNote(NO_TRANSACTIONS_FOUND)), tip: null });
+        } else {
+          const issues = await app.listImportIssues(result.batchId);
+          const tip = accountNameTip(result.accountIdHint, account.name);
+          this.set({ review: reviewFromStage(result), issues, status: note ? okStatus(note) : null, tip });
+        }
+        await this.loadHistory();
+      },
+      (failure) => {
+        const status = failedStatus(READ_FAILED, failure);
+        this.set({ status: { ...status, text: withNote(status.text) }, tip: null });
+      },
+    );
+  }
+
+  /** Reopens a staged batch from the history for review. */
+  openReview(batch: ImportBatchSummary): Promise<boolean> {
+    return this.run({ kind: 'opening' }, async () => {
+      const issues = await this.effects.app().listImportIssues(batch.id);
+      this.set({ review: reviewFromBatch(batch), issues, status: null, tip: null });
+    }, this.failedWith(OPEN_FAILED));
+  }
+
+  /** Leaves an unreadable row out of the batch, which lets the commit go ahead once none is open. */
+  acknowledge(issueId: string): Promise<boolean> {
+    const review = this.current.review;
+    if (!review) return Promise.resolve(false);
+    return this.run(
+      { kind: 'acknowledging', issueId },
+      async () => {
+        const app = this.effects.app();
+        await app.resolveImportIssue(issueId, 'exclude');
+        this.set({ issues: await app.listImportIssues(review.batchId) });
+        // The history's "to review" count follows.
+        await this.loadHistory();
+      },
+      this.failedWith(ACKNOWLEDGE_FAILED),
+    );
+  }
+
+  /** Commits the batch under review; for a batch staged in this visit, offers its opening balance. */
+  commit(): Promise<boolean> {
+    const review = this.current.review;
+    if (!review) return Promise.resolve(false);
+    return this.run(
+      { kind: 'committing' },
+      async () => {
+        const app = this.effects.app();
+        const account = this.effects.account();
+        const currency = this.effects.currency();
+        const result = await app.commitImportBatch(review.batchId, account.id);
+        let text = commitMessage(result, currency);
+        const suggested = review.suggestedOpeningCents;
+        if (suggested !== undefined && suggested !== 0 && this.effects.account().openingBalanceCents === 0) {
+          this.set({ work: { kind: 'asking' } });
+          if (await this.ask(openingBalanceQuestion(suggested, currency), false)) {
+            app.updateBank(account.id, { openingBalanceCents: suggested });
+            text += openingBalanceSetText(suggested, currency);
+          }
+        }
+        this.set({ review: null, issues: [], status: okStatus(text), tip: null });
+        await this.loadHistory();
+      },
+      async (failure) => {
+        this.set({ status: failedStatus(COMMIT_FAILED, failure), tip: null });
+        // A failed check leaves an issue to acknowledge; the history shows where the batch stands.
+        const issues = await this.effects.app().listImportIssues(review.batchId).catch(() => null);
+        if (issues) this.set({ issues });
+        await this.loadHistory();
+      },
+    );
+  }
+
+  /** Throws the batch under review away, after the user agrees. */
+  discard(): Promise<boolean> {
+    const review = this.current.review;
+    if (!review) return Promise.resolve(false);
+    return this.run(
+      { kind: 'asking' },
+      async () => {
+        if (!(await this.ask(DISCARD_QUESTION, true))) return;
+        this.set({ work: { kind: 'discarding' } });
+        await this.effects.app().discardImportBatch(review.batchId);
+        this.set({ review: null, issues: [], status: okStatus(DISCARDED), tip: null });
+        await this.loadHistory();
+      },
+      this.failedWith(DISCARD_FAILED),
+    );
+  }
+
+  /** Rolls a committed batch back: at once after a yes when nothing was edited, else through the choice. */
+  rollBack(batch: ImportBatchSummary): Promise<boolean> {
+    const work: Work = { kind: 'rolling-back', batchId: batch.id, fileName: batch.filename };
+    return this.run(
+      work,
+      async () => {
+        const app = this.effects.app();
+        const accountId = this.effects.account().id;
+        const check = await app.rollbackImportBatch(batch.id, accountId, 'check');
+        if (!isRollbackCheck(check)) throw new Error('a rollback check answered with a result');
+        if (check.modifiedRows.length > 0) {
+          const { totalCommitted, modifiedRows } = check;
+          this.set({ rollback: { batchId: batch.id, filename: batch.filename, totalCommitted, modifiedRows } });
+          return;
+        }
+        this.set({ work: { kind: 'asking' } });
+        if (!(await this.ask(rollbackQuestion(check.totalCommitted, batch.filename), true))) return;
+        this.set({ work });
+        const result = rollbackResult(await app.rollbackImportBatch(batch.id, accountId, 'everything'));
+        this.set({ status: okStatus(rolledBackFromFile(result.deleted, batch.filename)), tip: null });
+        await this.loadHistory();
+      },
+      this.failedWith(ROLLBACK_FAILED),
+    );
+  }
+
+  /** Carries out the choice made in the rollback card. */
+  chooseRollback(mode: 'keep-edited' | 'everything'): Promise<boolean> {
+    const choice = this.current.rollback;
+    if (!choice) return Promise.resolve(false);
+    return this.run(
+      { kind: 'rolling-back', batchId: choice.batchId, fileName: choice.filename },
+      async () => {
+        const answer = await this.effects.app().rollbackImportBatch(choice.batchId, this.effects.account().id, mode);
+        this.set({ rollback: null, status: okStatus(rolledBackChoice(rollbackResult(answer))), tip: null });
+        await this.loadHistory();
+      },
+      this.failedWith(ROLLBACK_FAILED),
+    );
+  }
+
+  /** Closes the rollback card without changing anything. */
+  cancelRollback(): void {
+    if (this.current.work === null) this.set({ rollback: null });
+  }
+
+  private failedWith(prefix: string): (failure: unknown) => void {
+    return (failure) => this.set({ status: failedStatus(prefix, failure), tip: null });
+  }
+
+  /** A question the user declines when the dialog itself fails: nothing is changed on a failure. */
+  private async ask(question: string, destructive: boolean): Promise<boolean> {
+    try {
+      return await this.effects.confirm(question, { destructive });
+    } catch (failure) {
+      console.error('[tallowmere] the question could not be asked:', failure);
+      return false;
+    }
+  }
+
+  /** Runs one step unless another is running; false when it did not start. */
+  private async run(
+    work: Work,
+    body: () => Promise<void>,
+    failed: (failure: unknown) => void | Promise<void>,
+  ): Promise<boolean> {
+    if (this.current.work !== null) return false;
+    this.set({ work });
+    try {
+      await body();
+    } catch (failure) {
+      await failed(failure);
+    } finally {
+      this.set({ work: null });
+    }
+    return true;
+  }
+
+  private set(patch: Partial<ImportState>): void {
+    this.current = { ...this.current, ...patch };
+    if (!this.disposed) this.changed(this.current);
+  }
+}

@@ -1,0 +1,95 @@
+// What the import part of the Banking page holds during one visit: the batch under review and
+// its issues, the account's import history, an open rollback choice, the last outcome, and
+// the step running now. Nothing of it outlives the page; a staged batch waits in the history.
+import type { Status } from '../../app/widgets';
+import type { ImportBatchSummary, ImportIssue, ModifiedRow, StageResult } from '../../store/import/pipeline';
+import type { DateOrder, StatementFormat } from '../../store/statements/types';
+
+/** The batch under review: just staged, or reopened from the history. */
+export interface Review {
+  batchId: string;
+  format: StatementFormat;
+  parsedCount: number;
+  parsedSumCents: number;
+  autoDupCount: number;
+  /** Known for a batch reopened from the history. */
+  openIssueCount?: number;
+  /** Known only for a batch staged in this visit. */
+  dateOrder?: DateOrder;
+  /** Known only for a batch staged in this visit: the balance before the file's first entry. */
+  suggestedOpeningCents?: number;
+}
+
+/** A committed batch whose entries were partly edited by hand, waiting for the user's choice. */
+export interface RollbackChoice {
+  batchId: string;
+  filename: string;
+  totalCommitted: number;
+  modifiedRows: ModifiedRow[];
+}
+
+/** The step running now; while one runs no other may start. */
+export type Work =
+  | { kind: 'reading'; fileName: string }
+  | { kind: 'opening' }
+  | { kind: 'acknowledging'; issueId: string }
+  | { kind: 'committing' }
+  | { kind: 'asking' }
+  | { kind: 'discarding' }
+  | { kind: 'rolling-back'; batchId: string; fileName: string };
+
+export interface ImportState {
+  review: Review | null;
+  issues: ImportIssue[];
+  history: ImportBatchSummary[];
+  rollback: RollbackChoice | null;
+  /** The outcome of the last step, shown in the import or review card. */
+  status: Status | null;
+  /** The hint to name the account after the statement's account number. */
+  tip: string | null;
+  work: Work | null;
+}
+
+export const INITIAL_IMPORT_STATE: ImportState = {
+  review: null,
+  issues: [],
+  history: [],
+  rollback: null,
+  status: null,
+  tip: null,
+  work: null,
+};
+
+/** The review of a batch staged in this visit, with everything the parse learned. */
+export function reviewFromStage(result: StageResult): Review {
+  const review: Review = {
+    batchId: result.batchId,
+    format: result.format,
+    parsedCount: result.parsedCount,
+    parsedSumCents: result.parsedSumCents,
+    autoDupCount: result.autoDupCount,
+  };
+  if (result.dateOrder !== undefined) review.dateOrder = result.dateOrder;
+  if (result.suggestedOpeningCents !== undefined) review.suggestedOpeningCents = result.suggestedOpeningCents;
+  return review;
+}
+
+/**
+ * The review of a batch reopened from the history. The history does not keep the parse's date
+ * order or starting balance, and its duplicates are only counted at the commit.
+ */
+export function reviewFromBatch(batch: ImportBatchSummary): Review {
+  return {
+    batchId: batch.id,
+    format: batch.format,
+    parsedCount: batch.parsedCount,
+    parsedSumCents: batch.parsedSumCents,
+    autoDupCount: 0,
+    openIssueCount: batch.openIssueCount,
+  };
+}
+
+/** True while any issue of the batch under review waits for acknowledgement. */
+export function hasOpenIssues(issues: readonly ImportIssue[]): boolean {
+  return issues.some((issue) => issue.resolution === 'open');
+}
