@@ -4,6 +4,8 @@ import { BankingPage } from '../pages/banking/BankingPage';
 import { GoalsPage } from '../pages/goals/GoalsPage';
 import { OverviewPage } from '../pages/overview/OverviewPage';
 import { PlaceholderPage } from '../pages/PlaceholderPage';
+import { PortfolioPage } from '../pages/portfolio/PortfolioPage';
+import { RetirementPage } from '../pages/retirement/RetirementPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
 import { SimulationsPage } from '../pages/simulations/SimulationsPage';
 import type { App } from './app-data';
@@ -33,6 +35,10 @@ function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (t
       return <OverviewPage app={app} navigate={navigate} />;
     case 'banking':
       return <BankingPage app={app} />;
+    case 'retirement':
+      return <RetirementPage app={app} />;
+    case 'portfolio':
+      return <PortfolioPage app={app} />;
     case 'goals':
       return <GoalsPage app={app} />;
     case 'sims':
