@@ -4,6 +4,7 @@ import './app/styles/index.css';
 import { AppState, failureText } from './app/app-state';
 import { chooseBackend } from './app/backend';
 import { Root } from './app/Root';
+import { preventFileDrop } from './app/prevent-file-drop';
 import { startTheme } from './app/theme';
 
 declare global {
@@ -15,6 +16,7 @@ declare global {
 
 async function start(root: HTMLElement): Promise<void> {
   startTheme();
+  preventFileDrop();
   render(<Root state={null} />, root);
   let state: AppState;
   try {
