@@ -9,8 +9,8 @@ import { join } from 'node:path';
 import { QueuedConnection } from '../src/db/queued-connection';
 import type { SqlValue } from '../src/db/sql';
 import { createBankAccount } from '../src/store/bank-accounts';
-import { commitImportBatch } from '../src/store/import-commit';
-import { stageStatement } from '../src/store/import-staging';
+import { commitImportBatch } from '../src/store/import/commit';
+import { stageStatement } from '../src/store/import/staging';
 import { runMigrations } from '../src/store/migrations';
 import { parseStatement } from '../src/store/statements/parse-statement';
 

@@ -23,7 +23,7 @@ import type {
   RollbackCheck,
   RollbackResult,
   StageResult,
-} from '../store/import-pipeline';
+} from '../store/import/pipeline';
 
 /** Everything loaded from the backend; replaced whole on every change, never edited in place. */
 export interface AppData {

@@ -30,8 +30,8 @@ import type {
 } from '../model/records';
 import { sampleData, sampleHistory } from '../model/sample-data';
 import type { DataClient } from '../store/data-client';
-import type { LogVerification } from '../store/import-log';
-import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import-pipeline';
+import type { LogVerification } from '../store/import/log';
+import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import/pipeline';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences } from '../store/recurring';
 import type { StatementEntryInput } from '../store/register';

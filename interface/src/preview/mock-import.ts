@@ -4,7 +4,7 @@ import { IMPORT_LOG_GENESIS } from '../constants';
 import type { NewTransaction } from '../model/record-inputs';
 import type { BankTransaction } from '../model/records';
 import { sha256Hex, textToBase64 } from '../store/hashing';
-import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import-log';
+import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import/log';
 import type {
   CommitResult,
   ImportBatchSummary,
@@ -14,7 +14,7 @@ import type {
   RollbackResult,
   StageInput,
   StageResult,
-} from '../store/import-pipeline';
+} from '../store/import/pipeline';
 import { idOrNew, nowIso } from '../store/record-fields';
 import { parseStatement } from '../store/statements';
 import type { MockMemory, StagedRow } from './mock-memory';

@@ -11,8 +11,8 @@ import type {
   RecurringRule,
   StockLot,
 } from '../model/records';
-import type { ImportLogEvent } from '../store/import-log';
-import type { ImportBatchSummary, ImportIssue } from '../store/import-pipeline';
+import type { ImportLogEvent } from '../store/import/log';
+import type { ImportBatchSummary, ImportIssue } from '../store/import/pipeline';
 import type { StatementEntry } from '../store/statements';
 
 export type Disposition = 'include' | 'auto_dup' | 'exclude';

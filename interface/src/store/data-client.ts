@@ -1,6 +1,6 @@
 // What the application needs of its backend: the Store inside the shell, the in-memory preview
 // store in a browser. Both offer the Store's methods with the same arguments and results.
-import type { IssueResolution, RollbackMode, StageInput } from './import-pipeline';
+import type { IssueResolution, RollbackMode, StageInput } from './import/pipeline';
 import type { Store } from './store';
 
 export type { IssueResolution, RollbackMode, StageInput };

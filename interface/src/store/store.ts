@@ -29,7 +29,7 @@ import type {
 } from '../model/records';
 import { importPrototype } from './backup-import';
 import * as banking from './bank-accounts';
-import * as imports from './import-pipeline';
+import * as imports from './import/pipeline';
 import { runMigrations } from './migrations';
 import * as history from './net-worth-history';
 import * as planning from './planning-records';

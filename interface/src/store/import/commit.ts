@@ -1,12 +1,12 @@
 // Committing a reviewed batch into the register, with a count-and-sum check of what landed.
-import { withTransaction, type SqlConnection, type SqlValue } from '../db/sql';
-import { chunksFor, forIdChunks, insertRows, placeholders } from './bulk-sql';
-import { registerImportIds, requireBatch } from './import-batch';
-import { appendImportLog } from './import-log';
-import type { CommitResult } from './import-records';
-import { newId, nowIso } from './record-fields';
-import { signedAmount } from './statements/amounts';
-import type { StatementEntry } from './statements/types';
+import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
+import { chunksFor, forIdChunks, insertRows, placeholders } from '../bulk-sql';
+import { newId, nowIso } from '../record-fields';
+import { signedAmount } from '../statements/amounts';
+import type { StatementEntry } from '../statements/types';
+import { registerImportIds, requireBatch } from './batch';
+import { appendImportLog } from './log';
+import type { CommitResult } from './types';
 
 const REGISTER_COLUMNS = [
   'id', 'account_id', 'date', 'descr', 'memo', 'type', 'amount_cents', 'cleared', 'created_at', 'import_id',

@@ -1,5 +1,5 @@
 // What the statement-import operations take and return.
-import type { DateOrder, StatementFormat } from './statements/types';
+import type { DateOrder, StatementFormat } from '../statements/types';
 
 export type BatchStatus = 'staged' | 'committed' | 'discarded' | 'rolled_back';
 export type IssueResolution = 'keep' | 'exclude';

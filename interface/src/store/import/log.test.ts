@@ -1,13 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { IMPORT_LOG_GENESIS } from '../constants';
-import { openNodeSqlite } from '../db/node-sqlite';
-import { withTransaction } from '../db/sql';
-import { createBankAccount } from './bank-accounts';
-import { commitImportBatch } from './import-commit';
-import { appendImportLog, purgeImportEvidence, verifyImportLog } from './import-log';
-import { rollbackImportBatch } from './import-rollback';
-import { stageStatement } from './import-staging';
-import { runMigrations } from './migrations';
+import { IMPORT_LOG_GENESIS } from '../../constants';
+import { openNodeSqlite } from '../../db/node-sqlite';
+import { withTransaction } from '../../db/sql';
+import { createBankAccount } from '../bank-accounts';
+import { runMigrations } from '../migrations';
+import { commitImportBatch } from './commit';
+import { appendImportLog, purgeImportEvidence, verifyImportLog } from './log';
+import { rollbackImportBatch } from './rollback';
+import { stageStatement } from './staging';
 
 async function openDatabase() {
   const db = openNodeSqlite();

@@ -1,9 +1,9 @@
 // Undoing a committed batch: its register entries go, optionally sparing those edited since.
-import { withTransaction, type SqlConnection } from '../db/sql';
-import { forIdChunks } from './bulk-sql';
-import { requireBatch } from './import-batch';
-import { appendImportLog } from './import-log';
-import type { ModifiedRow, RollbackCheck, RollbackMode, RollbackResult } from './import-records';
+import { withTransaction, type SqlConnection } from '../../db/sql';
+import { forIdChunks } from '../bulk-sql';
+import { requireBatch } from './batch';
+import { appendImportLog } from './log';
+import type { ModifiedRow, RollbackCheck, RollbackMode, RollbackResult } from './types';
 
 interface CommittedEntry extends ModifiedRow {
   modifiedAt: string | null;

@@ -1,7 +1,7 @@
 // Reading a batch at the start of an operation, with the messages the user sees when it
 // cannot go ahead.
-import type { SqlConnection } from '../db/sql';
-import type { BatchStatus } from './import-records';
+import type { SqlConnection } from '../../db/sql';
+import type { BatchStatus } from './types';
 
 export interface BatchRow {
   id: string;

@@ -1,10 +1,10 @@
 // The append-only audit log of statement imports. Each row's hash covers its content and the
 // previous row's hash, so editing a row or removing one from the middle breaks the chain.
-import { IMPORT_LOG_GENESIS } from '../constants';
-import { withTransaction, type SqlConnection } from '../db/sql';
-import { forIdChunks } from './bulk-sql';
-import { sha256Hex } from './hashing';
-import { nowIso } from './record-fields';
+import { IMPORT_LOG_GENESIS } from '../../constants';
+import { withTransaction, type SqlConnection } from '../../db/sql';
+import { forIdChunks } from '../bulk-sql';
+import { sha256Hex } from '../hashing';
+import { nowIso } from '../record-fields';
 
 /** The detail each event records, keys in the order they are serialised. */
 export interface ImportLogDetails {

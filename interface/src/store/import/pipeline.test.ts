@@ -1,7 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { openNodeSqlite } from '../db/node-sqlite';
-import { createBankAccount, deleteBankAccount } from './bank-accounts';
-import { sha256Hex } from './hashing';
+import { openNodeSqlite } from '../../db/node-sqlite';
+import { createBankAccount, deleteBankAccount } from '../bank-accounts';
+import { sha256Hex } from '../hashing';
+import { runMigrations } from '../migrations';
+import { deleteTransaction, listTransactions, updateTransaction } from '../register';
 import {
   commitImportBatch,
   discardImportBatch,
@@ -11,9 +13,7 @@ import {
   rollbackImportBatch,
   stageStatement,
   verifyImportLog,
-} from './import-pipeline';
-import { runMigrations } from './migrations';
-import { deleteTransaction, listTransactions, updateTransaction } from './register';
+} from './pipeline';
 
 const csv = (...rows: string[]): string => ['Date,Description,Amount', ...rows].join('\n');
 const ROWS = ['2026-01-01,Coffee,-3.50', '2026-01-02,Pay,1000.00', '2026-01-03,Rent,-700.00', '2026-01-04,Grocer,-42.10'];

@@ -1,14 +1,14 @@
 // Staging: a parsed statement becomes a batch of rows to review, with its issues, the file as
 // evidence and a "parse" event, all in one transaction.
-import { withTransaction, type SqlConnection, type SqlValue } from '../db/sql';
-import { insertRows } from './bulk-sql';
-import { registerImportIds } from './import-batch';
-import { appendImportLog } from './import-log';
-import type { StageInput, StageResult } from './import-records';
-import { sha256Hex, textToBase64, utf8ByteLength } from './hashing';
-import { newId, nowIso } from './record-fields';
-import { parseStatement } from './statements/parse-statement';
-import { signedAmount } from './statements/amounts';
+import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
+import { insertRows } from '../bulk-sql';
+import { sha256Hex, textToBase64, utf8ByteLength } from '../hashing';
+import { newId, nowIso } from '../record-fields';
+import { signedAmount } from '../statements/amounts';
+import { parseStatement } from '../statements/parse-statement';
+import { registerImportIds } from './batch';
+import { appendImportLog } from './log';
+import type { StageInput, StageResult } from './types';
 
 const STAGED_COLUMNS = [
   'id', 'batch_id', 'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',

@@ -1,9 +1,9 @@
 // Reviewing a staged batch: listing batches and issues, resolving issues, discarding.
-import { withTransaction, type SqlConnection } from '../db/sql';
-import { requireBatch } from './import-batch';
-import { appendImportLog } from './import-log';
-import type { ImportBatchSummary, ImportIssue, IssueResolution } from './import-records';
-import { nowIso } from './record-fields';
+import { withTransaction, type SqlConnection } from '../../db/sql';
+import { nowIso } from '../record-fields';
+import { requireBatch } from './batch';
+import { appendImportLog } from './log';
+import type { ImportBatchSummary, ImportIssue, IssueResolution } from './types';
 
 /** An account's batches of every status, newest first. */
 export async function listImportBatches(db: SqlConnection, accountId: string): Promise<ImportBatchSummary[]> {
