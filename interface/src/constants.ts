@@ -8,3 +8,5 @@ export const BENEFITS_AGENCY_SITE = 'ssa.gov';
 export const IMPORT_LOG_GENESIS = 'tallowmere-import-log-genesis';
 export const DATABASE_URL = 'sqlite:tallowmere.db';
 export const THEME_STORAGE_KEY = 'tallowmere_theme';
+export const BACKUP_FILE_NAME = 'Tallowmere_Backup.json';
+export const WORKBOOK_FILE_NAME = 'Tallowmere_Data.xlsx';

@@ -2,6 +2,7 @@
 // libraries stay behind these two functions, so the sheet logic can be tested without them.
 import readXlsxFile from 'read-excel-file/universal';
 import writeXlsxFile from 'write-excel-file/universal';
+import { UserError } from '../model/user-error';
 import { checkWorkbookArchive } from './archive-limits';
 
 /** One cell: a number, text, boolean or date cell, or null for a blank one. */
@@ -40,7 +41,7 @@ function checkCellTexts(sheet: WorkbookSheet): void {
   sheet.rows.forEach((row, rowIndex) => {
     row.forEach((cell, columnIndex) => {
       if (typeof cell === 'string' && cell.length > CELL_TEXT_LIMIT) {
-        throw new Error(
+        throw new UserError(
           `the text in sheet ${sheet.name}, row ${rowIndex + 1}, column ${columnIndex + 1} is longer ` +
             `than the ${CELL_TEXT_LIMIT.toLocaleString('en-US')} characters a workbook cell can hold`,
         );

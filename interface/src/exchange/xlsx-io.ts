@@ -1,5 +1,6 @@
 // The workbook backup, loaded only when first needed: the spreadsheet libraries are the
 // largest part of the interface and most sessions never touch a workbook.
+import { WORKBOOK_FILE_NAME } from '../constants';
 import type { BackupDocument } from '../model/backup-document';
 import { offerDownload } from './offer-download';
 import { readWorkbook, writeWorkbook } from './workbook';
@@ -9,7 +10,6 @@ import { backupToWorkbook, type ProjectionFigures } from './workbook-write';
 export { backupToWorkbook, workbookToBackup };
 export type { ProjectionFigures };
 
-export const WORKBOOK_FILE_NAME = 'Tallowmere_Data.xlsx';
 const XLSX_TYPE = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
 /** The workbook as XLSX bytes. */

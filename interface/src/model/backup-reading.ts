@@ -5,6 +5,7 @@ import type { PlanDocument } from './plan-document';
 import type { BankAccount, BankTransaction, CustomAccount, Goal, OneTimeEvent, StockLot } from './records';
 import { RETIREMENT_SLOT_KINDS, slotAccountId, slotHasFigures, type RetirementSlot } from './retirement-slots';
 import { toCents } from './to-cents';
+import { UserError } from './user-error';
 
 /**
  * What a document stands for, in storing order, every figure filled in. An empty id means
@@ -78,7 +79,7 @@ function planDocFromBackup(document: BackupDocument, pension: BackupPension): Pl
 export function readBackupDocument(document: BackupDocument): BackupRecords {
   const pension = (document as Partial<BackupDocument> | null)?.accounts?.pension;
   if (typeof pension !== 'object' || pension === null) {
-    throw new Error('This backup has no pension settings (accounts.pension), so it cannot be imported.');
+    throw new UserError('This backup has no pension settings (accounts.pension), so it cannot be imported.');
   }
   const transactions = document.banking?.transactions ?? {};
   return {

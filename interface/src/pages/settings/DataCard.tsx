@@ -1,9 +1,21 @@
-// Whole-state operations: export, import, the sample household and erasing everything.
+// Whole-state operations: export, import, the sample household and erasing everything. Each
+// action replaces the status line, so it always speaks of the last one.
 import { useRef, useState } from 'preact/hooks';
 import type { SettingsApp } from './settings-app';
-import { confirmAction } from '../../app/confirm-action';
 import { loadSampleHousehold } from '../../app/load-sample-household';
+import { BACKUP_FILE_NAME, WORKBOOK_FILE_NAME } from '../../constants';
+import {
+  busyStatus,
+  Card,
+  confirmAction,
+  failedStatus,
+  Note,
+  okStatus,
+  StatusLine,
+  type Status,
+} from '../../app/widgets';
 import { importBackupFile } from './backup-file-import';
+import { exportedText } from './settings-text';
 
 export const CHOOSER_ACCEPT = '.json,.xlsx,application/json';
 
@@ -14,25 +26,37 @@ const PREVIEW_NOTE =
   'Browser preview — running on sample data, nothing persists. The desktop app stores everything in a local ' +
   'SQLite database.';
 
-function failureMessage(failure: unknown): string {
-  return failure instanceof Error ? failure.message : String(failure);
-}
-
 async function parseWorkbook(bytes: ArrayBuffer) {
   const { parseXlsxBackup } = await import('../../exchange/xlsx-io');
   return parseXlsxBackup(bytes);
 }
 
+// Each of these replaces or erases every record: Enter must answer No.
+const askDestructive = (question: string) => confirmAction(question, { destructive: true });
+
 /** The "Your data" card. */
 export function DataCard({ app }: { app: SettingsApp }) {
-  const [status, setStatus] = useState('');
+  const [status, setStatus] = useState<Status | null>(null);
   const chooser = useRef<HTMLInputElement>(null);
 
-  const exportWorkbook = () => {
-    // A workbook that cannot be written must not look like a backup that was made.
-    app.exportXlsx().catch((failure: unknown) =>
-      setStatus(`Could not export the workbook: ${failureMessage(failure)}`),
-    );
+  const exportBackup = () => {
+    try {
+      app.exportJson();
+      setStatus(okStatus(exportedText(BACKUP_FILE_NAME, app.native)));
+    } catch (failure) {
+      setStatus(failedStatus('Could not export the backup: ', failure));
+    }
+  };
+
+  const exportWorkbook = async () => {
+    setStatus(busyStatus('Writing the workbook…'));
+    try {
+      await app.exportXlsx();
+      setStatus(okStatus(exportedText(WORKBOOK_FILE_NAME, app.native)));
+    } catch (failure) {
+      // A workbook that cannot be written must not look like a backup that was made.
+      setStatus(failedStatus('Could not export the workbook: ', failure));
+    }
   };
 
   const importPicked = async (input: HTMLInputElement) => {
@@ -42,47 +66,51 @@ export function DataCard({ app }: { app: SettingsApp }) {
     if (!file) return;
     const next = await importBackupFile(file, {
       parseWorkbook,
-      confirm: confirmAction,
+      confirm: askDestructive,
       importBackup: (document) => app.importBackup(document),
     });
     if (next !== null) setStatus(next);
   };
 
   const loadSample = async () => {
-    if (!(await confirmAction('Replace current data with the sample plan (Marla & Teo)?'))) return;
+    if (!(await askDestructive('Replace current data with the sample plan (Marla & Teo)?'))) return;
+    setStatus(busyStatus('Loading the sample plan…'));
     try {
       await app.importBackup(await loadSampleHousehold());
-      setStatus('Sample plan loaded.');
+      setStatus(okStatus('Sample plan loaded.'));
     } catch (failure) {
-      console.error('[tallowmere] sample load failed:', failure);
+      setStatus(failedStatus('Could not load the sample plan: ', failure));
     }
   };
 
   const resetEverything = async () => {
-    if (!(await confirmAction('Erase all Tallowmere data on this device?'))) return;
-    app.resetAll().catch((failure: unknown) => console.error('[tallowmere] reset failed:', failure));
+    if (!(await askDestructive('Erase all Tallowmere data on this device?'))) return;
+    setStatus(busyStatus('Erasing…'));
+    try {
+      await app.resetAll();
+      setStatus(okStatus('All data erased; the plan starts fresh.'));
+    } catch (failure) {
+      setStatus(failedStatus('Could not erase the data: ', failure));
+    }
   };
 
   return (
-    <section class="card">
-      <h2>Your data</h2>
-      <div class="small muted" style={{ marginTop: '12px' }}>
-        {app.native ? DESKTOP_NOTE : PREVIEW_NOTE}
-      </div>
-      <div class="row" style={{ marginTop: '12px' }}>
-        <button type="button" class="btn fix" onClick={() => app.exportJson()}>
+    <Card title="Your data">
+      <Note>{app.native ? DESKTOP_NOTE : PREVIEW_NOTE}</Note>
+      <div class="row data-buttons">
+        <button type="button" class="btn fix" onClick={exportBackup}>
           Export backup (JSON)
         </button>
-        <button type="button" class="btn fix" onClick={exportWorkbook}>
+        <button type="button" class="btn fix" onClick={() => void exportWorkbook()}>
           Export Excel workbook
         </button>
         <button type="button" class="btn fix" onClick={() => chooser.current?.click()}>
           Import backup (JSON / Excel)
         </button>
-        <button type="button" class="btn fix" onClick={loadSample}>
+        <button type="button" class="btn fix" onClick={() => void loadSample()}>
           Load sample data
         </button>
-        <button type="button" class="btn danger fix" onClick={resetEverything}>
+        <button type="button" class="btn danger fix" onClick={() => void resetEverything()}>
           Reset everything
         </button>
         <input
@@ -94,15 +122,11 @@ export function DataCard({ app }: { app: SettingsApp }) {
           onChange={(event) => void importPicked(event.currentTarget)}
         />
       </div>
-      {status !== '' && (
-        <div class="small" role="status" style={{ marginTop: '10px' }}>
-          {status}
-        </div>
-      )}
-      <div class="small muted" style={{ marginTop: '12px' }}>
+      <StatusLine status={status} />
+      <Note>
         The Excel workbook has human-readable sheets (profile, accounts, register, year-by-year projections) plus a
         full-fidelity backup sheet — it round-trips through Import without losing anything.
-      </div>
-    </section>
+      </Note>
+    </Card>
   );
 }

@@ -1,7 +1,11 @@
-// Importing a backup file picked on the Settings page: a workbook or JSON, checked, confirmed,
-// then handed to the application state. The result is the status line to show, or null when
-// the user declined and the status stays as it was.
+// Importing a backup file picked on the Settings page: a workbook or JSON, checked, brought into
+// range, confirmed, then handed to the application state. The result is the status to show, or
+// null when the user declined and the status stays as it was.
+import { failedStatus, okStatus, type Status } from '../../app/widgets';
 import type { BackupDocument } from '../../model/backup-document';
+import { isUserError, UserError } from '../../model/user-error';
+import { clampPlanValues } from './plan-ranges';
+import { importedText } from './settings-text';
 
 /** What the import needs of a picked file (a browser File has all of these). */
 export interface PickedFile {
@@ -12,13 +16,15 @@ export interface PickedFile {
 
 export interface BackupImportSteps {
   parseWorkbook(bytes: ArrayBuffer): Promise<BackupDocument>;
+  /** Asks the replace question; replacing everything destroys data, so No must be the default. */
   confirm(question: string): Promise<boolean>;
   importBackup(document: BackupDocument): Promise<void>;
 }
 
 export const NOT_A_BACKUP = 'not a Tallowmere/Quillmoor backup';
+export const NOT_JSON = 'not a valid JSON file';
+export const NOT_A_READABLE_WORKBOOK = 'not a readable Excel workbook';
 export const REPLACE_QUESTION = 'Replace everything in Tallowmere with this backup?';
-export const IMPORTED_STATUS = 'Imported successfully.';
 export const READ_FAILED_PREFIX = 'Could not read that file: ';
 
 /** True for names the workbook reader takes (".xlsx" or ".xls", any letter case). */
@@ -26,24 +32,42 @@ export function isWorkbookName(name: string): boolean {
   return /\.xlsx?$/i.test(name);
 }
 
+async function readWorkbook(file: PickedFile, steps: BackupImportSteps): Promise<unknown> {
+  try {
+    return await steps.parseWorkbook(await file.arrayBuffer());
+  } catch (failure) {
+    // The workbook reader's own limits speak for themselves; a library's unzip or XML failure
+    // does not, and is kept for the console.
+    if (isUserError(failure)) throw failure;
+    console.error('[tallowmere] workbook not readable:', failure);
+    throw new UserError(NOT_A_READABLE_WORKBOOK, { cause: failure });
+  }
+}
+
 async function readDocument(file: PickedFile, steps: BackupImportSteps): Promise<unknown> {
-  if (isWorkbookName(file.name)) return steps.parseWorkbook(await file.arrayBuffer());
-  return JSON.parse(await file.text()) as unknown;
+  if (isWorkbookName(file.name)) return readWorkbook(file, steps);
+  const text = await file.text();
+  try {
+    return JSON.parse(text) as unknown;
+  } catch (failure) {
+    throw new UserError(NOT_JSON, { cause: failure });
+  }
 }
 
 function isBackup(value: unknown): value is BackupDocument {
   return typeof value === 'object' && value !== null && 'profile' in value;
 }
 
-/** Reads, checks, confirms and imports a backup file; returns the new status, or null if declined. */
-export async function importBackupFile(file: PickedFile, steps: BackupImportSteps): Promise<string | null> {
+/** Reads, checks, brings into range, confirms and imports a backup file; the new status, or null if declined. */
+export async function importBackupFile(file: PickedFile, steps: BackupImportSteps): Promise<Status | null> {
   try {
-    const document = await readDocument(file, steps);
-    if (!isBackup(document)) throw new Error(NOT_A_BACKUP);
+    const read = await readDocument(file, steps);
+    if (!isBackup(read)) throw new UserError(NOT_A_BACKUP);
+    const { document, adjusted } = clampPlanValues(read);
     if (!(await steps.confirm(REPLACE_QUESTION))) return null;
     await steps.importBackup(document);
-    return IMPORTED_STATUS;
+    return okStatus(importedText(adjusted));
   } catch (failure) {
-    return READ_FAILED_PREFIX + (failure instanceof Error ? failure.message : String(failure));
+    return failedStatus(READ_FAILED_PREFIX, failure);
   }
 }

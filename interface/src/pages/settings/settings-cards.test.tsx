@@ -1,10 +1,11 @@
 // @vitest-environment happy-dom
-import { cleanup, fireEvent, render, screen } from '@testing-library/preact';
+import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/preact';
 import { useState } from 'preact/hooks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { AppData } from '../../app/app-data';
 import { defaultBackupDocument } from '../../model/backup-document';
 import type { PlanDocument } from '../../model/plan-document';
+import { UserError } from '../../model/user-error';
 import { DataCard } from './DataCard';
 import { ExchangeRatesCard } from './ExchangeRatesCard';
 import { MarketCard } from './MarketCard';
@@ -14,6 +15,7 @@ import type { SettingsApp } from './settings-app';
 afterEach(() => {
   cleanup();
   vi.unstubAllGlobals();
+  vi.restoreAllMocks();
 });
 
 function startingData(edit: (data: AppData) => void = () => {}): AppData {
@@ -142,8 +144,14 @@ describe('currency cards', () => {
 });
 
 describe('data card', () => {
-  it('imports the file picked in the hidden chooser and shows the outcome', async () => {
-    vi.stubGlobal('confirm', () => true);
+  /** Answers the in-page question the preview asks, after checking which button is the default. */
+  async function answer(question: string, yes: boolean, defaultButton = 'No') {
+    await screen.findByText(question);
+    await waitFor(() => expect(document.activeElement?.textContent).toBe(defaultButton));
+    fireEvent.click(screen.getByRole('button', { name: yes ? 'Yes' : 'No' }));
+  }
+
+  it('imports the file picked in the hidden chooser after a question that defaults to No, and shows the outcome', async () => {
     const { imports } = show(DataCard, startingData());
     const chooser = screen.getByTestId('backup-chooser') as HTMLInputElement;
     expect(chooser.accept).toBe('.json,.xlsx,application/json');
@@ -152,15 +160,48 @@ describe('data card', () => {
     const file = new File([JSON.stringify(document)], 'backup.json', { type: 'application/json' });
     Object.defineProperty(chooser, 'files', { value: [file], configurable: true });
     fireEvent.change(chooser);
-    expect(await screen.findByText('Imported successfully.')).toBeTruthy();
+    await answer('Replace everything in Tallowmere with this backup?', true);
+    expect((await screen.findByText('Imported successfully.')).closest('[role="status"]')!.className).toBe('status ok');
     expect(imports).toEqual([document]);
   });
 
-  it('shows a workbook export that failed instead of swallowing it', async () => {
+  it('replaces the status with each action: a failed export, then an export, then an erase declined and confirmed', async () => {
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    let resets = 0;
     show(DataCard, startingData(), {
-      exportXlsx: () => Promise.reject(new Error('the disk is full')),
+      exportXlsx: () => Promise.reject(new UserError('the text in sheet Profile, row 2, column 2 is too long')),
+      resetAll: async () => void resets++,
     });
+    const status = screen.getByRole('status');
     fireEvent.click(screen.getByText('Export Excel workbook'));
-    expect(await screen.findByText('Could not export the workbook: the disk is full')).toBeTruthy();
+    await waitFor(() =>
+      expect([status.className, status.textContent]).toEqual([
+        'status error',
+        'Failed: Could not export the workbook: the text in sheet Profile, row 2, column 2 is too long',
+      ]),
+    );
+    fireEvent.click(screen.getByText('Export backup (JSON)'));
+    expect([status.className, status.textContent]).toEqual(['status ok', 'Done: Saved Tallowmere_Backup.json in Downloads.']);
+
+    fireEvent.click(screen.getByText('Reset everything'));
+    await answer('Erase all Tallowmere data on this device?', false);
+    expect(resets).toBe(0);
+    expect(status.textContent).toBe('Done: Saved Tallowmere_Backup.json in Downloads.');
+    fireEvent.click(screen.getByText('Reset everything'));
+    await answer('Erase all Tallowmere data on this device?', true);
+    await waitFor(() => expect(status.textContent).toBe('Done: All data erased; the plan starts fresh.'));
+    expect(resets).toBe(1);
+    expect(log).not.toHaveBeenCalled();
+  });
+
+  it('says in plain words why a workbook export failed, keeping the detail for the console', async () => {
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const failure = new TypeError("Cannot read properties of undefined (reading 'rows')");
+    show(DataCard, startingData(), { exportXlsx: () => Promise.reject(failure) });
+    fireEvent.click(screen.getByText('Export Excel workbook'));
+    expect(
+      await screen.findByText('Could not export the workbook: something unexpected went wrong (the details are in the console)'),
+    ).toBeTruthy();
+    expect(log).toHaveBeenCalledWith('[tallowmere]', failure);
   });
 });

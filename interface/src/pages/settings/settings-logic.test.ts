@@ -3,7 +3,8 @@ import { parseXlsxBackup, workbookBytes } from '../../exchange/xlsx-io';
 import { defaultBackupDocument, type BackupDocument } from '../../model/backup-document';
 import { versionText } from './AboutCard';
 import { importBackupFile, type BackupImportSteps, type PickedFile } from './backup-file-import';
-import { homeCurrencyChoices, missingRatesText, rmdAgeFor } from './settings-text';
+import { clampPlanValues } from './plan-ranges';
+import { exportedText, homeCurrencyChoices, importedText, missingRatesText, rmdAgeFor } from './settings-text';
 
 function picked(name: string, content: string | Blob): PickedFile {
   const blob = typeof content === 'string' ? new Blob([content]) : content;
@@ -31,7 +32,10 @@ describe('importing a backup file', () => {
     const document = defaultBackupDocument();
     document.profile.name = 'Ines';
     const { all, imported, asked } = steps(true);
-    expect(await importBackupFile(picked('backup.txt', JSON.stringify(document)), all)).toBe('Imported successfully.');
+    expect(await importBackupFile(picked('backup.txt', JSON.stringify(document)), all)).toEqual({
+      kind: 'ok',
+      text: 'Imported successfully.',
+    });
     expect(asked).toEqual(['Replace everything in Tallowmere with this backup?']);
     expect(imported).toEqual([document]);
     expect(all.parseWorkbook).not.toHaveBeenCalled();
@@ -42,20 +46,20 @@ describe('importing a backup file', () => {
     document.profile.age = 58;
     const { all, imported } = steps(true);
     const status = await importBackupFile(picked('BACKUP.XLSX', await workbookBytes(document, [])), all);
-    expect(status).toBe('Imported successfully.');
+    expect(status).toEqual({ kind: 'ok', text: 'Imported successfully.' });
     expect(imported).toEqual([document]);
   });
 
   it.each([
     ['a JSON without a profile', 'data.json', '{"accounts":{}}', 'not a Tallowmere/Quillmoor backup'],
     ['an empty JSON value', 'data.json', 'null', 'not a Tallowmere/Quillmoor backup'],
-    ['text that is not JSON', 'notes.json', 'hello', 'is not valid JSON'],
-    ['a workbook that does not unzip', 'broken.xlsx', 'hello', ''],
+    ['text that is not JSON', 'notes.json', 'hello', 'not a valid JSON file'],
+    // The workbook reader's own words, whatever they are, and not the plain fallback.
+    ['a workbook that does not unzip', 'broken.xlsx', 'hello', 'this is not a workbook'],
   ])('refuses %s without asking', async (_, name, content, reason) => {
     const { all, imported, asked } = steps(true);
     const status = await importBackupFile(picked(name, content), all);
-    expect(status).toMatch(/^Could not read that file: /);
-    expect(status).toContain(reason);
+    expect(status).toEqual({ kind: 'error', text: expect.stringMatching(`^Could not read that file: ${reason}`) });
     expect(asked).toEqual([]);
     expect(imported).toEqual([]);
   });
@@ -66,11 +70,87 @@ describe('importing a backup file', () => {
     expect(imported).toEqual([]);
   });
 
-  it('shows a refused import with the reason', async () => {
+  it('shows an import the database refused in plain words, the detail on the console', async () => {
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
     const { all } = steps(true);
-    all.importBackup = () => Promise.reject(new Error('CHECK constraint failed: kind'));
+    const refusal = new Error('CHECK constraint failed: kind');
+    all.importBackup = () => Promise.reject(refusal);
     const status = await importBackupFile(picked('b.json', JSON.stringify(defaultBackupDocument())), all);
-    expect(status).toBe('Could not read that file: CHECK constraint failed: kind');
+    expect(status).toEqual({
+      kind: 'error',
+      text: 'Could not read that file: the data breaks one of the rules it must follow, so nothing was changed',
+    });
+    expect(log).toHaveBeenCalledWith('[tallowmere]', refusal);
+    log.mockRestore();
+  });
+
+  it('says which workbook failure it cannot explain, keeping the library text for the console', async () => {
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { all } = steps(true);
+    all.parseWorkbook = () => Promise.reject(new TypeError("Cannot read properties of undefined (reading 'sheet')"));
+    const status = await importBackupFile(picked('b.xlsx', 'PK'), all);
+    expect(status).toEqual({ kind: 'error', text: 'Could not read that file: not a readable Excel workbook' });
+    expect(log).toHaveBeenCalledOnce();
+    log.mockRestore();
+  });
+
+  it('imports a plan with values out of range moved into range, and says which', async () => {
+    const document = defaultBackupDocument();
+    document.assumptions.horizonAge = 100000;
+    document.rates = { GBP: -1.5, EUR: 1.08 };
+    const { all, imported } = steps(true);
+    const status = await importBackupFile(picked('b.json', JSON.stringify(document)), all);
+    expect(status).toEqual({
+      kind: 'ok',
+      text:
+        'Imported successfully. Some plan values were outside what the app accepts and were moved into range: ' +
+        'Plan to age 100,000 → 120, GBP rate \u22121.5 → no rate.',
+    });
+    expect([imported[0]!.assumptions.horizonAge, imported[0]!.rates]).toEqual([120, { GBP: 0, EUR: 1.08 }]);
+  });
+});
+
+describe('plan values brought into range', () => {
+  function planWith(edit: (d: BackupDocument) => void): BackupDocument {
+    const document = defaultBackupDocument();
+    edit(document);
+    return document;
+  }
+
+  type Move = [label: string, from: number, to: number | null];
+  const cases: [string, (d: BackupDocument) => void, Move[]][] = [
+    ['an age of 0', (d) => void (d.profile.age = 0), [['Age', 0, 18]]],
+    ['a negative age', (d) => void (d.profile.age = -5), [['Age', -5, 18]]],
+    ['a fractional retirement age', (d) => void (d.profile.retirementAge = 61.6), [['Retirement age', 61.6, 62]]],
+    ['a plan-to age below the age', (d) => void (d.assumptions.horizonAge = 40), [['Plan to age', 40, 48]]],
+    ['a plan-to age of 1e999 (infinity in JSON)', (d) => void (d.assumptions.horizonAge = Infinity), [['Plan to age', Infinity, 120]]],
+    [
+      'a plan-to age checked against the age as moved',
+      (d) => {
+        d.profile.age = 200;
+        d.assumptions.horizonAge = 105;
+      },
+      [['Age', 200, 110], ['Plan to age', 105, 111]],
+    ],
+    ['negative income', (d) => void (d.profile.annualIncome = -1), [['Current annual income', -1, 0]]],
+    ['negative volatility', (d) => void (d.assumptions.stdev = -12), [['Volatility', -12, 0]]],
+    ['a return of 900 %', (d) => void (d.assumptions.expectedReturn = 900), [['Expected return', 900, 50]]],
+    ['a rate of 1e9', (d) => void (d.rates = { GBP: 1e9 }), [['GBP rate', 1e9, null]]],
+  ];
+
+  it.each(cases)('moves %s', (_, edit, moves) => {
+    const { document, adjusted } = clampPlanValues(planWith(edit));
+    expect(adjusted).toEqual(moves.map(([label, from, to]) => ({ label, from, to })));
+    expect(clampPlanValues(document).adjusted).toEqual([]);
+  });
+
+  it('leaves a plan in range, missing values and values that are not numbers alone', () => {
+    const plan = planWith((d) => {
+      d.rates = { GBP: 0, EUR: 1.08 };
+      delete (d.assumptions as Partial<BackupDocument['assumptions']>).horizonAge;
+      (d.profile as unknown as Record<string, unknown>).age = '47';
+    });
+    expect(clampPlanValues(plan)).toEqual({ document: plan, adjusted: [] });
   });
 });
 
@@ -88,6 +168,21 @@ describe('settings wording', () => {
     expect(japan[0]).toEqual(['JPY', 'JPY']);
     expect(japan.slice(1).map(([code]) => code)).toEqual(['USD', 'EUR', 'GBP', 'CAD', 'AUD', 'MXN']);
     expect(homeCurrencyChoices('GBP').map(([code]) => code)).toEqual(['USD', 'EUR', 'GBP', 'CAD', 'AUD', 'MXN']);
+  });
+
+  it('names where an export went: Downloads in a browser, the save dialog inside the shell', () => {
+    expect(exportedText('Tallowmere_Backup.json', false)).toBe('Saved Tallowmere_Backup.json in Downloads.');
+    expect(exportedText('Tallowmere_Data.xlsx', true)).toBe(
+      'Saving Tallowmere_Data.xlsx — pick the folder in the save dialog (it opens in Downloads).',
+    );
+  });
+
+  it('lists each value an import moved, with grouped digits and true minus signs', () => {
+    expect(importedText([])).toBe('Imported successfully.');
+    expect(importedText([{ label: 'Inflation', from: -75.5, to: -50 }])).toBe(
+      'Imported successfully. Some plan values were outside what the app accepts and were moved into range: ' +
+        'Inflation \u221275.5 → \u221250.',
+    );
   });
 
   it('says has for one missing rate and have for several', () => {

@@ -25,3 +25,27 @@ export function missingRatesText(codes: readonly string[]): string {
 export function hostOf(url: string): string {
   return new URL(url).host;
 }
+
+/** A number as the import's adjustment list shows it: grouped digits, a true minus sign. */
+function plainNumber(value: number): string {
+  if (!Number.isFinite(value)) return value > 0 ? 'infinity' : value < 0 ? '\u2212infinity' : 'not a number';
+  const text = Math.abs(value).toLocaleString('en-US', { maximumFractionDigits: 6 });
+  return value < 0 ? `\u2212${text}` : text;
+}
+
+/** The status after a backup import, naming every plan value that was moved into range. */
+export function importedText(adjusted: readonly { label: string; from: number; to: number | null }[]): string {
+  if (adjusted.length === 0) return 'Imported successfully.';
+  const moves = adjusted.map((a) => `${a.label} ${plainNumber(a.from)} → ${a.to === null ? 'no rate' : plainNumber(a.to)}`);
+  return `Imported successfully. Some plan values were outside what the app accepts and were moved into range: ${moves.join(', ')}.`;
+}
+
+/**
+ * The status after an export. A browser saves downloads in its Downloads folder; inside the
+ * shell a save dialog (opening in Downloads) lets the user pick the folder, which the page
+ * never learns, so the line says where to look instead of claiming a place.
+ */
+export function exportedText(fileName: string, native: boolean): string {
+  if (native) return `Saving ${fileName} — pick the folder in the save dialog (it opens in Downloads).`;
+  return `Saved ${fileName} in Downloads.`;
+}
