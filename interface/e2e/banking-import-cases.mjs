@@ -1,0 +1,214 @@
+// End-to-end cases of statement import on the Banking page of the preview: whole sessions on a
+// small CSV and a small OFX, through the file chooser and by dropping files on the card.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+/** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
+const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
+
+/** Two entries (−$42.10, +$1,200.00), one without a usable date, closing at $2,157.90. */
+const OFX = [
+  'OFXHEADER:100',
+  '<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD',
+  '<BANKACCTFROM><BANKID>123<ACCTID>000123456789<ACCTTYPE>CHECKING</BANKACCTFROM>',
+  '<BANKTRANLIST>',
+  '<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260105<TRNAMT>-42.10<FITID>F1<NAME>Hardware Store</STMTTRN>',
+  '<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20260110<TRNAMT>1200.00<FITID>F2<NAME>Salary</STMTTRN>',
+  '<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>2026<TRNAMT>-5.00<FITID>F3<NAME>Smudged</STMTTRN>',
+  '</BANKTRANLIST><LEDGERBAL><BALAMT>2157.90<DTASOF>20260131</LEDGERBAL>',
+  '</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>',
+  '',
+].join('\n');
+
+function statementFiles() {
+  const folder = mkdtempSync(join(tmpdir(), 'tallowmere-import-'));
+  const csv = join(folder, 'may.csv');
+  const ofx = join(folder, 'jan.ofx');
+  writeFileSync(csv, CSV);
+  writeFileSync(ofx, OFX);
+  return { csv, ofx };
+}
+
+/** The Banking tab with a fresh account selected, so the sample household's data stays apart. */
+async function freshAccount(page, url) {
+  await page.goto(url);
+  await page.getByRole('heading', { level: 1 }).waitFor();
+  await page.getByRole('tab', { name: 'Banking' }).click();
+  await page.getByRole('button', { name: '+ Add account' }).click();
+  await page.getByRole('heading', { name: 'Register — New account' }).waitFor();
+}
+
+const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
+const statusOf = (page, title) => card(page, title).locator('.status-text');
+
+async function waitForStatus(page, title, text) {
+  await card(page, title).locator('.status-text', { hasText: text }).waitFor();
+  assert.equal(await statusOf(page, title).textContent(), text);
+}
+
+async function choose(page, path) {
+  await page.getByTestId('statement-chooser').setInputFiles(path);
+  await card(page, 'Review import').waitFor();
+}
+
+async function acknowledgeAll(page) {
+  const review = card(page, 'Review import');
+  while ((await review.getByRole('button', { name: 'Acknowledge' }).count()) > 0) {
+    await review.getByRole('button', { name: 'Acknowledge' }).first().click();
+  }
+  await review.getByRole('button', { name: 'Commit to register' }).and(page.locator(':enabled')).waitFor();
+}
+
+async function commit(page, text) {
+  await card(page, 'Review import').getByRole('button', { name: 'Commit to register' }).click();
+  await waitForStatus(page, 'Import a statement', text);
+}
+
+/** Answers the in-page yes/no question; resolves with its text. */
+async function answer(page, reply) {
+  const dialog = page.locator('dialog.confirm');
+  await dialog.waitFor();
+  const question = await dialog.locator('p').textContent();
+  await dialog.getByRole('button', { name: reply, exact: true }).click();
+  await dialog.waitFor({ state: 'detached' });
+  return question;
+}
+
+/** The import history as rows of cell texts, newest first. */
+function historyRows(page) {
+  return card(page, 'Import history')
+    .locator('tbody tr')
+    .evaluateAll((rows) => rows.map((r) => [...r.querySelectorAll('td')].map((td) => td.textContent)));
+}
+
+/** The register's descriptions, newest first. */
+function registerDescriptions(page) {
+  return page.locator('table.register tbody tr td:nth-child(3)').allTextContents();
+}
+
+export const bankingImportCases = [
+  [
+    'Banking import: a CSV reviewed, committed, re-imported (all skipped) and rolled back keeping the edited entry',
+    async ({ page, url, shots }) => {
+      const { csv } = statementFiles();
+      await freshAccount(page, url);
+      const importCard = card(page, 'Import a statement');
+      await importCard.getByText('drop it here', { exact: false }).waitFor();
+
+      await choose(page, csv);
+      const review = card(page, 'Review import');
+      assert.equal(
+        await review.locator('p.muted').first().textContent(),
+        'Parsed 2 entries · CSV · net +$1,495.50 · dates read as month/day/year. Nothing is applied until you commit.',
+      );
+      await review.getByRole('cell', { name: 'Line 4: unusable date "someday"' }).waitFor();
+      assert.equal(await review.getByRole('button', { name: 'Commit to register' }).isDisabled(), true);
+      await review.getByText('Acknowledge the unreadable rows above to enable commit', { exact: false }).waitFor();
+      await page.screenshot({ path: join(shots, 'banking-import-review.png'), fullPage: true });
+
+      await acknowledgeAll(page);
+      await review.getByText('acknowledged', { exact: true }).waitFor();
+      await commit(page, 'Committed 2 entries (+$1,495.50).');
+      assert.deepEqual(await registerDescriptions(page), ['Payroll', 'Corner Coffee']);
+
+      // The same file again: every row is already in the register.
+      await choose(page, csv);
+      await review.getByText('2 already in your register (will be skipped)', { exact: false }).waitFor();
+      await acknowledgeAll(page);
+      await commit(page, 'Committed 0 entries (+$0.00), skipped 2 already imported.');
+      assert.deepEqual(await registerDescriptions(page), ['Payroll', 'Corner Coffee']);
+      const today = await page.evaluate(() => new Date().toLocaleDateString());
+      assert.deepEqual(await historyRows(page), [
+        ['may.csv', today, 'Committed', '0 (+2 dup)', 'Roll back'],
+        ['may.csv', today, 'Committed', '2', 'Roll back'],
+      ]);
+
+      // Unclearing an imported entry is an edit: the rollback asks what to do with it.
+      await page.locator('table.register tbody tr', { hasText: 'Corner Coffee' }).getByRole('button', { name: 'Cleared — click to unclear' }).click();
+      await card(page, 'Import history').locator('tbody tr').nth(1).getByRole('button', { name: 'Roll back' }).click();
+      const rollback = card(page, 'Roll back — you edited some of these entries');
+      await rollback.getByText('1 of 2 imported entries were changed by hand after the import. Choose what happens to them:').waitFor();
+      assert.deepEqual(
+        await rollback.locator('tbody tr').evaluateAll((rows) => rows.map((r) => [...r.children].map((td) => td.textContent))),
+        [['2026-01-05', 'Corner Coffee', '$4.50']],
+      );
+      await page.screenshot({ path: join(shots, 'banking-import-rollback.png'), fullPage: true });
+      await rollback.getByRole('button', { name: 'Keep my edited entries, remove the rest' }).click();
+      await waitForStatus(page, 'Import a statement', 'Rolled back 1 entry, kept 1 you had edited.');
+      await rollback.waitFor({ state: 'detached' });
+      assert.deepEqual(await registerDescriptions(page), ['Corner Coffee']);
+      assert.deepEqual((await historyRows(page)).map((row) => row[2]), ['Committed', 'Rolled back']);
+    },
+  ],
+  [
+    'Banking import: an OFX sets the opening balance on a yes, and a second staging is discarded',
+    async ({ page, url }) => {
+      const { ofx } = statementFiles();
+      await freshAccount(page, url);
+      await choose(page, ofx);
+      const review = card(page, 'Review import');
+      assert.equal(
+        await review.locator('p.muted').first().textContent(),
+        'Parsed 2 entries · OFX · net +$1,157.90. Nothing is applied until you commit.',
+      );
+      await review.getByText('Tip: this looks like account ••6789 — give it a name above.').waitFor();
+      await review.getByRole('cell', { name: 'OFX F3: unusable DTPOSTED "2026"' }).waitFor();
+      await acknowledgeAll(page);
+      await review.getByRole('button', { name: 'Commit to register' }).click();
+      assert.equal(
+        await answer(page, 'Yes'),
+        'This file shows the account held $1,000.00 before its first entry. Set that as the opening balance so your register matches the bank?',
+      );
+      await waitForStatus(page, 'Import a statement', 'Committed 2 entries (+$1,157.90). Opening balance set to $1,000.00.');
+      const register = page.locator('.tile').filter({ hasText: 'Register balance' });
+      await register.getByText('$2,157.90').waitFor();
+
+      await choose(page, ofx);
+      await review.getByRole('button', { name: 'Discard' }).click();
+      assert.equal(await answer(page, 'Yes'), 'Discard this staged import? The file was never applied to your register.');
+      await waitForStatus(page, 'Import a statement', 'Import discarded — nothing was changed.');
+      assert.deepEqual((await historyRows(page)).map((row) => [row[2], row[3], row[4]]), [
+        ['Discarded', '2', ''],
+        ['Committed', '2', 'Roll back'],
+      ]);
+    },
+  ],
+  [
+    'Banking import: files dropped on the import card are staged (the first of two), dropped elsewhere nothing happens',
+    async ({ page, url }) => {
+      await freshAccount(page, url);
+      const drop = (selector, files) =>
+        page.evaluate(
+          ([selector, files]) => {
+            const transfer = new DataTransfer();
+            for (const [name, text] of files) transfer.items.add(new File([text], name));
+            const target = document.querySelector(selector);
+            const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+            target.dispatchEvent(over);
+            const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+            target.dispatchEvent(event);
+            return { over: over.defaultPrevented, drop: event.defaultPrevented };
+          },
+          [selector, files],
+        );
+
+      const before = page.url();
+      assert.deepEqual(await drop('header', [['may.csv', CSV]]), { over: true, drop: true });
+      assert.deepEqual(await drop('table.register', [['may.csv', CSV]]), { over: true, drop: true });
+      await page.waitForTimeout(200);
+      assert.equal(page.url(), before);
+      assert.equal(await card(page, 'Review import').count(), 0);
+      assert.equal(await card(page, 'Import history').count(), 0);
+
+      assert.deepEqual(await drop('.import-drop .card', [['may.csv', CSV], ['jan.ofx', OFX]]), { over: true, drop: true });
+      await waitForStatus(page, 'Review import', 'Only may.csv was read; 1 other file was not read. Drop one statement at a time.');
+      assert.equal(
+        await card(page, 'Review import').locator('p.muted').first().textContent(),
+        'Parsed 2 entries · CSV · net +$1,495.50 · dates read as month/day/year. Nothing is applied until you commit.',
+      );
+      assert.deepEqual((await historyRows(page)).map((row) => [row[0], row[2]]), [['may.csv', 'Awaiting review · 1 to review']]);
+    },
+  ],
+];
