@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { PlanInput } from '../model/plan-document';
 import type { CustomAccount, OneTimeEvent } from '../model/records';
+import { simulatePlan } from './monte-carlo';
 import { firstShortfall, projectPlan, type ProjectionRow } from './projection';
 import { retirementGap } from './retirement-gap';
 import { rmdDivisor, rmdStartAge } from './rmd';
@@ -265,6 +266,25 @@ describe('projectPlan', () => {
     );
     // 4000 gross pays 3200; the Roth pays the remaining 6800.
     expect(money(row)).toMatchObject({ trad: 0, roth: 13200, wd: 10800, short: false });
+  });
+});
+
+describe('a plan-to age no lifetime reaches', () => {
+  it.each([
+    ['100000', 47, 100000, 74, 120],
+    ['infinite', 47, Infinity, 74, 120],
+    ['120 exactly', 47, 120, 74, 120],
+    ['below the age', 47, 40, 0, undefined],
+    ['with a negative age (accepted by older versions)', -5, 100000, 121, 115],
+    ['not a number', 47, Number.NaN, 0, undefined],
+  ])('%s: the projection stops at age 120', (_, age, horizonAge, count, lastAge) => {
+    const rows = projectPlan(plan({ profile: { age, retirementAge: 62 }, assumptions: { horizonAge } }), 2026);
+    expect([rows.length, rows.at(-1)?.age]).toEqual([count, lastAge]);
+  });
+
+  it('simulates futures to the capped age', () => {
+    const result = simulatePlan(plan({ profile: { age: 47 }, assumptions: { horizonAge: 100000, retireSpending: 1 } }), 2026, 300);
+    expect(result?.p90).toHaveLength(74);
   });
 });
 

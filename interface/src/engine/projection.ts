@@ -63,11 +63,18 @@ export interface ProjectionTrace {
   short: Uint8Array;
 }
 
-/** Number of rows: ages from `age` to `horizonAge` inclusive, step 1. */
+/**
+ * The oldest age a projection runs to. The fields refuse a plan-to age above it, but an old
+ * database or a backup can still hold 100000, and a projection that long stalls every redraw.
+ */
+export const LIFETIME_AGE = 120;
+
+/** Number of rows: ages from `age` to `horizonAge` (at most the lifetime age) inclusive, step 1. */
 export function projectionYears(plan: PlanInput): number {
   const { age } = plan.profile;
-  const horizon = plan.assumptions.horizonAge;
-  return horizon >= age ? Math.floor(horizon - age) + 1 : 0;
+  const horizon = Math.min(plan.assumptions.horizonAge, LIFETIME_AGE);
+  // Also bounded when the age itself is far below any real one (an age of −5 was once accepted).
+  return horizon >= age ? Math.min(Math.floor(horizon - age) + 1, LIFETIME_AGE + 1) : 0;
 }
 
 /** Works out the opening balances and every figure of each year that no return affects. */
