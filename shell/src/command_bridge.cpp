@@ -48,8 +48,9 @@ std::string random_bridge_key() {
   return key;
 }
 
-CommandBridge::CommandBridge(std::string key, Platform& platform, SqlBridge& sql)
-    : key_(std::move(key)), platform_(platform), sql_(sql) {}
+CommandBridge::CommandBridge(std::string key, Platform& platform, SqlBridge& sql,
+                             std::optional<std::filesystem::path> data_dir)
+    : key_(std::move(key)), platform_(platform), sql_(sql), data_dir_(std::move(data_dir)) {}
 
 std::string CommandBridge::injected_script() const {
   return "Object.defineProperty(window, '__TALLOWMERE_SHELL__', {value: true});\n"
@@ -97,6 +98,13 @@ void CommandBridge::dispatch(std::string_view page_uri, json message, BridgeRepl
 
 void CommandBridge::route(const std::string& command, json args, BridgeReply reply) {
   if (command == "app_version") return reply(json(std::string(config::kVersion)));
+
+  // Where the data and the launch backups live, so the page can name them when it cannot open.
+  if (command == "data_location") {
+    if (!data_dir_) return reply(Error{"the data directory cannot be determined"});
+    return reply(json{{"dataDir", data_dir_->string()},
+                      {"backupDir", (*data_dir_ / config::kBackupFolder).string()}});
+  }
 
   if (command == "open_url") {
     auto url = text_arg(args, "url");

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,9 @@ std::string random_bridge_key();
 /** Routes the page's calls; refuses any without the launch key or from a page not ours. */
 class CommandBridge {
  public:
-  CommandBridge(std::string key, Platform& platform, SqlBridge& sql);
+  /** `data_dir` is the folder the SQL bridge opens databases in (empty when the system names none). */
+  CommandBridge(std::string key, Platform& platform, SqlBridge& sql,
+                std::optional<std::filesystem::path> data_dir = std::nullopt);
 
   /** The script injected at document start: the presence flag and the key, both read-only. */
   std::string injected_script() const;
@@ -56,6 +60,7 @@ class CommandBridge {
   std::string key_;
   Platform& platform_;
   SqlBridge& sql_;
+  std::optional<std::filesystem::path> data_dir_;
 };
 
 }  // namespace tallowmere

@@ -14,11 +14,23 @@ Result<std::string> label(const json& buttons, const char* name) {
   return found->get<std::string>();
 }
 
-Result<DialogRequest> with_buttons(DialogRequest request, const json& buttons) {
+// `negative` indexes the label a cautious Enter answers; the affirmative one is always the last.
+Result<DialogRequest> with_default(DialogRequest request, std::size_t negative, const json& choice) {
+  if (choice.is_null() || choice == "yes") {
+    request.default_index = request.labels.size() - 1;
+  } else if (choice == "no") {
+    request.default_index = negative;
+  } else {
+    return Error{"unsupported dialog default: " + choice.dump()};
+  }
+  return request;
+}
+
+Result<DialogRequest> with_buttons(DialogRequest request, const json& buttons, const json& choice) {
   if (buttons.is_null() || buttons == "YesNo") {
     request.labels = {"No", "Yes"};
     request.cancel_label = "No";
-    return request;
+    return with_default(std::move(request), 0, choice);
   }
   if (!buttons.is_object()) return Error{"unsupported dialog buttons: " + buttons.dump()};
   if (buttons.contains("yes")) {
@@ -28,20 +40,20 @@ Result<DialogRequest> with_buttons(DialogRequest request, const json& buttons) {
     }
     request.labels = {cancel.value(), no.value(), yes.value()};
     request.cancel_label = cancel.value();
-    return request;
+    return with_default(std::move(request), 1, choice);
   }
   auto ok = label(buttons, "ok");
   if (!ok) return ok.error();
   if (!buttons.contains("cancel")) {
     request.labels = {ok.value()};
     request.cancel_label = ok.value();
-    return request;
+    return with_default(std::move(request), 0, choice);
   }
   auto cancel = label(buttons, "cancel");
   if (!cancel) return cancel.error();
   request.labels = {cancel.value(), ok.value()};
   request.cancel_label = cancel.value();
-  return request;
+  return with_default(std::move(request), 0, choice);
 }
 
 std::string text_or(const json& args, const char* name, std::string fallback) {
@@ -59,7 +71,7 @@ Result<DialogRequest> parse_dialog_request(const json& args) {
   request.message = args["message"].get<std::string>();
   request.title = text_or(args, "title", "");
   request.kind = text_or(args, "kind", "info");
-  return with_buttons(std::move(request), args.value("buttons", json()));
+  return with_buttons(std::move(request), args.value("buttons", json()), args.value("default", json()));
 }
 
 }  // namespace tallowmere

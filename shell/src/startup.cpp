@@ -25,7 +25,7 @@ int run_shell(Desktop& desktop, const ShellOptions& options) {
   // 2. Services, in order: message dialog and URL opener (the platform's), then the SQL bridge.
   Platform& services = desktop.services();
   SqlBridge sql(data_dir, [&services](std::function<void()> task) { services.post_to_main(std::move(task)); });
-  CommandBridge bridge(random_bridge_key(), services, sql);
+  CommandBridge bridge(random_bridge_key(), services, sql, data_dir);
   AssetTable assets(embedded_assets());
 
   // 3. The window, which starts loading the page; 4. the launch backup, run to its end before

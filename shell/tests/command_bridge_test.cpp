@@ -43,7 +43,7 @@ class CommandBridgeTest : public ::testing::Test {
   InlinePoster poster;
   SqlBridge sql{data_dir, poster.poster()};
   FakePlatform platform;
-  CommandBridge bridge{kKey, platform, sql};
+  CommandBridge bridge{kKey, platform, sql, data_dir};
 
   Result<json> call(const json& message, const char* page = kPage) {
     Pending pending;
@@ -107,6 +107,26 @@ TEST_F(CommandBridgeTest, AsksTheDialogAndAnswersTheChosenLabel) {
   ASSERT_EQ(platform.asked.size(), 1u);
   EXPECT_EQ(platform.asked[0].message, "Delete this goal?");
   EXPECT_EQ(platform.asked[0].labels, (std::vector<std::string>{"No", "Yes"}));
+}
+
+TEST_F(CommandBridgeTest, AsksTheDialogToDefaultToNoForADestructiveQuestion) {
+  ok(command("dialog_ask", {{"message", "Erase all Tallowmere data on this device?"}, {"default", "no"}}));
+  ok(command("dialog_ask", {{"message", "Load the sample?"}}));
+  ASSERT_EQ(platform.asked.size(), 2u);
+  EXPECT_EQ(platform.asked[0].labels[platform.asked[0].default_index], "No");
+  EXPECT_EQ(platform.asked[1].labels[platform.asked[1].default_index], "Yes");
+  EXPECT_EQ(failure(command("dialog_ask", {{"message", "Sure?"}, {"default", "later"}})),
+            "unsupported dialog default: \"later\"");
+}
+
+TEST_F(CommandBridgeTest, NamesTheDataFolderAndItsBackupFolder) {
+  EXPECT_EQ(ok(command("data_location")),
+            (json{{"dataDir", data_dir.string()}, {"backupDir", (data_dir / "backups").string()}}));
+  SqlBridge nowhere_sql(std::nullopt, poster.poster());
+  CommandBridge nowhere(kKey, platform, nowhere_sql, std::nullopt);
+  Pending pending;
+  nowhere.dispatch(kPage, {{"key", kKey}, {"command", "data_location"}}, pending.reply());
+  EXPECT_EQ(failure(pending.get()), "the data directory cannot be determined");
 }
 
 TEST_F(CommandBridgeTest, NamesAnUnknownCommand) {

@@ -39,6 +39,8 @@ test('first launch: the window opens at 1200 × 760 titled Tallowmere and the in
     checkEqual(pragmas.value, [{ timeout: 5000 }], 'ShellDb.open set the lock wait');
     const journal = await app.bridge('sql_select', { db: 'sqlite:tallowmere.db', sql: 'PRAGMA journal_mode', values: [] });
     checkEqual(journal.value, [{ journal_mode: 'wal' }], 'journal mode');
+    checkEqual(await app.bridge('data_location'), { value: { backupDir: profile.backupsDir, dataDir: profile.dataDir } },
+      'the data folder the error screen names');
     check(!existsSync(profile.backupsDir), 'the first launch makes no backup folder');
     check(!app.output.includes('startup backup skipped'), app.output);
 
@@ -247,15 +249,21 @@ test('the yes/no question is a modal dialog answering the chosen label, and No w
   const profile = makeProfile('dialog');
   try {
     await withApp(ctx, profile, async (app) => {
-      for (const [keys, buttons, expected] of [
+      for (const [keys, buttons, expected, preferred] of [
         [['Return'], undefined, 'Yes'],
         [['Escape'], undefined, 'No'],
         [['Escape'], { ok: 'Delete', cancel: 'Keep' }, 'Keep'],
+        // A destructive question defaults to No: Enter keeps the data, Escape too.
+        [['Return'], 'YesNo', 'No', 'no'],
+        [['Escape'], 'YesNo', 'No', 'no'],
+        [['Return'], { ok: 'Erase', cancel: 'Keep' }, 'Keep', 'no'],
       ]) {
-        const answer = app.bridge('dialog_ask', { message: 'Delete this goal?', title: 'Tallowmere', kind: 'info', buttons });
+        const answer = app.bridge('dialog_ask', {
+          message: 'Erase all Tallowmere data on this device?', title: 'Tallowmere', kind: 'info', buttons, default: preferred,
+        });
         const dialog = await waitFor(() => app.windows().find((w) => w.width < 900)?.id, { what: 'the dialog' });
         await app.press(dialog, ...keys);
-        checkEqual(await answer, { value: expected }, `answer after ${keys} with ${JSON.stringify(buttons)}`);
+        checkEqual(await answer, { value: expected }, `answer after ${keys} with ${JSON.stringify(buttons)}, default ${preferred}`);
       }
     });
   } finally {

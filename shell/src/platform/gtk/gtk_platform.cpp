@@ -51,7 +51,12 @@ void GtkPlatform::ask(const DialogRequest& request, std::function<void(std::stri
   for (std::size_t i = 0; i < request.labels.size(); ++i) {
     gtk_dialog_add_button(GTK_DIALOG(dialog), request.labels[i].c_str(), static_cast<gint>(i));
   }
-  gtk_dialog_set_default_response(GTK_DIALOG(dialog), static_cast<gint>(request.labels.size() - 1));
+  // Enter answers the default button; it also takes the focus, which Enter would otherwise follow.
+  const auto default_response = static_cast<gint>(request.default_index);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), default_response);
+  if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), default_response)) {
+    gtk_widget_grab_focus(button);
+  }
   // The handler owns the pending answer; GLib frees it when the dialog goes.
   auto* pending = new PendingAnswer{request.labels, request.cancel_label, std::move(answer)};
   g_signal_connect_data(dialog, "response", G_CALLBACK(on_dialog_response), pending,
