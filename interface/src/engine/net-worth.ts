@@ -2,13 +2,13 @@
 // account's own currency; net worth is decimal home-currency units.
 import type { PlanSnapshot } from '../model/plan-document';
 import type { BankAccount, BankTransaction } from '../model/records';
+import { signedAmount } from '../model/signed-amount';
 import { amountOrZero } from './amount';
 import { rateFor, toHome } from './currency';
 
-/** Signed cents of one entry: credits add, debits subtract. */
+/** Signed cents of one entry; a missing amount counts nothing. */
 function signedCents(entry: BankTransaction): number {
-  const cents = amountOrZero(entry.amountCents);
-  return entry.type === 'credit' ? cents : entry.type === 'debit' ? -cents : 0;
+  return signedAmount({ type: entry.type, amountCents: amountOrZero(entry.amountCents) });
 }
 
 /** An account's balance in its own currency, in decimal units, optionally over cleared entries only. */

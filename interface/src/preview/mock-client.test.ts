@@ -27,37 +27,14 @@ describe('MockClient', () => {
     ]);
   });
 
-  it('skips rows already in the register only once the first batch is committed', async () => {
+  // The statement-import rules both backends share are tested as one table in import-backends.test.ts.
+
+  it('detects an edited entry of its import log', async () => {
     const client = new MockClient();
-    const first = await client.stageStatement({ accountId: 'chk1', filename: 'july.csv', text: STATEMENT });
-    const early = await client.stageStatement({ accountId: 'chk1', filename: 'july.csv', text: STATEMENT });
-    expect(early.autoDupCount).toBe(0);
-    expect(await client.commitImportBatch(first.batchId)).toEqual({
-      committed: 2,
-      skippedDup: 0,
-      excluded: 0,
-      committedSumCents: 1550,
-    });
-    const late = await client.stageStatement({ accountId: 'chk1', filename: 'july.csv', text: STATEMENT });
-    expect(late.autoDupCount).toBe(2);
-    expect(await client.commitImportBatch(early.batchId)).toMatchObject({ committed: 0, skippedDup: 2 });
-    await expect(client.commitImportBatch(first.batchId)).rejects.toThrow('Batch is committed, not staged');
+    await stagedAndCommitted(client);
     expect(await client.verifyImportLog()).toEqual({ ok: true, badSeq: null });
     client.memory.log[1]!.detail = '{}';
     expect(await client.verifyImportLog()).toEqual({ ok: false, badSeq: 2 });
-  });
-
-  it('counts in a rollback check only the committed entries still in the register', async () => {
-    const client = new MockClient();
-    const batchId = await stagedAndCommitted(client);
-    const [coffee, refund] = (await client.listTransactions('chk1')).filter((t) => t.importId !== null);
-    await client.deleteTransaction(coffee!.id);
-    await client.updateTransaction(refund!.id, { cleared: false });
-    expect(await client.rollbackImportBatch(batchId, 'check')).toEqual({
-      totalCommitted: 1,
-      modifiedRows: [{ id: refund!.id, date: '2026-07-21', descr: 'Refund', amountCents: 2000 }],
-    });
-    expect(await client.rollbackImportBatch(batchId, 'keep-edited')).toEqual({ deleted: 0, kept: 1 });
   });
 
   it('deletes an account together with its rules, reconciliations and import batches', async () => {

@@ -29,6 +29,7 @@ import type {
   StockLot,
 } from '../model/records';
 import { sampleData, sampleHistory } from '../model/sample-data';
+import { signedAmount } from '../model/signed-amount';
 import type { DataClient } from '../store/data-client';
 import type { LogVerification } from '../store/import/log';
 import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import/pipeline';
@@ -49,10 +50,6 @@ function upsertInto<T extends { id: string }>(list: T[], record: T): string {
 function removeFrom<T extends { id: string }>(list: T[], id: string): void {
   const at = list.findIndex((item) => item.id === id);
   if (at >= 0) list.splice(at, 1);
-}
-
-function signedCents(entry: Pick<BankTransaction, 'type' | 'amountCents'>): number {
-  return entry.type === 'credit' ? entry.amountCents : -entry.amountCents;
 }
 
 /**
@@ -180,8 +177,8 @@ export class MockClient implements DataClient {
       let balance = account.openingBalanceCents;
       let cleared = account.openingBalanceCents;
       for (const entry of this.memory.txns[account.id] ?? []) {
-        balance += signedCents(entry);
-        if (entry.cleared) cleared += signedCents(entry);
+        balance += signedAmount(entry);
+        if (entry.cleared) cleared += signedAmount(entry);
       }
       return { accountId: account.id, balanceCents: balance, clearedBalanceCents: cleared };
     });

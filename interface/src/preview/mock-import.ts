@@ -15,15 +15,12 @@ import type {
   StageInput,
   StageResult,
 } from '../store/import/pipeline';
+import { batchInStatus, planCommit, requireNoOpenIssues, rollbackDeletes, signedSum, stagedDisposition } from '../store/import/rules';
 import { idOrNew, nowIso } from '../store/record-fields';
 import { parseStatement } from '../store/statements';
 import type { MockMemory, StagedRow } from './mock-memory';
 
 const DAY_MS = 86_400_000;
-
-function signed(entry: { type: string; amountCents: number }): number {
-  return entry.type === 'credit' ? entry.amountCents : -entry.amountCents;
-}
 
 /** Appends a register entry the way the Store's `addTransaction` stores it; returns its id. */
 export function addEntry(m: MockMemory, input: NewTransaction): string {
@@ -58,10 +55,7 @@ function appendLog<E extends ImportLogEvent>(m: MockMemory, event: E, batchId: s
 }
 
 function batchOrFail(m: MockMemory, batchId: string, wanted: ImportBatchSummary['status']): ImportBatchSummary {
-  const batch = m.batches.find((b) => b.id === batchId);
-  if (!batch) throw new Error('Batch not found');
-  if (batch.status !== wanted) throw new Error(`Batch is ${batch.status}, not ${wanted}`);
-  return batch;
+  return batchInStatus(m.batches.find((b) => b.id === batchId), wanted);
 }
 
 function openIssueCount(m: MockMemory, batchId: string): number {
@@ -83,10 +77,10 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
     type,
     amountCents,
     importId,
-    disposition: present.has(importId) ? 'auto_dup' : 'include',
+    disposition: stagedDisposition(importId, present),
     committedTxnId: null,
   }));
-  const parsedSumCents = rows.reduce((sum, row) => sum + signed(row), 0);
+  const parsedSumCents = signedSum(rows);
   const autoDupCount = rows.filter((row) => row.disposition === 'auto_dup').length;
   for (const issue of parsed.issues) {
     m.issues.push({
@@ -156,26 +150,15 @@ export function resolveImportIssue(m: MockMemory, issueId: string, resolution: I
 
 export function commitImportBatch(m: MockMemory, batchId: string): CommitResult {
   const batch = batchOrFail(m, batchId, 'staged');
-  const open = openIssueCount(m, batchId);
-  if (open > 0) throw new Error(`${open} unresolved issue${open === 1 ? '' : 's'} — review before committing`);
-  const present = importIdsOf(m, batch.accountId);
-  let committed = 0;
-  let skippedDup = 0;
-  let excluded = 0;
-  let committedSumCents = 0;
-  for (const row of m.staged.get(batchId) ?? []) {
-    if (row.disposition === 'exclude') {
-      excluded++;
-    } else if (row.disposition === 'auto_dup' || present.has(row.importId)) {
-      row.disposition = 'auto_dup';
-      skippedDup++;
-    } else {
-      const { date, descr, memo, type, amountCents, importId } = row;
-      row.committedTxnId = addEntry(m, { accountId: batch.accountId, date, descr, memo, type, amountCents, importId, cleared: true });
-      committed++;
-      committedSumCents += signed(row);
-    }
+  requireNoOpenIssues(openIssueCount(m, batchId));
+  const plan = planCommit(m.staged.get(batchId) ?? [], importIdsOf(m, batch.accountId));
+  for (const row of plan.newDuplicates) row.disposition = 'auto_dup';
+  for (const row of plan.toCommit) {
+    const { date, descr, memo, type, amountCents, importId } = row;
+    row.committedTxnId = addEntry(m, { accountId: batch.accountId, date, descr, memo, type, amountCents, importId, cleared: true });
   }
+  const { skippedDup, excluded, committedSumCents } = plan;
+  const committed = plan.toCommit.length;
   Object.assign(batch, {
     status: 'committed',
     committedCount: committed,
@@ -214,8 +197,8 @@ export function rollbackImportBatch(m: MockMemory, batchId: string, mode: Rollba
   const doomed = new Set<string>();
   let kept = 0;
   for (const entry of entries) {
-    if (mode === 'keep-edited' && m.modified.has(entry.id)) kept++;
-    else doomed.add(entry.id);
+    if (rollbackDeletes(mode, m.modified.has(entry.id))) doomed.add(entry.id);
+    else kept++;
   }
   const register = m.txns[batch.accountId];
   if (register) m.txns[batch.accountId] = register.filter((t) => !doomed.has(t.id));

@@ -13,9 +13,8 @@ import type {
 } from '../model/records';
 import type { ImportLogEvent } from '../store/import/log';
 import type { ImportBatchSummary, ImportIssue } from '../store/import/pipeline';
+import type { Disposition } from '../store/import/rules';
 import type { StatementEntry } from '../store/statements';
-
-export type Disposition = 'include' | 'auto_dup' | 'exclude';
 
 /** One statement entry waiting in a batch, and the register entry it became, if any. */
 export interface StagedRow extends Omit<StatementEntry, 'sourceRow' | 'rawText'> {

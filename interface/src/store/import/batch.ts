@@ -1,6 +1,7 @@
 // Reading a batch at the start of an operation, with the messages the user sees when it
 // cannot go ahead.
 import type { SqlConnection } from '../../db/sql';
+import { batchInStatus } from './rules';
 import type { BatchStatus } from './types';
 
 export interface BatchRow {
@@ -16,9 +17,7 @@ export async function requireBatch(tx: SqlConnection, batchId: string, expected:
     `SELECT id, account_id AS accountId, status, parsed_count AS parsedCount FROM import_batch WHERE id = ?`,
     [batchId],
   );
-  if (!batch) throw new Error('Batch not found');
-  if (batch.status !== expected) throw new Error(`Batch is ${batch.status}, not ${expected}`);
-  return batch;
+  return batchInStatus(batch, expected);
 }
 
 /** The import ids already on an account's register entries. */

@@ -2,10 +2,10 @@
 import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
 import { chunksFor, forIdChunks, insertRows, placeholders } from '../bulk-sql';
 import { newId, nowIso } from '../record-fields';
-import { signedAmount } from '../statements/amounts';
 import type { StatementEntry } from '../statements/types';
 import { registerImportIds, requireBatch } from './batch';
 import { appendImportLog } from './log';
+import { planCommit, requireNoOpenIssues, type Disposition } from './rules';
 import type { CommitResult } from './types';
 
 const REGISTER_COLUMNS = [
@@ -14,15 +14,11 @@ const REGISTER_COLUMNS = [
 
 type StagedRow = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'> & {
   id: string;
-  disposition: 'include' | 'exclude' | 'auto_dup';
+  disposition: Disposition;
 };
 
 /** The check failed: what landed in the register is not what the batch says it committed. */
 class SumMismatch extends Error {}
-
-function unresolvedMessage(count: number): string {
-  return `${count} unresolved ${count === 1 ? 'issue' : 'issues'} — review before committing`;
-}
 
 /**
  * Writes a staged batch's included rows into the register as cleared entries, skipping rows
@@ -52,7 +48,7 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
     "SELECT COUNT(*) AS open FROM import_issue WHERE batch_id = ? AND resolution = 'open'",
     [batchId],
   );
-  if (open > 0) throw new Error(unresolvedMessage(open));
+  requireNoOpenIssues(open);
 
   const staged = await tx.select<StagedRow>(
     `SELECT id, date, descr, memo, type, amount_cents AS amountCents, import_id AS importId, disposition
@@ -62,29 +58,22 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   const inRegister = await registerImportIds(tx, batch.accountId);
   const committedAt = nowIso();
 
-  let excluded = 0;
-  let skippedDup = 0;
-  let committedSumCents = 0;
-  // Rows found in the register only now: marked so the batch shows why they were skipped.
-  const newDuplicates: string[] = [];
+  const { toCommit, newDuplicates, excluded, skippedDup, committedSumCents } = planCommit(staged, inRegister);
   const entries: SqlValue[][] = [];
   const links: [stagedId: string, txnId: string][] = [];
-  for (const row of staged) {
-    if (row.disposition === 'exclude') {
-      excluded++;
-    } else if (row.disposition === 'auto_dup' || inRegister.has(row.importId)) {
-      if (row.disposition !== 'auto_dup') newDuplicates.push(row.id);
-      skippedDup++;
-    } else {
-      const txnId = newId();
-      entries.push([txnId, batch.accountId, row.date, row.descr, row.memo, row.type, row.amountCents, 1, committedAt, row.importId]);
-      links.push([row.id, txnId]);
-      committedSumCents += signedAmount(row);
-    }
+  for (const row of toCommit) {
+    const txnId = newId();
+    entries.push([txnId, batch.accountId, row.date, row.descr, row.memo, row.type, row.amountCents, 1, committedAt, row.importId]);
+    links.push([row.id, txnId]);
   }
   const committed = entries.length;
 
-  await forIdChunks(tx, newDuplicates, (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup' WHERE id IN ${ids}`);
+  // Rows found in the register only now: marked so the batch shows why they were skipped.
+  await forIdChunks(
+    tx,
+    newDuplicates.map((row) => row.id),
+    (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup' WHERE id IN ${ids}`,
+  );
   await insertRows(tx, 'bank_transaction', REGISTER_COLUMNS, entries);
   for (const chunk of chunksFor(links, 2)) {
     await tx.execute(

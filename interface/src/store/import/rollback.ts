@@ -3,6 +3,7 @@ import { withTransaction, type SqlConnection } from '../../db/sql';
 import { forIdChunks } from '../bulk-sql';
 import { requireBatch } from './batch';
 import { appendImportLog } from './log';
+import { rollbackDeletes } from './rules';
 import type { ModifiedRow, RollbackCheck, RollbackMode, RollbackResult } from './types';
 
 interface CommittedEntry extends ModifiedRow {
@@ -47,9 +48,7 @@ export async function rollbackImportBatch(
     await requireBatch(tx, batchId, 'committed');
     // Read under the write lock, so an edit made just before cannot be deleted as unedited.
     const entries = await committedEntries(tx, batchId);
-    const toDelete = entries
-      .filter((entry) => mode !== 'keep-edited' || entry.modifiedAt === null)
-      .map((entry) => entry.id);
+    const toDelete = entries.filter((entry) => rollbackDeletes(mode, entry.modifiedAt !== null)).map((entry) => entry.id);
     await forIdChunks(tx, toDelete, (ids) => `DELETE FROM bank_transaction WHERE id IN ${ids}`);
     await tx.execute("UPDATE import_batch SET status = 'rolled_back' WHERE id = ?", [batchId]);
     const result = { deleted: toDelete.length, kept: entries.length - toDelete.length };

@@ -4,10 +4,10 @@ import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql
 import { insertRows } from '../bulk-sql';
 import { sha256Hex, textToBase64, utf8ByteLength } from '../hashing';
 import { newId, nowIso } from '../record-fields';
-import { signedAmount } from '../statements/amounts';
 import { parseStatement } from '../statements/parse-statement';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
+import { signedSum, stagedDisposition } from './rules';
 import type { StageInput, StageResult } from './types';
 
 const STAGED_COLUMNS = [
@@ -25,12 +25,12 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
   const batchId = newId();
   const createdAt = nowIso();
   const existing = await registerImportIds(db, input.accountId);
-  const parsedSumCents = parsed.entries.reduce((sum, entry) => sum + signedAmount(entry), 0);
+  const parsedSumCents = signedSum(parsed.entries);
 
   let autoDupCount = 0;
   const stagedRows: SqlValue[][] = parsed.entries.map((entry) => {
-    const duplicate = existing.has(entry.importId);
-    if (duplicate) autoDupCount++;
+    const disposition = stagedDisposition(entry.importId, existing);
+    if (disposition === 'auto_dup') autoDupCount++;
     return [
       newId(),
       batchId,
@@ -42,7 +42,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
       entry.type,
       entry.amountCents,
       entry.importId,
-      duplicate ? 'auto_dup' : 'include',
+      disposition,
     ];
   });
   // Issues keep only what the reviewer reads; their line and raw text are in the detail.

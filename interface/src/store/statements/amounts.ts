@@ -42,8 +42,3 @@ export function signedCentsOf(amount: number): number {
 export function entryTypeOf(amount: number): EntryType {
   return amount < 0 ? 'debit' : 'credit';
 }
-
-/** Credits count positive, debits negative. */
-export function signedAmount(entry: { type: EntryType; amountCents: number }): number {
-  return entry.type === 'debit' ? -entry.amountCents : entry.amountCents;
-}

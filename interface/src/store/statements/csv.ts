@@ -1,5 +1,6 @@
 // Comma-separated statements: columns found by their header names, one entry per data line.
-import { centsOf, entryTypeOf, parseStatementAmount, signedAmount, signedCentsOf } from './amounts';
+import { signedAmount } from '../../model/signed-amount';
+import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { inferDateOrder, parseStatementDate } from './dates';
 import { numberedLines } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';

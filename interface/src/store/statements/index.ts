@@ -4,5 +4,5 @@ export { parseOfx } from './ofx';
 export { parseQif } from './qif';
 export { parseCsv, splitCsvLine, CSV_COLUMNS_MISSING } from './csv';
 export { inferDateOrder, parseStatementDate } from './dates';
-export { parseStatementAmount, signedAmount } from './amounts';
+export { parseStatementAmount } from './amounts';
 export type * from './types';

@@ -1,5 +1,6 @@
 // OFX and QFX statements, in both the SGML form (values ended by the line) and the XML form.
-import { centsOf, entryTypeOf, parseStatementAmount, signedAmount, signedCentsOf } from './amounts';
+import { signedAmount } from '../../model/signed-amount';
+import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { NO_DESCRIPTION } from './row-ids';
 import type { StatementEntry, StatementIssue, StatementReading } from './types';
 

@@ -1,0 +1,76 @@
+// The rules of statement import that do not depend on where batches are kept: which status an
+// operation needs, when a commit may go ahead, what staging and a commit do with each row, and
+// what a rollback deletes. The Store and the preview store both follow them, with the same
+// messages.
+import type { EntryType } from '../../model/records';
+import { signedAmount } from '../../model/signed-amount';
+import type { BatchStatus, RollbackMode } from './types';
+
+/** What becomes of a staged row at commit: written, skipped as a duplicate, or left out. */
+export type Disposition = 'include' | 'auto_dup' | 'exclude';
+
+/** A staged row as the commit reads it. */
+export interface StagedRowFacts {
+  disposition: Disposition;
+  importId: string;
+  type: EntryType;
+  amountCents: number;
+}
+
+/** The batch, or the failure a user reads when it is missing or not in the status the operation needs. */
+export function batchInStatus<B extends { status: BatchStatus }>(batch: B | undefined, expected: BatchStatus): B {
+  if (!batch) throw new Error('Batch not found');
+  if (batch.status !== expected) throw new Error(`Batch is ${batch.status}, not ${expected}`);
+  return batch;
+}
+
+/** A batch is committed only once every issue is resolved; the failure names how many are open. */
+export function requireNoOpenIssues(open: number): void {
+  if (open > 0) throw new Error(`${open} unresolved ${open === 1 ? 'issue' : 'issues'} — review before committing`);
+}
+
+/** The sum of entries' signed amounts, in cents. */
+export function signedSum(entries: readonly { type: EntryType; amountCents: number }[]): number {
+  return entries.reduce((sum, entry) => sum + signedAmount(entry), 0);
+}
+
+/** How a parsed entry is staged: as a duplicate when its import id is already in the register. */
+export function stagedDisposition(importId: string, inRegister: ReadonlySet<string>): Disposition {
+  return inRegister.has(importId) ? 'auto_dup' : 'include';
+}
+
+/** What a commit does with a batch's rows. */
+export interface CommitPlan<R> {
+  /** Rows to write into the register as cleared entries, in staging order. */
+  toCommit: R[];
+  /** Rows staged as included whose import id reached the register since: now duplicates. */
+  newDuplicates: R[];
+  excluded: number;
+  skippedDup: number;
+  committedSumCents: number;
+}
+
+/**
+ * Sorts a batch's rows for its commit: excluded rows stay out, rows staged as duplicates or
+ * whose import id is in the register by now are skipped, and every other row is written.
+ */
+export function planCommit<R extends StagedRowFacts>(rows: readonly R[], inRegister: ReadonlySet<string>): CommitPlan<R> {
+  const plan: CommitPlan<R> = { toCommit: [], newDuplicates: [], excluded: 0, skippedDup: 0, committedSumCents: 0 };
+  for (const row of rows) {
+    if (row.disposition === 'exclude') {
+      plan.excluded++;
+    } else if (row.disposition === 'auto_dup' || inRegister.has(row.importId)) {
+      if (row.disposition !== 'auto_dup') plan.newDuplicates.push(row);
+      plan.skippedDup++;
+    } else {
+      plan.toCommit.push(row);
+      plan.committedSumCents += signedAmount(row);
+    }
+  }
+  return plan;
+}
+
+/** Whether a rollback deletes a committed entry: "keep-edited" spares entries edited since the commit. */
+export function rollbackDeletes(mode: Exclude<RollbackMode, 'check'>, editedSinceCommit: boolean): boolean {
+  return mode !== 'keep-edited' || !editedSinceCommit;
+}
