@@ -2,7 +2,8 @@
 // never one above. Shared types sit at the bottom (model/) so that the engine, the Store, the
 // exchange formats and the preview store can all use them without reaching up into each other;
 // pages sit at the top, and only the app's Root composes them. Pages reach the data through the
-// app: outside their tests they import nothing from the backends (preview/ and db/).
+// app: outside their tests they import nothing from the backends (preview/ and db/). A page
+// imports nothing from another page; what two pages share belongs lower down.
 //
 // Run: node scripts/check-imports.mjs [src folder]; exits 1 and lists every import that points up.
 import { readdirSync, readFileSync } from 'node:fs';
@@ -49,6 +50,11 @@ export function relativeSpecifiers(text) {
   return [...found];
 }
 
+/** The page a path under pages/ belongs to: its folder, or its own name for a file beside them. */
+function pageOf(path) {
+  return path.split('/')[1].replace(/\.[^.]+$/, '');
+}
+
 /**
  * Why `file` (relative to src/) may not import `specifier`, or null when it may. A file
  * outside every layer and a target outside src/ are reported too, so a new folder is placed in
@@ -60,6 +66,9 @@ export function importProblem(file, specifier) {
   const target = relative('.', join(dirname(file), specifier)).split(sep).join('/');
   const to = layerOf(target);
   if (to === null) return `${file} imports ${specifier}, which is in no layer`;
+  if (from === 'pages' && to === 'pages' && pageOf(file) !== pageOf(target)) {
+    return `${file} imports ${specifier}: a page imports nothing from another page`;
+  }
   if (LAYERS.indexOf(to) <= LAYERS.indexOf(from)) {
     if (!BYPASSED[from]?.includes(to) || TEST_FILE.test(file)) return null;
     return `${file} imports ${specifier}: ${from}/ reaches ${to}/ only through app/`;

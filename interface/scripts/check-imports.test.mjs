@@ -34,6 +34,9 @@ describe('the import-direction check', () => {
     ['db/shell-db.ts', '../main', 'db/ may not import from main/'],
     ['pages/overview/OverviewPage.tsx', '../../preview/sample-data', 'pages/ reaches preview/ only through app/'],
     ['pages/banking/BankingPage.tsx', '../../db/shell-db', 'pages/ reaches db/ only through app/'],
+    ['pages/plan/summary/SummaryCard.tsx', '../plan-figures', null],
+    ['pages/plan/PlanPage.tsx', '../goals/goal-figures', 'a page imports nothing from another page'],
+    ['pages/goals/GoalsPage.tsx', '../PlaceholderPage', 'a page imports nothing from another page'],
     ['tools/gen.ts', '../model/records', 'tools/gen.ts is in no layer'],
     ['model/records.ts', '../../vite.config', 'which is in no layer'],
   ])('%s importing %s', (file, specifier, problem) => {
