@@ -1,67 +1,110 @@
 import { describe, expect, it } from 'vitest';
-import {
-  gapText,
-  historyChangeText,
-  markerLabelX,
-  planHeading,
-  readinessText,
-  registerAccountsText,
-  stockGainText,
-} from './overview-figures';
+import type { AppData } from '../../app/app-data';
+import { simulatePlan } from '../../engine/monte-carlo';
+import { buildPlanInput } from '../../engine/plan-input';
+import { projectPlan } from '../../engine/projection';
+import { defaultBackupDocument } from '../../model/backup-document';
+import type { PlanDocument } from '../../model/plan-document';
+import type { Goal } from '../../model/records';
+import { accountLines, goalLines, historySeries, overviewFigures } from './overview-figures';
+import type { OverviewApp } from './overview-app';
 
-describe('readiness tile', () => {
-  it.each([
-    [0.85, 'On track', 'good', '85% of simulated futures last to 95'],
-    [0.7, 'Close', 'warn', '70% of simulated futures last to 95'],
-    [0.699, 'Behind', 'bad', '70% of simulated futures last to 95'],
-  ])('a success rate of %s reads %s', (success, value, tone, sub) => {
-    expect(readinessText(true, success, 95)).toEqual({ value, tone, sub });
+function dataWith(edit: (data: AppData) => void = () => {}): AppData {
+  const { currency, profile, assumptions, socialSecurity, otherIncome } = defaultBackupDocument();
+  const doc: PlanDocument = {
+    currency,
+    profile,
+    assumptions,
+    socialSecurity,
+    otherIncome,
+    accounts: { pension: { monthlyBenefit: 0, startAge: 65, colaPct: 0, label: 'Pension' } },
+  };
+  const data: AppData = { doc, bankAccounts: [], txns: {}, stocks: [], goals: [], customs: [], events: [], snapshots: [] };
+  edit(data);
+  return data;
+}
+
+/** The app slice as the state derives it: plan input, rows and a seeded simulation. */
+function appFor(data: AppData): OverviewApp {
+  const planInput = buildPlanInput(data);
+  return {
+    data,
+    planInput,
+    rows: projectPlan(planInput, 2026),
+    quick: simulatePlan(planInput, 2026, 50) ?? null,
+    baseYear: 2026,
+    importBackup: async () => {},
+  };
+}
+
+describe('overview figures', () => {
+  it('caps a plan-to age of 100000 at a lifetime and scales the chart without spreading series', () => {
+    const figures = overviewFigures(
+      appFor(
+        dataWith((d) => {
+          d.doc.assumptions.horizonAge = 100000;
+          d.doc.assumptions.retireSpending = 40000;
+          d.customs = [{ id: 'a', label: 'IRA', kind: 'traditional', balance: 500000, contribution: 0, employerMatch: 0 }];
+        }),
+      ),
+    );
+    expect([figures.planYears, figures.lastAge, figures.retirementIndex]).toEqual([74, 120, 15]);
+    expect(figures.chartScale).toBeGreaterThan(500000);
+    expect(figures.success).toBeGreaterThanOrEqual(0);
   });
 
-  it('says why there is no figure yet', () => {
-    expect(readinessText(false, 0.9, 95).value).toBe('Not set up');
-    expect(readinessText(true, undefined, 95)).toEqual({ value: 'Checking…', sub: 'running futures', tone: 'muted' });
+  it('has no years, an undetermined gap and the plan-to age as last age when it is below the age', () => {
+    const figures = overviewFigures(
+      appFor(
+        dataWith((d) => {
+          d.doc.assumptions.horizonAge = 40;
+          d.doc.assumptions.retireSpending = 40000;
+        }),
+      ),
+    );
+    expect([figures.planYears, figures.lastAge, figures.retirementIndex, figures.gap, figures.success, figures.chartScale]).toEqual([
+      0, 40, 0, undefined, undefined, 1,
+    ]);
+  });
+
+  it('draws the history against its largest value, or 1, for a history of any length', () => {
+    const day = (netWorthCents: number) => ({ date: '2026-01-01', netWorthCents });
+    expect(historySeries({ snapshots: [day(-50_000), day(0)] })).toEqual({ values: [-500, 0], scale: 1 });
+    const long = Array.from({ length: 300_000 }, (_, i) => day(i * 100));
+    expect(historySeries({ snapshots: long }).scale).toBe(299_999);
   });
 });
 
-describe('gap tile', () => {
-  it.each([
-    [false, 5000, '—', 'needs retirement spending on the Plan tab'],
-    [true, undefined, '—', 'spending vs guaranteed income at retirement'],
-    [true, 12345.6, '$12,346/yr', "today's $ not covered by SS + pension at 62 — filled from savings"],
-    [true, 0, 'None', 'SS + pension cover spending at 62'],
-  ])('spending set %s, gap %s', (spendingSet, gap, value, sub) => {
-    expect(gapText(spendingSet, gap, 62)).toEqual({ value, sub });
-  });
-});
-
-describe('tile texts', () => {
-  it('writes a loss with a true minus sign and its percentage with a hyphen', () => {
-    expect(stockGainText(-120, -12)).toBe('\u2212$120 (-12.0%)');
-    expect(stockGainText(0, 0)).toBe('+$0 (+0.0%)');
-    expect(stockGainText(22540, 34.5864)).toBe('+$22,540 (+34.6%)');
-  });
-
-  it('counts register accounts in the singular only for one', () => {
-    expect([0, 1, 2].map(registerAccountsText)).toEqual(['0 register accounts', '1 register account', '2 register accounts']);
+describe('accounts and goals', () => {
+  it('lists retirement accounts with money, the pension, then every bank account, each in its own currency', () => {
+    const data = dataWith((d) => {
+      d.customs = [
+        { id: 'a', label: 'Roth IRA', kind: 'roth', balance: 0, contribution: 0, employerMatch: 0 },
+        { id: 'b', label: 'ISA', kind: 'taxable', balance: 2000, contribution: 0, employerMatch: 0, currency: 'GBP' },
+      ];
+      d.doc.accounts.pension = { monthlyBenefit: 850, startAge: 65, colaPct: 0, label: '' };
+      d.bankAccounts = [{ id: 'c', type: 'Checking', name: 'Everyday', openingBalanceCents: 10_050 }];
+      d.txns = { c: [{ id: 't', accountId: 'c', date: '2026-01-02', descr: '', memo: '', type: 'debit', amountCents: 50, cleared: false, importId: null }] };
+    });
+    expect(accountLines(data)).toEqual([
+      { key: 'c-b', label: 'ISA', sub: 'taxable', value: '£2,000' },
+      { key: 'pension', label: 'Pension', sub: 'from age 65', value: '$850/mo' },
+      { key: 'b-c', label: 'Everyday', sub: 'checking', value: '$100.00' },
+    ]);
   });
 
-  it('names the plan after the household', () => {
-    const partner = { enabled: true, name: 'Teo', age: 45, ssMonthly: 0, ssClaimAge: 67 };
-    const profile = { name: 'Marla', age: 47, retirementAge: 62, annualIncome: 0, partner };
-    expect(planHeading(profile)).toBe('Marla & Teo · joint plan');
-    expect(planHeading({ ...profile, name: '', partner: { ...partner, name: '' } })).toBe('You & partner · joint plan');
-    expect(planHeading({ ...profile, partner: { ...partner, enabled: false } })).toBe('Marla’s plan');
-    expect(planHeading({ ...profile, name: '', partner: { ...partner, enabled: false } })).toBe('Your plan');
-  });
-
-  it('keeps the retirement label inside the chart', () => {
-    expect(markerLabelX(720)).toBe(728);
-    expect(markerLabelX(720.1)).toBeCloseTo(588.1);
-  });
-
-  it('writes the history change with its sign', () => {
-    expect(historyChangeText(100_000, 50_000, '2026-01-01')).toBe('\u2212$500 since 2026-01-01');
-    expect(historyChangeText(100_000, 100_000, '2026-01-01')).toBe('+$0 since 2026-01-01');
+  it('fills each goal bar up to 100 %, alternating good and bad', () => {
+    const goal = (id: string, currentCents: number, targetCents: number): Goal => ({
+      id,
+      label: id,
+      currentCents,
+      targetCents,
+      deadlineYear: 2030,
+    });
+    expect(goalLines({ goals: [goal('car', 150_000, 600_000), goal('roof', 900_000, 600_000), goal('trip', 5_000, 0)] })).toEqual([
+      { key: 'car', label: 'car', amounts: '$1,500 / $6,000', progress: 25, tone: 'good' },
+      { key: 'roof', label: 'roof', amounts: '$9,000 / $6,000', progress: 100, tone: 'bad' },
+      { key: 'trip', label: 'trip', amounts: '$50 / $0', progress: 0, tone: 'good' },
+    ]);
   });
 });

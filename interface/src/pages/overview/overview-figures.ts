@@ -1,28 +1,22 @@
-// The Overview's figures and texts, computed from the app state at every redraw. Kept apart
-// from the components so the states of each tile can be checked without drawing them.
+// The Overview's figures, computed from the app state at every redraw. Kept apart from the
+// cards so every state of every tile, chart and list can be checked without drawing it.
+import type { AppData } from '../../app/app-data';
+import { seriesMax } from '../../engine/chart-paths';
 import { amountOrZero, currenciesWithoutRate, toHome } from '../../engine/currency';
-import { formatHomeMoney } from '../../engine/money-format';
+import { goalProgress } from '../../engine/goal-progress';
+import { formatHomeMoney, formatMoney, formatMoneyExact } from '../../engine/money-format';
 import { registerBalance } from '../../engine/net-worth';
-import type { Profile } from '../../model/plan-document';
 import { firstShortfall, type ProjectionRow } from '../../engine/projection';
 import { retirementGap } from '../../engine/retirement-gap';
-import type { App } from '../../app/app-data';
+import { retirementIndex } from '../../engine/retirement-index';
+import type { OverviewApp } from './overview-app';
 
 export const CHART_WIDTH = 860;
 export const PROJECTION_HEIGHT = 170;
 export const HISTORY_HEIGHT = 120;
-// The retirement label is about 124 units wide; past this point it flips to the marker's left.
-const LABEL_FLIP_X = CHART_WIDTH - 140;
-
-export type Tone = 'good' | 'warn' | 'bad' | 'muted';
-
-export interface TileText {
-  value: string;
-  sub: string;
-  tone?: Tone;
-}
 
 export interface OverviewFigures {
+  netWorth: number;
   retirementSavings: number;
   bankTotal: number;
   stockValue: number;
@@ -31,16 +25,20 @@ export interface OverviewFigures {
   missingRates: string[];
   spendingSet: boolean;
   freshStart: boolean;
+  /** Number of projection years; 0 when the plan-to age is not above the age. */
+  planYears: number;
   firstShort: ProjectionRow | undefined;
   success: number | undefined;
   retirementIndex: number;
   retirementYear: number;
   gap: number | undefined;
   chartScale: number;
+  /** The age the projection reaches: the plan-to age, or less when a lifetime ends first. */
+  lastAge: number;
 }
 
 /** Every figure the page shows, in home-currency units. */
-export function overviewFigures(app: App): OverviewFigures {
+export function overviewFigures(app: OverviewApp): OverviewFigures {
   const { data, rows, quick, planInput, baseYear } = app;
   const { doc } = data;
   const retirementSavings = data.customs.reduce((sum, a) => sum + toHome(doc, a.balance, a.currency), 0);
@@ -55,8 +53,8 @@ export function overviewFigures(app: App): OverviewFigures {
   const stockGain = stockValue - stockCost;
   const spendingSet = doc.assumptions.retireSpending > 0;
   const { age, retirementAge } = doc.profile;
-  const retirementIndex = rows.length === 0 ? 0 : Math.min(Math.max(retirementAge - age, 0), rows.length - 1);
   return {
+    netWorth: retirementSavings + bankTotal + stockValue,
     retirementSavings,
     bankTotal,
     stockValue,
@@ -68,67 +66,76 @@ export function overviewFigures(app: App): OverviewFigures {
       !spendingSet &&
       retirementSavings + bankTotal + stockValue === 0 &&
       Object.values(data.txns).every((list) => list.length === 0),
+    planYears: rows.length,
     firstShort: firstShortfall(rows),
     success: quick?.success,
-    retirementIndex,
+    retirementIndex: retirementIndex(doc.profile, rows.length),
     retirementYear: baseYear + retirementAge - age,
     gap: retirementGap(rows, planInput),
-    chartScale: Math.max(1, ...rows.map((r) => r.total), ...(quick ? quick.p90 : [])),
+    chartScale: seriesMax([rows.map((r) => r.total), quick ? quick.p90 : []]),
+    lastAge: rows.at(-1)?.age ?? doc.assumptions.horizonAge,
   };
 }
 
-/** "Marla & Teo · joint plan", "Marla’s plan" or "Your plan". */
-export function planHeading(profile: Profile): string {
-  if (profile.partner?.enabled) return `${profile.name || 'You'} & ${profile.partner.name || 'partner'} · joint plan`;
-  return profile.name ? `${profile.name}’s plan` : 'Your plan';
+/** Net worth per recorded day in units, and the scale of its chart. */
+export function historySeries(data: Pick<AppData, 'snapshots'>): { values: number[]; scale: number } {
+  const values = data.snapshots.map((s) => s.netWorthCents / 100);
+  return { values, scale: seriesMax([values]) };
 }
 
-/** The readiness tile: whether the simulated futures last to the horizon. */
-export function readinessText(spendingSet: boolean, success: number | undefined, horizonAge: number): TileText {
-  if (!spendingSet) return { value: 'Not set up', sub: 'set retirement spending on the Plan tab to run this check', tone: 'muted' };
-  if (success === undefined) return { value: 'Checking…', sub: 'running futures', tone: 'muted' };
-  const sub = `${Math.round(success * 100)}% of simulated futures last to ${horizonAge}`;
-  if (success >= 0.85) return { value: 'On track', sub, tone: 'good' };
-  if (success >= 0.7) return { value: 'Close', sub, tone: 'warn' };
-  return { value: 'Behind', sub, tone: 'bad' };
+export interface AccountLine {
+  key: string;
+  label: string;
+  sub: string;
+  value: string;
 }
 
-/** The gap tile: spending at retirement not covered by Social Security and the pension. */
-export function gapText(spendingSet: boolean, gap: number | undefined, retirementAge: number): TileText {
-  if (!spendingSet) return { value: '—', sub: 'needs retirement spending on the Plan tab' };
-  if (gap === undefined) return { value: '—', sub: 'spending vs guaranteed income at retirement' };
-  if (gap > 0) {
-    return {
-      value: `${formatHomeMoney(gap)}/yr`,
-      sub: `today's $ not covered by SS + pension at ${retirementAge} — filled from savings`,
-    };
+/** The rows of the accounts card, each in its own currency, unconverted. */
+export function accountLines(data: AppData): AccountLine[] {
+  const home = data.doc.currency;
+  const lines: AccountLine[] = [];
+  for (const a of data.customs) {
+    if (!(a.balance > 0 || a.contribution > 0)) continue;
+    lines.push({ key: `c-${a.id}`, label: a.label, sub: a.kind, value: formatMoney(a.currency || home, a.balance) });
   }
-  return { value: 'None', sub: `SS + pension cover spending at ${retirementAge}` };
+  const pension = data.doc.accounts.pension;
+  if (pension.monthlyBenefit > 0) {
+    lines.push({
+      key: 'pension',
+      label: pension.label || 'Pension',
+      sub: `from age ${pension.startAge}`,
+      value: `${formatMoney(pension.currency || home, pension.monthlyBenefit)}/mo`,
+    });
+  }
+  for (const b of data.bankAccounts) {
+    lines.push({
+      key: `b-${b.id}`,
+      label: b.name,
+      sub: b.type.toLowerCase(),
+      value: formatMoneyExact(b.currency || home, registerBalance(data, b)),
+    });
+  }
+  return lines;
 }
 
-/** "+$1,200 (+12.0%)" or "−$120 (-12.0%)": the minus of the amount is a true minus sign. */
-export function stockGainText(gain: number, gainPct: number): string {
-  const sign = gain >= 0 ? '+' : '\u2212';
-  return `${sign}${formatHomeMoney(Math.abs(gain))} (${gainPct >= 0 ? '+' : ''}${gainPct.toFixed(1)}%)`;
+export interface GoalLine {
+  key: string;
+  label: string;
+  /** "$1,200 / $5,000" in the display currency. */
+  amounts: string;
+  /** Bar fill in percent, 0 to 100. */
+  progress: number;
+  /** The bars alternate colours by position: first, third … good; second, fourth … bad. */
+  tone: 'good' | 'bad';
 }
 
-/** "1 register account", "2 register accounts". */
-export function registerAccountsText(count: number): string {
-  return `${count} register account${count === 1 ? '' : 's'}`;
-}
-
-/** Where the retirement marker stands on the projection chart. */
-export function markerX(retirementIndex: number, rowCount: number): number {
-  return (retirementIndex / Math.max(1, rowCount - 1)) * CHART_WIDTH;
-}
-
-/** The label sits right of the marker unless that would run past the chart's edge. */
-export function markerLabelX(x: number): number {
-  return x > LABEL_FLIP_X ? x - 132 : x + 8;
-}
-
-/** "+$28,000 since 2026-05-01": the change over the recorded history. */
-export function historyChangeText(firstCents: number, lastCents: number, firstDate: string): string {
-  const change = (lastCents - firstCents) / 100;
-  return `${change >= 0 ? '+' : '\u2212'}${formatHomeMoney(Math.abs(change))} since ${firstDate}`;
+/** The rows of the goals card, in list order. */
+export function goalLines(data: Pick<AppData, 'goals'>): GoalLine[] {
+  return data.goals.map((goal, i) => ({
+    key: goal.id,
+    label: goal.label,
+    amounts: `${formatHomeMoney(goal.currentCents / 100)} / ${formatHomeMoney(goal.targetCents / 100)}`,
+    progress: goalProgress(goal.currentCents, goal.targetCents),
+    tone: i % 2 === 0 ? 'good' : 'bad',
+  }));
 }
