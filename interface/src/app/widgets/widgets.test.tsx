@@ -2,7 +2,7 @@
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/preact';
 import { useState } from 'preact/hooks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { Card, Chart, confirmAction, NumberField, StatusLine, Tile, Tiles } from '.';
+import { Card, Chart, confirmAction, NumberField, SelectField, StatusLine, Tile, Tiles } from '.';
 import { AGE, planToAge } from './number-rules';
 import { failedStatus, okStatus } from './status';
 
@@ -66,6 +66,16 @@ describe('NumberField', () => {
     expect([input.value, input.getAttribute('aria-invalid')]).toEqual(['100000', 'true']);
     view.rerender(<Harness value={Number.NaN} />);
     expect([input.value, input.getAttribute('aria-invalid')]).toEqual(['', 'true']);
+  });
+});
+
+describe('SelectField', () => {
+  it('hands the chosen option value to the handler', () => {
+    const onChange = vi.fn();
+    const options = [['USD', 'USD — US dollar $'], ['GBP', 'GBP — British pound £']] as const;
+    render(<SelectField label="Currency" value="USD" options={options} onChange={onChange} />);
+    fireEvent.change(screen.getByLabelText('Currency'), { target: { value: 'GBP' } });
+    expect(onChange).toHaveBeenCalledWith('GBP');
   });
 });
 
