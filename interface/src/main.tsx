@@ -1,7 +1,7 @@
 // Start-up: the theme before the first frame, then the backend, the load and the main screen.
 import { render } from 'preact';
 import './app/styles/index.css';
-import { AppState, failureText } from './app/app-state';
+import { AppState } from './app/app-state';
 import { chooseBackend } from './app/backend';
 import { Root } from './app/Root';
 import { preventFileDrop } from './app/prevent-file-drop';
@@ -23,7 +23,7 @@ async function start(root: HTMLElement): Promise<void> {
     const { client, native } = await chooseBackend();
     state = new AppState(client, native);
   } catch (failure) {
-    render(<Root state={null} startError={failureText(failure)} />, root);
+    render(<Root state={null} startError={failure} />, root);
     return;
   }
   // An edit made just before the window closes must still reach the database.

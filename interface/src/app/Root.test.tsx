@@ -8,6 +8,7 @@ import { Root } from './Root';
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();
+  vi.unstubAllGlobals();
 });
 
 async function shown(state: AppState): Promise<void> {
@@ -16,11 +17,36 @@ async function shown(state: AppState): Promise<void> {
 }
 
 describe('Root', () => {
-  it('shows the opening screen, then the reason a start failed', () => {
+  it('shows the opening screen, then the reason a start failed in plain words, with a way to try again', () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
     const view = render(<Root state={null} />);
     screen.getByText('Opening your plan…');
-    view.rerender(<Root state={null} startError="Error: no bridge" />);
-    screen.getByText('Something went wrong opening your data: Error: no bridge');
+    view.rerender(<Root state={null} startError={new TypeError('no bridge')} />);
+    screen.getByText('Something went wrong opening your data: something unexpected went wrong (the details are in the console)');
+    screen.getByRole('button', { name: 'Try again' });
+  });
+
+  it('names the launch backups folder the shell reports when the data file is not a database', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const requests: string[] = [];
+    vi.stubGlobal('__TALLOWMERE_SHELL__', true);
+    vi.stubGlobal('webkit', {
+      messageHandlers: {
+        tallowmere: {
+          postMessage: async (request: string) => {
+            requests.push(JSON.parse(request).command);
+            return { dataDir: '/data/tallowmere', backupDir: '/data/tallowmere/backups' };
+          },
+        },
+      },
+    });
+    const client = new MockClient();
+    client.listBankAccounts = () => Promise.reject(new Error('file is not a database'));
+    await shown(new AppState(client, true));
+    screen.getByText('Tallowmere could not open its data file.');
+    await screen.findByText(/the last ten are in \/data\/tallowmere\/backups\./);
+    screen.getByRole('button', { name: 'Try again' });
+    expect(requests).toEqual(['data_location']);
   });
 
   it('draws the header with the long date and the preview chip, and switches tabs', async () => {

@@ -11,22 +11,9 @@ import { SimulationsPage } from '../pages/simulations/SimulationsPage';
 import type { App } from './app-data';
 import type { AppState } from './app-state';
 import { Header } from './Header';
+import { OpeningScreen } from './OpeningScreen';
 import { TabBar } from './TabBar';
 import { TABS, type TabId } from './tabs';
-import { WordMark } from './WordMark';
-
-function OpeningScreen({ error }: { error: string | null }) {
-  return (
-    <div class="opening">
-      <WordMark />
-      {error === null ? (
-        <p>Opening your plan…</p>
-      ) : (
-        <p class="bad">Something went wrong opening your data: {error}</p>
-      )}
-    </div>
-  );
-}
 
 /** Only the active page exists; leaving a tab discards its page's local state. */
 function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (tab: TabId) => void }) {
@@ -54,13 +41,13 @@ function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (t
  * Draws whatever the state holds and redraws on every change. Before a backend exists there
  * is no state, only the opening screen or the reason the start failed.
  */
-export function Root({ state, startError = null }: { state: AppState | null; startError?: string | null }) {
+export function Root({ state, startError = null }: { state: AppState | null; startError?: unknown }) {
   const [, setVersion] = useState(0);
   const [tab, setTab] = useState<TabId>('overview');
   useEffect(() => state?.subscribe(() => setVersion((v) => v + 1)), [state]);
 
   const app = state?.app;
-  if (!state || !app) return <OpeningScreen error={state ? state.error : startError} />;
+  if (!state || !app) return <OpeningScreen failure={state ? state.openFailure : startError} />;
   return (
     <>
       <Header native={app.native} />

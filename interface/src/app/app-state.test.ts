@@ -91,13 +91,14 @@ describe('loading', () => {
     second.state.dispose();
   });
 
-  it('puts the failure text on the error screen when loading fails', async () => {
+  it('keeps the failure for the error screen when loading fails, its text in plain words', async () => {
     const client = new MockClient();
-    client.listGoals = () => Promise.reject(new Error('database tallowmere.db not loaded'));
+    const failure = new Error('file is not a database');
+    client.listGoals = () => Promise.reject(failure);
     const state = new AppState(client, false);
     await state.open();
     expect(state.app).toBeNull();
-    expect(state.error).toBe('Error: database tallowmere.db not loaded');
+    expect([state.openFailure, state.error]).toEqual([failure, 'the data file is damaged or is not a Tallowmere database']);
   });
 });
 

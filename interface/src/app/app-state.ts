@@ -7,6 +7,7 @@ import { buildPlanInput } from '../engine/plan-input';
 import { projectPlan, type ProjectionRow } from '../engine/projection';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { DataClient } from '../store/data-client';
+import { plainFailureText } from './widgets';
 import type { App, AppData } from './app-data';
 import { loadAppData } from './load-app-data';
 import { bankingMethods } from './methods/banking-methods';
@@ -20,14 +21,11 @@ export const QUICK_SIMULATION_DELAY_MS = 150;
 export const QUICK_SIMULATION_RUNS = 300;
 export const WRITE_FAILED_MESSAGE = 'A save failed — details in the console. Your last change may not have persisted.';
 
-/** Text of a failure as received: a bridge message, or an error's kind and message. */
-export function failureText(failure: unknown): string {
-  return failure instanceof Error ? `${failure.name}: ${failure.message}` : String(failure);
-}
-
 export class AppState {
   data: AppData | null = null;
   error: string | null = null;
+  /** What stopped the snapshot from loading, for the opening screen; null while none did. */
+  openFailure: unknown = null;
   quick: SimulationResult | null = null;
 
   private planInput: PlanInput | null = null;
@@ -79,7 +77,8 @@ export class AppState {
     try {
       this.replaceData(await loadAppData(this.client));
     } catch (failure) {
-      this.error = failureText(failure);
+      this.openFailure = failure;
+      this.error = plainFailureText(failure);
       this.notify();
     }
   }

@@ -14,6 +14,11 @@ export class ShellDb extends QueuedConnection {
     });
   }
 
+  /** Lets go of the loaded database, so the next load opens the file afresh (a copy put back in its place). */
+  static async closeLoaded(url: string = DATABASE_URL): Promise<void> {
+    await invoke('sql_close', { db: url });
+  }
+
   /** Loads the database through the bridge and switches on foreign keys and the lock wait. */
   static async open(url: string = DATABASE_URL): Promise<ShellDb> {
     const handle = await invoke<string>('sql_load', { db: url });
