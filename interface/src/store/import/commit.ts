@@ -2,6 +2,7 @@
 import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
 import { chunksFor, forIdChunks, insertRows, placeholders } from '../bulk-sql';
 import { newId, nowIso } from '../record-fields';
+import { UserError } from '../../model/user-error';
 import type { StatementEntry } from '../statements/types';
 import { registerImportIds, requireBatch } from './batch';
 import { appendImportLog } from './log';
@@ -20,6 +21,19 @@ type StagedRow = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amou
 /** The check failed: what landed in the register is not what the batch says it committed. */
 class SumMismatch extends Error {}
 
+export const SUM_MISMATCH_TEXT =
+  'Nothing was committed: the entries written did not add up to the statement. The statement stays staged, ' +
+  'with the difference listed as an issue to review.';
+
+// Entries without a bank transaction id (FITID) get an id made of their date, amount and
+// description, so identical ones share it and the register's unique index refuses the second.
+const SHARED_IMPORT_ID = /UNIQUE constraint failed:.*bank_transaction\.import_id/;
+
+export const SHARED_IMPORT_ID_TEXT =
+  'Nothing was committed: some entries in this statement are identical (same date, amount and description, ' +
+  'and no transaction id from the bank), so they cannot be told apart. The statement stays staged — exclude ' +
+  'the repeated entries in the review, then commit again.';
+
 /**
  * Writes a staged batch's included rows into the register as cleared entries, skipping rows
  * whose import id reached the register meanwhile. Fails while any issue is open.
@@ -28,6 +42,7 @@ export async function commitImportBatch(db: SqlConnection, batchId: string): Pro
   try {
     return await withTransaction(db, (tx) => commitInTransaction(tx, batchId));
   } catch (error) {
+    if (error instanceof Error && SHARED_IMPORT_ID.test(error.message)) throw new UserError(SHARED_IMPORT_ID_TEXT, { cause: error });
     if (!(error instanceof SumMismatch)) throw error;
     // Recorded after the rollback, so the failure stays visible and blocks the next attempt.
     await withTransaction(db, async (tx) => {
@@ -38,7 +53,8 @@ export async function commitImportBatch(db: SqlConnection, batchId: string): Pro
       );
       await appendImportLog(tx, 'commit_failed', batchId, { error: error.message });
     });
-    throw new Error(error.message);
+    // The figures stay in the issue and the log; the user reads what happened and what is next.
+    throw new UserError(SUM_MISMATCH_TEXT, { cause: error });
   }
 }
 

@@ -14,6 +14,8 @@ import {
   stageStatement,
   verifyImportLog,
 } from './pipeline';
+import { SHARED_IMPORT_ID_TEXT, SUM_MISMATCH_TEXT } from './commit';
+import { UserError } from '../../model/user-error';
 
 const csv = (...rows: string[]): string => ['Date,Description,Amount', ...rows].join('\n');
 const ROWS = ['2026-01-01,Coffee,-3.50', '2026-01-02,Pay,1000.00', '2026-01-03,Rent,-700.00', '2026-01-04,Grocer,-42.10'];
@@ -191,7 +193,8 @@ describe('statement import', () => {
     // A batch claiming a row it does not hold.
     db.raw.prepare('UPDATE import_batch SET parsed_count = 5 WHERE id = ?').run(batchId);
     const message = 'SUM_MISMATCH: committed 4/4, sum 25440/25440, total 4/5';
-    await expect(commitImportBatch(db, batchId)).rejects.toThrow(message);
+    // The user reads what happened; the figures go to the issue and the log.
+    await expect(commitImportBatch(db, batchId)).rejects.toThrow(new UserError(SUM_MISMATCH_TEXT));
 
     expect(await listTransactions(db, accountId)).toEqual([]);
     expect((await listImportBatches(db, accountId))[0].status).toBe('staged');
@@ -205,12 +208,14 @@ describe('statement import', () => {
     await expectLogIntact();
   });
 
-  it('undoes a commit that breaks the unique import id, recording no issue', async () => {
+  it('undoes a commit that breaks the unique import id, saying so in plain words and keeping the batch staged', async () => {
     const { db, accountId, stage, events } = await setUp();
     // Two identical entries without a FITID share one import id.
     const trn = '<STMTTRN><TRNAMT>-5.00<DTPOSTED>20260101<NAME>Fee</STMTTRN>';
     const { batchId } = await stage(`<OFX>${trn}${trn}</OFX>`, 'bank.ofx');
-    await expect(commitImportBatch(db, batchId)).rejects.toThrow(/UNIQUE/);
+    const failure = await commitImportBatch(db, batchId).catch((error: unknown) => error);
+    expect(failure).toEqual(new UserError(SHARED_IMPORT_ID_TEXT));
+    expect(String((failure as Error).cause)).toMatch(/UNIQUE constraint failed/);
     expect(await listTransactions(db, accountId)).toEqual([]);
     expect(await listImportIssues(db, batchId)).toEqual([]);
     expect((await listImportBatches(db, accountId))[0].status).toBe('staged');

@@ -4,6 +4,7 @@
 // messages.
 import type { EntryType } from '../../model/records';
 import { signedAmount } from '../../model/signed-amount';
+import { UserError } from '../../model/user-error';
 import type { BatchStatus, RollbackMode } from './types';
 
 /** What becomes of a staged row at commit: written, skipped as a duplicate, or left out. */
@@ -26,7 +27,7 @@ export function batchInStatus<B extends { status: BatchStatus }>(batch: B | unde
 
 /** A batch is committed only once every issue is resolved; the failure names how many are open. */
 export function requireNoOpenIssues(open: number): void {
-  if (open > 0) throw new Error(`${open} unresolved ${open === 1 ? 'issue' : 'issues'} — review before committing`);
+  if (open > 0) throw new UserError(`${open} unresolved ${open === 1 ? 'issue' : 'issues'} — review before committing`);
 }
 
 /** The sum of entries' signed amounts, in cents. */
