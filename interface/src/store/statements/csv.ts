@@ -5,6 +5,7 @@ import { inferDateOrder, parseStatementDate } from './dates';
 import { numberedLines } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
+import { UserError } from '../../model/user-error';
 
 export const CSV_COLUMNS_MISSING =
   'CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row';
@@ -87,7 +88,7 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
   const names = splitCsvLine(lines[0].text).map((name) => name.toLowerCase());
   const columns = findColumns(names);
   if (columns.date < 0 || (columns.amount < 0 && columns.debit < 0 && columns.credit < 0)) {
-    throw new Error(CSV_COLUMNS_MISSING);
+    throw new UserError(CSV_COLUMNS_MISSING);
   }
 
   // UK exports carry the bank's sort code and write dates day first.

@@ -3,6 +3,7 @@ import { parseCsv } from './csv';
 import { parseOfx } from './ofx';
 import { parseQif } from './qif';
 import type { ParsedStatement } from './types';
+import { UserError } from '../../model/user-error';
 
 export const UNRECOGNIZED_FILE = 'Unrecognized file — expected .ofx, .qfx, .qif, or .csv';
 
@@ -18,5 +19,5 @@ export function parseStatement(filename: string, text: string, options: ParseOpt
   if (/<ofx/i.test(text) || /^ofxheader/im.test(text)) return { format: 'ofx', ...parseOfx(text) };
   if (/^\s*!type:/im.test(text) || name.endsWith('.qif')) return { format: 'qif', ...parseQif(text, fallback) };
   if (name.endsWith('.csv') || text.includes(',')) return { format: 'csv', ...parseCsv(text, fallback) };
-  throw new Error(UNRECOGNIZED_FILE);
+  throw new UserError(UNRECOGNIZED_FILE);
 }
