@@ -33,7 +33,12 @@ export const cases = [
       await page.goto(url);
       const message = page.locator('.opening p.bad');
       await message.waitFor();
-      assert.match(await message.textContent(), /^Something went wrong opening your data: TypeError: /);
+      // Plain words on the screen; the module loader's own text goes to the console.
+      assert.equal(
+        await message.textContent(),
+        'Something went wrong opening your data: something unexpected went wrong (the details are in the console)',
+      );
+      await page.getByRole('button', { name: 'Try again' }).waitFor();
       await page.getByRole('img', { name: 'Tallowmere' }).waitFor();
       await page.screenshot({ path: join(shots, 'start-error.png') });
     },
@@ -75,10 +80,10 @@ export const cases = [
   [
     'after a reset the Overview offers the sample plan, and loading it brings the household back',
     async ({ page, url, shots }) => {
-      page.on('dialog', (dialog) => dialog.accept());
       await openPreview(page, url);
       await page.getByRole('tab', { name: 'Settings' }).click();
       await page.getByRole('button', { name: 'Reset everything' }).click();
+      await page.locator('dialog.confirm').getByRole('button', { name: 'Yes' }).click();
       await page.getByRole('tab', { name: 'Overview' }).click();
       await page.getByText('Starting fresh?').waitFor();
       assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Your plan');
