@@ -17,6 +17,7 @@ export function NumberField(props: {
   rule: NumberRule;
   step?: number | string;
 }) {
+  const captionId = useId();
   const reasonId = useId();
   // The typed text is kept while the value it was typed against is still the value shown, so
   // "1." or an emptied field is not rewritten under the user's cursor; a new value from
@@ -25,32 +26,31 @@ export function NumberField(props: {
   const text = Object.is(typed.against, props.value) ? typed.text : textOf(props.value);
   // A stored value outside the rule (an old database, a backup) shows as invalid too.
   const check = checkNumber(text, props.rule);
-  // The reason sits outside the label, so that it is not part of the field's name.
+  // The field is named by its caption alone, not by the whole label with the reason in it.
   return (
-    <div class="field">
-      <label>
-        <span>{props.label}</span>
-        <input
-          type="number"
-          value={text}
-          step={props.step}
-          aria-invalid={!check.ok}
-          aria-describedby={check.ok ? undefined : reasonId}
-          onInput={(event) => {
-            const input = event.currentTarget;
-            // Letters in a number input read as empty text; badInput still tells them apart.
-            const raw = input.validity?.badInput ? 'not a number' : input.value;
-            const next = checkNumber(raw, props.rule);
-            setTyped({ text: input.value, against: next.ok ? next.value : props.value });
-            if (next.ok && !Object.is(next.value, props.value)) props.onChange(next.value);
-          }}
-        />
-      </label>
+    <label class="field">
+      <span id={captionId}>{props.label}</span>
+      <input
+        type="number"
+        value={text}
+        step={props.step}
+        aria-labelledby={captionId}
+        aria-invalid={!check.ok}
+        aria-describedby={check.ok ? undefined : reasonId}
+        onInput={(event) => {
+          const input = event.currentTarget;
+          // Letters in a number input read as empty text; badInput still tells them apart.
+          const raw = input.validity?.badInput ? 'not a number' : input.value;
+          const next = checkNumber(raw, props.rule);
+          setTyped({ text: input.value, against: next.ok ? next.value : props.value });
+          if (next.ok && !Object.is(next.value, props.value)) props.onChange(next.value);
+        }}
+      />
       {!check.ok && (
         <span class="field-reason" id={reasonId}>
           {check.reason}
         </span>
       )}
-    </div>
+    </label>
   );
 }
