@@ -195,7 +195,7 @@ export class Store {
 
   // ---------------------------------------------------------------------------------------
   // Statement import: staging, review, commit, rollback, discard, the import log and its
-  // evidence. Thin delegations to ./import-pipeline (and its log module) belong here.
+  // evidence. Thin delegations to ./import/pipeline (and its log module) belong here.
   // ---------------------------------------------------------------------------------------
 
   stageStatement(input: imports.StageInput): Promise<imports.StageResult> {
