@@ -3,7 +3,7 @@
 import type { BackupDocument, BackupPension } from './backup-document';
 import type { PlanDocument } from './plan-document';
 import type { BankAccount, BankTransaction, CustomAccount, Goal, OneTimeEvent, StockLot } from './records';
-import { RETIREMENT_SLOT_KINDS, slotAccountId, slotHasFigures, type RetirementSlot } from './retirement-slots';
+import { slotAccounts } from './retirement-slots';
 import { toCents } from './to-cents';
 import { UserError } from './user-error';
 
@@ -28,7 +28,7 @@ const optionalCurrency = (currency: string | null | undefined): { currency?: str
 
 /** The retirement accounts a document stands for: its list, then its legacy slots with figures. */
 export function accountRowsFromBackup(document: Pick<BackupDocument, 'customAccounts' | 'accounts'>): CustomAccount[] {
-  const rows: CustomAccount[] = (document.customAccounts ?? []).map((account) => ({
+  const listed: CustomAccount[] = (document.customAccounts ?? []).map((account) => ({
     id: textId(account.id),
     label: account.label,
     kind: account.kind,
@@ -37,21 +37,7 @@ export function accountRowsFromBackup(document: Pick<BackupDocument, 'customAcco
     employerMatch: account.employerMatch || 0,
     ...optionalCurrency(account.currency),
   }));
-  const accounts: Partial<Record<string, unknown>> = document.accounts ?? {};
-  for (const [key, kind] of RETIREMENT_SLOT_KINDS) {
-    const slot = accounts[key];
-    if (typeof slot !== 'object' || slot === null || !slotHasFigures(slot as RetirementSlot)) continue;
-    const figures = slot as RetirementSlot;
-    rows.push({
-      id: slotAccountId(key),
-      label: figures.label || key,
-      kind,
-      balance: figures.balance ?? 0,
-      contribution: figures.contribution ?? 0,
-      employerMatch: figures.employerMatch ?? 0,
-    });
-  }
-  return rows;
+  return [...listed, ...slotAccounts(document.accounts ?? {})];
 }
 
 function planDocFromBackup(document: BackupDocument, pension: BackupPension): PlanDocument {
