@@ -1,7 +1,8 @@
 // When the claim-age comparison runs. It waits for a pause in typing, then simulates one
-// claiming age per task: the three ages together take several milliseconds (see `make bench`),
-// and a slice per age keeps each task well inside a frame, so keystrokes that arrive meanwhile
-// are handled between slices. A newer plan cancels the run, and its outcomes are dropped.
+// claiming age per task. The three ages together take about 6 ms under Node and finish some
+// 24 ms after the pause inside the shell (scripts/bench-claim-age.sh), close to a frame in one
+// task; a slice of one age stays far inside a frame, so a keystroke that arrives meanwhile is
+// handled between slices. A newer plan cancels the run, and its outcomes are dropped.
 import { COMPARED_CLAIM_AGES, compareClaimAges, type ClaimAgeOutcome } from '../../engine/claim-age';
 import type { PlanInput } from '../../model/plan-document';
 
