@@ -10,6 +10,7 @@ import './settings.e2e.mjs';
 import './portfolio.e2e.mjs';
 import './store.e2e.mjs';
 import './app.e2e.mjs';
+import './banking-import.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);

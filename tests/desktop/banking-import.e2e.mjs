@@ -1,0 +1,283 @@
+// Statement import in the real shell. A statement chosen in GTK's own file chooser is committed
+// into the database and is still there after a relaunch, with its history row and a log whose
+// hash chain holds; a file dropped on the import card is staged and committed.
+//
+// WebKit answers a page's file chooser itself while WebDriver controls the view (it never shows
+// GTK's dialog then), so the chooser case runs the shell without the driver and works it like
+// a user: pointer clicks and keys through the X server. Where to click is read beforehand from
+// the same build on a throw-away profile, under the driver, at the same window size.
+import { execFileSync, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { appEnvironment, artifactsDir, binaryPath, makeProfile, openDatabase, waitFor } from './lib/app.mjs';
+import { check, checkEqual, test } from './lib/harness.mjs';
+import { clickByText, closeFromWindowManager, readDatabase, withApp } from './page.mjs';
+
+/** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
+const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
+
+const IMPORT_LOG_GENESIS = 'tallowmere-import-log-genesis';
+/** The title WebKit gives GTK's chooser for one file (a later GTK may say "Open File"). */
+const CHOOSER_TITLE = '^(Select File|Open File)$';
+const WIDTH = 1200;
+const HEIGHT = 900;
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+function x11(display, command, args) {
+  return execFileSync(command, args, { env: { ...process.env, DISPLAY: display }, encoding: 'utf8' });
+}
+
+/** Visible X windows whose title matches `pattern`. */
+function windowsNamed(display, pattern) {
+  try {
+    return x11(display, 'xdotool', ['search', '--onlyvisible', '--name', pattern]).split('\n').filter(Boolean);
+  } catch {
+    return []; // xdotool exits non-zero when nothing matches
+  }
+}
+
+async function openBanking(app) {
+  await waitFor(() => clickByText(app, '[role="tab"]', 'Banking'), { what: 'the Banking tab', timeout: 20000 });
+  await waitFor(() => app.evaluate(`return !!document.querySelector('.import-drop')`), { what: 'the import card' });
+}
+
+/** The centre of the first `selector` element whose text is `text`, in the window, or null. */
+function centreOf(app, selector, text) {
+  return app.evaluate(
+    `const [selector, text] = arguments;
+     const found = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text);
+     if (!found) return null;
+     const r = found.getBoundingClientRect();
+     return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };`,
+    selector,
+    text,
+  );
+}
+
+const scrollToEnd = (app) => app.evaluate('window.scrollTo(0, document.documentElement.scrollHeight); return true;');
+
+/**
+ * Where the chooser case clicks, read under the driver on a fresh profile: the Banking tab, a
+ * spot of plain text, and, with the page scrolled to its end, "Import statement…", then
+ * "Acknowledge" and "Commit to register" in the review of the same file.
+ */
+async function measureLayout(ctx, file) {
+  const profile = makeProfile('import-layout');
+  try {
+    return await withApp(ctx, profile, async (app) => {
+      await app.resize(WIDTH, HEIGHT);
+      await openBanking(app);
+      await sleep(800);
+      const tab = await centreOf(app, '[role="tab"]', 'Banking');
+      const plain = await centreOf(app, '.card-head h2', 'Reconcile');
+      await scrollToEnd(app);
+      const choose = await centreOf(app, 'button', 'Import statement…');
+      const chooser = await app.session.command('POST', '/element', { using: 'css selector', value: '[data-testid="statement-chooser"]' });
+      await app.session.command('POST', `/element/${Object.values(chooser)[0]}/value`, { text: file });
+      await waitFor(() => centreOf(app, 'button', 'Acknowledge'), { what: 'the review' });
+      await sleep(500);
+      await scrollToEnd(app);
+      const acknowledge = await centreOf(app, 'button', 'Acknowledge');
+      await clickByText(app, 'button', 'Acknowledge');
+      await waitFor(() => app.evaluate(`return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Commit to register' && !b.disabled)`), {
+        what: 'commit to be enabled',
+      });
+      await sleep(500);
+      await scrollToEnd(app);
+      const commit = await centreOf(app, 'button', 'Commit to register');
+      const layout = { tab, plain, choose, acknowledge, commit };
+      for (const [name, at] of Object.entries(layout)) check(at && at.y > 0 && at.y < HEIGHT, `${name} is outside the window: ${JSON.stringify(at)}`);
+      return layout;
+    });
+  } finally {
+    profile.remove();
+  }
+}
+
+/** The shell launched as a user starts it: no driver, so the page's file chooser is GTK's. */
+async function launchDirectly(display, profile) {
+  // GTK's chooser keeps its settings through GSettings; with no session bus they stay in memory.
+  const env = { ...appEnvironment(profile, display), TALLOWMERE_CONSOLE_TO_STDOUT: '1', GSETTINGS_BACKEND: 'memory' };
+  const shell = spawn(binaryPath, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  let output = '';
+  shell.stdout.on('data', (chunk) => (output += chunk));
+  shell.stderr.on('data', (chunk) => (output += chunk));
+  await waitFor(() => output.includes('[tallowmere] ready'), { what: `the page to be ready\n${output}`, timeout: 30000 });
+  const window = await waitFor(() => windowsNamed(display, '^Tallowmere$').find((id) => Number(x11(display, 'xwininfo', ['-id', id]).match(/Width:\s+(\d+)/)[1]) > 100), {
+    what: 'the main window',
+  });
+  x11(display, 'xdotool', ['windowsize', window, String(WIDTH), String(HEIGHT)]);
+  await sleep(500);
+  const click = async ({ x, y }) => {
+    x11(display, 'xdotool', ['mousemove', '--window', window, String(x), String(y), 'click', '1']);
+    await sleep(300);
+  };
+  const toEnd = async (plain) => {
+    await click(plain);
+    x11(display, 'xdotool', ['key', '--clearmodifiers', 'End']);
+    await sleep(1200); // keyboard scrolling is animated
+  };
+  return {
+    shell,
+    window,
+    click,
+    toEnd,
+    output: () => output,
+    close: () => closeFromWindowManager({ shellPid: () => shell.pid, mainWindow: async () => window, display }),
+  };
+}
+
+/** A read of the database the running app is writing (read-only; the app keeps its log mode). */
+function peek(profile, query) {
+  if (!existsSync(profile.dbPath)) return undefined;
+  const db = openDatabase(profile.dbPath);
+  try {
+    return db.prepare(query).get();
+  } finally {
+    db.close();
+  }
+}
+
+/** Walks the import log's hash chain from the genesis text; true when every link holds. */
+function chainHolds(rows) {
+  let prev = IMPORT_LOG_GENESIS;
+  for (const row of rows) {
+    const hash = createHash('sha256').update(prev + row.at + row.event + (row.batch_id ?? '') + row.detail, 'utf8').digest('hex');
+    if (row.prev_hash !== prev || row.this_hash !== hash) return false;
+    prev = row.this_hash;
+  }
+  return true;
+}
+
+/** The Banking page's register descriptions, newest first, and the import history's rows. */
+function bankingShown(app) {
+  return app.evaluate(`
+    const cells = (row) => [...row.querySelectorAll('td')].map((td) => td.textContent);
+    return {
+      register: [...document.querySelectorAll('table.register tbody tr')].map((r) => cells(r)[2]),
+      history: [...document.querySelectorAll('table.import-history tbody tr')].map(cells),
+    };`);
+}
+
+test('banking import: a CSV chosen in the GTK file chooser is committed, and after a relaunch it is in the register, the history and a sound log', async (ctx) => {
+  const profile = makeProfile('import-chooser');
+  try {
+    const file = join(profile.home, 'may.csv');
+    writeFileSync(file, CSV);
+    const layout = await measureLayout(ctx, file);
+
+    const app = await launchDirectly(ctx.display, profile);
+    try {
+      await app.click(layout.tab);
+      await sleep(800);
+      await app.toEnd(layout.plain);
+      await app.click(layout.choose);
+      const dialog = await waitFor(() => windowsNamed(ctx.display, CHOOSER_TITLE)[0], { what: "GTK's file chooser" });
+      x11(ctx.display, 'xdotool', ['windowfocus', '--sync', dialog]);
+      x11(ctx.display, 'xdotool', ['key', '--clearmodifiers', 'ctrl+l']);
+      x11(ctx.display, 'xdotool', ['type', '--delay', '15', file]);
+      // The first Return may only close the location entry's completion list.
+      await waitFor(async () => {
+        if (windowsNamed(ctx.display, CHOOSER_TITLE).length === 0) return true;
+        x11(ctx.display, 'xdotool', ['key', '--window', dialog, 'Return']);
+        await sleep(700);
+        return false;
+      }, { what: 'the chooser to take the file', timeout: 10000 });
+      await waitFor(() => peek(profile, "SELECT status FROM import_batch WHERE filename = 'may.csv'")?.status === 'staged', {
+        what: 'the staged batch',
+      });
+      await sleep(800);
+      await app.toEnd(layout.plain);
+      await app.click(layout.acknowledge);
+      await waitFor(() => peek(profile, "SELECT resolution FROM import_issue")?.resolution === 'exclude', { what: 'the acknowledgement' });
+      await sleep(800);
+      await app.toEnd(layout.plain);
+      await app.click(layout.commit);
+      await waitFor(() => peek(profile, "SELECT status FROM import_batch WHERE filename = 'may.csv'")?.status === 'committed', {
+        what: 'the commit',
+      });
+      await app.close();
+    } catch (error) {
+      mkdirSync(artifactsDir, { recursive: true });
+      x11(ctx.display, 'import', ['-window', 'root', join(artifactsDir, 'desktop-banking-import-failed.png')]);
+      error.message += `\n--- shell output ---\n${app.output().trim()}`;
+      app.shell.kill('SIGKILL');
+      throw error;
+    }
+
+    await withApp(ctx, profile, async (again) => {
+      await openBanking(again);
+      const shown = await waitFor(async () => {
+        const seen = await bankingShown(again);
+        return seen.history.length > 0 && seen;
+      }, { what: 'the import history' });
+      checkEqual(shown.register, ['Payroll', 'Corner Coffee'], 'register after the relaunch');
+      checkEqual(shown.history.map((row) => [row[0], row[2], row[3]]), [['may.csv', 'Committed', '2']], 'history after the relaunch');
+      await again.screenshot('desktop-banking-import.png');
+    });
+
+    const stored = readDatabase(profile, (db) => ({
+      entries: db
+        .prepare(
+          `SELECT t.date, t.descr, t.type, t.amount_cents AS cents, t.cleared, t.import_id IS NOT NULL AS imported
+           FROM bank_transaction t JOIN bank_account a ON a.id = t.account_id WHERE a.name = 'Checking' ORDER BY t.date`,
+        )
+        .all(),
+      batch: db.prepare('SELECT status, parsed_count, committed_count, skipped_dup_count, excluded_count FROM import_batch').all(),
+      log: db.prepare('SELECT at, event, batch_id, detail, prev_hash, this_hash FROM import_log ORDER BY seq').all(),
+    }));
+    checkEqual(stored.entries, [
+      { date: '2026-01-05', descr: 'Corner Coffee', type: 'debit', cents: 450, cleared: 1, imported: 1 },
+      { date: '2026-01-07', descr: 'Payroll', type: 'credit', cents: 150000, cleared: 1, imported: 1 },
+    ], 'entries in the database');
+    checkEqual(stored.batch, [{ status: 'committed', parsed_count: 2, committed_count: 2, skipped_dup_count: 0, excluded_count: 0 }], 'the batch');
+    checkEqual(stored.log.map((row) => row.event), ['parse', 'issue_resolved', 'commit'], 'log events');
+    check(chainHolds(stored.log), 'the import log chain does not verify');
+  } finally {
+    profile.remove();
+  }
+});
+
+test('banking import: a file dropped on the import card is staged and committed; dropped elsewhere it does nothing', async (ctx) => {
+  const profile = makeProfile('import-drop');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      await openBanking(app);
+      const drop = (selector) =>
+        app.evaluate(
+          `const [selector, text] = arguments;
+           const transfer = new DataTransfer();
+           transfer.items.add(new File([text], 'may.csv', { type: 'text/csv' }));
+           const target = document.querySelector(selector);
+           const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+           target.dispatchEvent(over);
+           const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+           target.dispatchEvent(event);
+           return [over.defaultPrevented, event.defaultPrevented];`,
+          selector,
+          CSV,
+        );
+      checkEqual(await drop('header'), [true, true], 'a drop on the header is cancelled');
+      await sleep(500);
+      checkEqual(await app.session.url(), 'tallowmere://app/', 'the page stays');
+      checkEqual(await app.evaluate(`return document.querySelector('.import-history') === null`), true, 'nothing staged');
+
+      checkEqual(await drop('.import-drop .card'), [true, true], 'a drop on the card is taken');
+      await waitFor(() => clickByText(app, 'button', 'Acknowledge'), { what: 'the review of the dropped file' });
+      await waitFor(
+        () => app.evaluate(`return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Commit to register' && !b.disabled)`),
+        { what: 'commit to be enabled' },
+      );
+      await clickByText(app, 'button', 'Commit to register');
+      await waitFor(
+        async () => (await app.evaluate(`return document.querySelector('.import-drop .status-text')?.textContent ?? ''`)) === 'Committed 2 entries (+$1,495.50).',
+        { what: 'the commit message' },
+      );
+    });
+    const batches = readDatabase(profile, (db) => db.prepare('SELECT filename, status, committed_count FROM import_batch').all());
+    checkEqual(batches, [{ filename: 'may.csv', status: 'committed', committed_count: 2 }], 'the dropped batch');
+  } finally {
+    profile.remove();
+  }
+});
