@@ -34,6 +34,12 @@ export function formatEntryAmount(type: EntryType, amountCents: number, currency
   return (type === 'credit' ? '+' : MINUS) + formatCents(Math.abs(amountOrZero(amountCents)), currency);
 }
 
+/** The entry-type choices of the forms. */
+export const ENTRY_TYPE_OPTIONS: ReadonlyArray<readonly [EntryType, string]> = [
+  ['debit', 'Debit −'],
+  ['credit', 'Credit +'],
+];
+
 /** "entry" for exactly one, "entries" otherwise. */
 export function entriesWord(count: number): string {
   return count === 1 ? 'entry' : 'entries';

@@ -78,14 +78,14 @@ describe('the card', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const action = await finishReconciliation({ accountId: 'a', statementDate: '2026-07-31', statementBalanceCents: 1 }, 'USD', steps);
     const state = reconcileReducer(open({ balanceText: '0.01', finishing: true }), action);
-    expect(state).toMatchObject({ open: true, finishing: false, balanceText: '0.01', latest: null });
+    expect(state).toMatchObject({ open: true, finishing: false, balanceText: '0.01' });
     expect(state.status).toEqual({ kind: 'error', text: `${SAVE_FAILED_PREFIX}the data file is busy — try again in a moment` });
     expect(steps.listReconciliations).not.toHaveBeenCalled();
   });
 
   it('closes and forgets the typed balance when the account changes, keeping the statement date', () => {
     const state = reconcileReducer(open({ statementDate: '2026-06-30', balanceText: '5', latest }), { type: 'account-changed' });
-    expect(state).toEqual({ ...initialReconcile('2026-06-30'), latest: null });
+    expect(state).toEqual(initialReconcile('2026-06-30'));
   });
 
   it('clears the last message when opened again', () => {

@@ -14,8 +14,8 @@ export interface ReconcileState {
   statementDate: string;
   /** The statement's ending balance as typed. */
   balanceText: string;
-  /** The account's latest reconciliation, or null when it has none (or it is still loading). */
-  latest: Reconciliation | null;
+  /** The account's latest reconciliation: null when it has none, undefined while it is read. */
+  latest: Reconciliation | null | undefined;
   /** How the last finish went. */
   status: Status | null;
   /** A finish is under way: the button stays disabled so it cannot be recorded twice. */
@@ -29,13 +29,14 @@ export type ReconcileAction =
   | { type: 'balance'; text: string }
   | { type: 'account-changed' }
   | { type: 'loaded'; latest: Reconciliation | null }
+  | { type: 'load-failed'; status: Status }
   | { type: 'finishing' }
   | { type: 'finished'; latest: Reconciliation | null; status: Status }
   | { type: 'failed'; status: Status };
 
 /** The card as it first appears: closed, the statement dated today. */
 export function initialReconcile(today: string): ReconcileState {
-  return { open: false, statementDate: today, balanceText: '', latest: null, status: null, finishing: false };
+  return { open: false, statementDate: today, balanceText: '', latest: undefined, status: null, finishing: false };
 }
 
 /** The card's next state. */
@@ -51,9 +52,11 @@ export function reconcileReducer(state: ReconcileState, action: ReconcileAction)
       return { ...state, balanceText: action.text };
     case 'account-changed':
       // The statement date stays: the user is likely reconciling several accounts to one date.
-      return { ...state, open: false, balanceText: '', status: null, latest: null };
+      return { ...state, open: false, balanceText: '', status: null, latest: undefined };
     case 'loaded':
       return { ...state, latest: action.latest };
+    case 'load-failed':
+      return { ...state, status: action.status };
     case 'finishing':
       return { ...state, finishing: true, status: null };
     case 'finished':

@@ -1,0 +1,120 @@
+// @vitest-environment happy-dom
+// The Banking page over the preview store, through the real application state: the guards a
+// browser case cannot time (a second click while a save runs) and the paging of a long register.
+// Dates past four-digit years are a browser case: happy-dom's date input drops them itself.
+import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/preact';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { AppState } from '../../app/app-state';
+import { Root } from '../../app/Root';
+import { MockClient } from '../../preview/mock-client';
+import { REGISTER_PAGE } from './RegisterCard';
+
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
+
+/** A promise the test settles itself, to hold a Store call open. */
+function held() {
+  let release = () => {};
+  const promise = new Promise<void>((resolve) => (release = resolve));
+  return { promise, release };
+}
+
+async function openBanking(client: MockClient) {
+  const state = new AppState(client, false);
+  render(<Root state={state} />);
+  await act(() => state.open());
+  fireEvent.click(screen.getByRole('tab', { name: 'Banking' }));
+  await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  return state;
+}
+
+const cardOf = (title: string) => screen.getByRole('heading', { name: title }).closest('section') as HTMLElement;
+
+function type(input: HTMLElement, value: string) {
+  fireEvent.input(input, { target: { value } });
+}
+
+describe('the Banking page', () => {
+  it('saves a rule once however often "+ Add rule" is clicked while it saves', async () => {
+    const client = new MockClient();
+    const save = held();
+    const upsert = vi.spyOn(client, 'upsertRecurringRule').mockImplementation(async () => {
+      await save.promise;
+      return 'r';
+    });
+    const state = await openBanking(client);
+    const card = within(cardOf('Recurring'));
+    type(card.getByLabelText('Description'), 'Gym');
+    type(card.getByLabelText('Amount (USD)'), '25');
+    const add = card.getByRole('button', { name: '+ Add rule' });
+    fireEvent.click(add);
+    fireEvent.click(add);
+    await act(() => Promise.resolve());
+    expect((add as HTMLButtonElement).disabled).toBe(true);
+    fireEvent.click(add);
+    await act(async () => {
+      save.release();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    expect(upsert).toHaveBeenCalledTimes(1);
+    expect((add as HTMLButtonElement).disabled).toBe(false);
+    state.dispose();
+  });
+
+  it('records a balanced reconciliation once however often "Finish" is clicked', async () => {
+    const client = new MockClient();
+    const save = held();
+    const add = vi.spyOn(client, 'addReconciliation').mockImplementation(async () => {
+      await save.promise;
+      return 'r';
+    });
+    const state = await openBanking(client);
+    const card = within(cardOf('Reconcile'));
+    fireEvent.click(card.getByRole('button', { name: 'Reconcile…' }));
+    type(card.getByLabelText('Statement ending balance (USD)'), '8235.73');
+    card.getByText('Balanced ✓');
+    const finish = card.getByRole('button', { name: 'Finish reconciliation' }) as HTMLButtonElement;
+    expect(finish.disabled).toBe(false);
+    fireEvent.click(finish);
+    fireEvent.click(finish);
+    await act(() => Promise.resolve());
+    expect(finish.disabled).toBe(true);
+    await act(async () => {
+      save.release();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    expect(add).toHaveBeenCalledTimes(1);
+    expect(add).toHaveBeenCalledWith({ accountId: 'chk1', statementDate: expect.any(String), statementBalanceCents: 823573 });
+    state.dispose();
+  });
+
+  it('draws a long register a page at a time, newest first', async () => {
+    const client = new MockClient();
+    const state = await openBanking(client);
+    await act(async () => {
+      for (let i = 0; i < 250; i++) {
+        state.app!.addTxn({
+          accountId: 'chk1',
+          date: `2027-01-${String((i % 28) + 1).padStart(2, '0')}`,
+          descr: `Bulk ${i}`,
+          memo: '',
+          type: 'debit',
+          amountCents: 100,
+          cleared: true,
+        });
+      }
+    });
+    const register = within(cardOf('Register — Primary Checking'));
+    const rows = () => register.getAllByRole('row').slice(1);
+    expect(rows()).toHaveLength(REGISTER_PAGE);
+    // Same-date entries keep the order they were added: the later one is above.
+    expect(rows()[0].textContent).toBe('✓Jan 28Bulk 223−$1.00$6,095.73×');
+    expect(rows()[1].textContent).toBe('✓Jan 28Bulk 195−$1.00$6,096.73×');
+    register.getByText(`Showing the newest 100 of ${21 + 250} entries`);
+    fireEvent.click(register.getByRole('button', { name: 'Show more' }));
+    expect(rows()).toHaveLength(2 * REGISTER_PAGE);
+    state.dispose();
+  });
+});

@@ -1,0 +1,56 @@
+// The Banking tab: the bank register with its accounts, balances, reconciliation, recurring
+// entries, statement import and the entries themselves.
+import { useMemo, useState } from 'preact/hooks';
+import type { BankTransaction } from '../../model/records';
+import { AccountCard } from './AccountCard';
+import { AccountChips } from './AccountChips';
+import { AddEntryCard } from './AddEntryCard';
+import { BalanceTiles } from './BalanceTiles';
+import { ImportSection } from './ImportSection';
+import type { BankingApp } from './banking-app';
+import { accountFigures } from './banking-figures';
+import { accountCurrency } from './banking-text';
+import { ReconcileCard } from './ReconcileCard';
+import { RecurringCard } from './RecurringCard';
+import { RegisterCard } from './RegisterCard';
+import './banking.css';
+
+const NO_ENTRIES: readonly BankTransaction[] = [];
+
+/** The Banking page; the selected account is the one at the chosen index, or the last one. */
+export function BankingPage({ app }: { app: BankingApp }) {
+  const [index, setIndex] = useState(0);
+  const { bankAccounts: accounts, txns, doc } = app.data;
+  const account = accounts.length === 0 ? undefined : accounts[Math.min(index, accounts.length - 1)];
+  const entries = (account && txns[account.id]) || NO_ENTRIES;
+  const opening = account?.openingBalanceCents ?? 0;
+  const figures = useMemo(() => accountFigures(opening, entries), [opening, entries]);
+  const currency = accountCurrency(account, doc.currency);
+  const addAccount = () => {
+    setIndex(accounts.length);
+    app.addBank();
+  };
+  return (
+    <section class="banking">
+      <AccountChips
+        accounts={accounts}
+        txns={txns}
+        planCurrency={doc.currency}
+        selected={Math.min(index, accounts.length - 1)}
+        onSelect={setIndex}
+        onAdd={addAccount}
+      />
+      {account && (
+        <>
+          <AccountCard key={account.id} app={app} account={account} planCurrency={doc.currency} onDeleted={() => setIndex(0)} />
+          <BalanceTiles figures={figures} currency={currency} />
+          <ReconcileCard app={app} account={account} entries={entries} clearedCents={figures.clearedCents} currency={currency} />
+          <RecurringCard app={app} account={account} currency={currency} />
+          <ImportSection app={app} account={account} />
+          <AddEntryCard app={app} account={account} />
+          <RegisterCard key={account.id} app={app} account={account} entries={entries} currency={currency} />
+        </>
+      )}
+    </section>
+  );
+}
