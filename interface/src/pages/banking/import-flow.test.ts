@@ -1,0 +1,380 @@
+import { describe, expect, it, vi } from 'vitest';
+import type { App } from '../../app/app-data';
+import { AppState } from '../../app/app-state';
+import { openNodeSqlite } from '../../db/node-sqlite';
+import { MockClient } from '../../preview/mock-client';
+import type { DataClient } from '../../store/data-client';
+import { openStore } from '../../store/store';
+import { ImportFlow, type ImportApp } from './import-flow';
+import type { ImportState } from './import-state';
+import { SMALL_CSV, SMALL_OFX, statementFile } from './import-statements.fixture';
+
+const backends: [string, () => Promise<DataClient>][] = [
+  ['the database', async () => openStore(openNodeSqlite())],
+  ['the preview store', async () => new MockClient()],
+];
+
+interface Setup {
+  state: AppState;
+  app: () => App;
+  flow: ImportFlow;
+  accountId: string;
+  asked: string[];
+  /** Answers for the questions to come, in order; a question beyond them is declined. */
+  answers: boolean[];
+  changes: ImportState[];
+  entries: () => App['data']['txns'][string];
+}
+
+/** A fresh account named `name` in a loaded state, and the import flow over it. */
+async function setUp(client: DataClient, name = 'New account', wrap: (app: ImportApp) => ImportApp = (a) => a): Promise<Setup> {
+  const state = new AppState(client, false);
+  await state.open();
+  const app = () => state.app!;
+  const accountId = app().addBank();
+  if (name !== 'New account') app().updateBank(accountId, { name });
+  await state.flush();
+  const asked: string[] = [];
+  const answers: boolean[] = [];
+  const changes: ImportState[] = [];
+  const flow = new ImportFlow(
+    {
+      app: () => wrap(app()),
+      account: () => app().data.bankAccounts.find((a) => a.id === accountId)!,
+      currency: () => 'USD',
+      confirm: async (question) => {
+        asked.push(question);
+        return answers.shift() ?? false;
+      },
+    },
+    (s) => changes.push(s),
+  );
+  await flow.loadHistory();
+  return { state, app, flow, accountId, asked, answers, changes, entries: () => app().data.txns[accountId] ?? [] };
+}
+
+const csvFile = () => statementFile('may.csv', SMALL_CSV);
+const ofxFile = () => statementFile('jan.ofx', SMALL_OFX);
+
+async function stageAndAcknowledge(s: Setup, file = csvFile()): Promise<void> {
+  expect(await s.flow.stage([file])).toBe(true);
+  for (const issue of s.flow.state.issues) await s.flow.acknowledge(issue.id);
+}
+
+describe.each(backends)('importing a statement into %s', (_, client) => {
+  it('stages, refuses to commit past an open issue, and commits once it is acknowledged', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([csvFile()]);
+    const { review, issues, history, status } = s.flow.state;
+    expect(review).toMatchObject({ format: 'csv', parsedCount: 2, parsedSumCents: 149550, autoDupCount: 0, dateOrder: 'mdy' });
+    expect(issues.map((i) => [i.detail, i.resolution])).toEqual([['Line 4: unusable date "someday"', 'open']]);
+    expect(history.map((b) => [b.filename, b.status, b.openIssueCount])).toEqual([['may.csv', 'staged', 1]]);
+    expect(status).toBeNull();
+
+    await s.flow.commit();
+    expect(s.flow.state.status).toEqual({ kind: 'error', text: 'Commit failed: 1 unresolved issue — review before committing' });
+    expect(s.flow.state.review?.batchId).toBe(review!.batchId);
+    expect(s.entries()).toEqual([]);
+
+    await s.flow.acknowledge(issues[0]!.id);
+    expect(s.flow.state.issues.map((i) => i.resolution)).toEqual(['exclude']);
+    expect(s.flow.state.history[0]!.openIssueCount).toBe(0);
+    await s.flow.commit();
+    expect(s.flow.state).toMatchObject({
+      review: null,
+      issues: [],
+      rollback: null,
+      work: null,
+      status: { kind: 'ok', text: 'Committed 2 entries (+$1,495.50).' },
+    });
+    expect(s.flow.state.history.map((b) => [b.status, b.committedCount])).toEqual([['committed', 2]]);
+    expect(s.entries().map((e) => [e.date, e.descr, e.type, e.amountCents, e.cleared])).toEqual([
+      ['2026-01-05', 'Corner Coffee', 'debit', 450, true],
+      ['2026-01-07', 'Payroll', 'credit', 150000, true],
+    ]);
+    expect(s.asked).toEqual([]);
+  });
+
+  it('skips every row of a file imported again', async () => {
+    const s = await setUp(await client());
+    await stageAndAcknowledge(s);
+    await s.flow.commit();
+    await stageAndAcknowledge(s);
+    expect(s.flow.state.review?.autoDupCount).toBe(2);
+    await s.flow.commit();
+    expect(s.flow.state.status?.text).toBe('Committed 0 entries (+$0.00), skipped 2 already imported.');
+    expect(s.entries()).toHaveLength(2);
+    expect(s.flow.state.history.map((b) => b.status)).toEqual(['committed', 'committed']);
+  });
+
+  it('opens the rollback choice for an entry whose cleared mark was toggled, and keeps it', async () => {
+    const s = await setUp(await client());
+    await stageAndAcknowledge(s);
+    await s.flow.commit();
+    const [coffee] = s.entries();
+    s.app().updateTxn(coffee!.id, s.accountId, { cleared: false });
+    await s.state.flush();
+
+    await s.flow.rollBack(s.flow.state.history[0]!);
+    expect(s.asked).toEqual([]);
+    expect(s.flow.state.rollback).toMatchObject({ filename: 'may.csv', totalCommitted: 2 });
+    expect(s.flow.state.rollback!.modifiedRows.map((r) => [r.descr, r.amountCents])).toEqual([['Corner Coffee', 450]]);
+
+    await s.flow.chooseRollback('keep-edited');
+    expect(s.flow.state.rollback).toBeNull();
+    expect(s.flow.state.status?.text).toBe('Rolled back 1 entry, kept 1 you had edited.');
+    expect(s.entries().map((e) => e.descr)).toEqual(['Corner Coffee']);
+    expect(s.flow.state.history[0]!.status).toBe('rolled_back');
+  });
+
+  it('rolls back everything in the choice, and closes the choice on cancel without a change', async () => {
+    const s = await setUp(await client());
+    await stageAndAcknowledge(s);
+    await s.flow.commit();
+    s.app().updateTxn(s.entries()[1]!.id, s.accountId, { descr: 'Salary' });
+    await s.state.flush();
+    const [batch] = s.flow.state.history;
+
+    await s.flow.rollBack(batch!);
+    s.flow.cancelRollback();
+    expect(s.flow.state.rollback).toBeNull();
+    expect(s.entries()).toHaveLength(2);
+
+    await s.flow.rollBack(batch!);
+    await s.flow.chooseRollback('everything');
+    expect(s.flow.state.status?.text).toBe('Rolled back 2 entries.');
+    expect(s.entries()).toEqual([]);
+  });
+
+  it('asks before a rollback that touches no edited entry, and does nothing on no', async () => {
+    const s = await setUp(await client());
+    await stageAndAcknowledge(s);
+    await s.flow.commit();
+    const [batch] = s.flow.state.history;
+    const question = 'Remove all 2 entries imported from "may.csv"? Your register returns to how it was before this import.';
+
+    s.answers.push(false);
+    await s.flow.rollBack(batch!);
+    expect(s.asked).toEqual([question]);
+    expect(s.flow.state.status?.text).toBe('Committed 2 entries (+$1,495.50).');
+    expect(s.entries()).toHaveLength(2);
+
+    s.answers.push(true);
+    await s.flow.rollBack(batch!);
+    expect(s.flow.state.status?.text).toBe('Rolled back 2 entries from may.csv.');
+    expect(s.entries()).toEqual([]);
+    expect(s.flow.state.history[0]!.status).toBe('rolled_back');
+  });
+
+  it('discards only after a yes', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([csvFile()]);
+    await s.flow.discard();
+    expect(s.asked).toEqual(['Discard this staged import? The file was never applied to your register.']);
+    expect(s.flow.state.review).not.toBeNull();
+
+    s.answers.push(true);
+    await s.flow.discard();
+    expect(s.flow.state).toMatchObject({ review: null, issues: [], status: { kind: 'ok', text: 'Import discarded — nothing was changed.' } });
+    expect(s.flow.state.history[0]!.status).toBe('discarded');
+    expect(s.entries()).toEqual([]);
+  });
+
+  it('reports a file without transactions and lists its empty batch', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([statementFile('empty.csv', 'Date,Description,Amount\r\n')]);
+    expect(s.flow.state.review).toBeNull();
+    expect(s.flow.state.status).toEqual({ kind: 'ok', text: 'No transactions found in that file.' });
+    expect(s.flow.state.history.map((b) => [b.filename, b.status, b.parsedCount])).toEqual([['empty.csv', 'staged', 0]]);
+  });
+
+  it('reports a file it cannot read and stages nothing', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([statementFile('notes.txt', 'just some words')]);
+    expect(s.flow.state.status).toEqual({
+      kind: 'error',
+      text: 'Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, or .csv',
+    });
+    expect(s.flow.state.review).toBeNull();
+    expect(s.flow.state.history).toEqual([]);
+  });
+
+  it('reviews a batch staged earlier from the history, without the opening-balance offer', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([ofxFile()]);
+    const stagedEarlier = s.flow.state.history[0]!;
+    // A later visit to the page: a new flow over the same account.
+    const later = new ImportFlow(
+      { app: s.app, account: () => s.app().data.bankAccounts.find((a) => a.id === s.accountId)!, currency: () => 'USD', confirm: async () => true },
+      () => {},
+    );
+    await later.loadHistory();
+    await later.openReview(later.state.history[0]!);
+    expect(later.state.review).toEqual({
+      batchId: stagedEarlier.id,
+      format: 'ofx',
+      parsedCount: 2,
+      parsedSumCents: 115790,
+      autoDupCount: 0,
+      openIssueCount: 1,
+    });
+    await later.acknowledge(later.state.issues[0]!.id);
+    await later.commit();
+    expect(later.state.status?.text).toBe('Committed 2 entries (+$1,157.90).');
+    expect(s.app().data.bankAccounts.find((a) => a.id === s.accountId)!.openingBalanceCents).toBe(0);
+  });
+});
+
+describe('the opening balance a statement shows', () => {
+  it.each([
+    ['a yes on a zero opening balance sets it', 0, [true], 100000, ' Opening balance set to $1,000.00.'],
+    ['a no leaves it', 0, [false], 0, ''],
+    ['an opening balance already set is not asked about', 2500, [], 2500, ''],
+  ])('%s', async (_, opening, answers, after, suffix) => {
+    const s = await setUp(new MockClient());
+    s.app().updateBank(s.accountId, { openingBalanceCents: opening });
+    s.answers.push(...answers);
+    await stageAndAcknowledge(s, ofxFile());
+    await s.flow.commit();
+    const asked = answers.length > 0
+      ? ['This file shows the account held $1,000.00 before its first entry. Set that as the opening balance so your register matches the bank?']
+      : [];
+    expect(s.asked).toEqual(asked);
+    expect(s.flow.state.status?.text).toBe(`Committed 2 entries (+$1,157.90).${suffix}`);
+    expect(s.app().data.bankAccounts.find((a) => a.id === s.accountId)!.openingBalanceCents).toBe(after);
+  });
+});
+
+describe('staging notes', () => {
+  it('suggests naming an account still called by a default name after the statement', async () => {
+    const named = await setUp(new MockClient(), 'Joint');
+    await named.flow.stage([ofxFile()]);
+    expect(named.flow.state.tip).toBeNull();
+    const unnamed = await setUp(new MockClient());
+    await unnamed.flow.stage([ofxFile()]);
+    expect(unnamed.flow.state.tip).toBe('Tip: this looks like account ••6789 — give it a name above.');
+    unnamed.answers.push(true);
+    await unnamed.flow.discard();
+    expect(unnamed.flow.state.tip).toBeNull();
+  });
+
+  it('stages the first of several dropped files and says the others were not read', async () => {
+    const s = await setUp(new MockClient());
+    await s.flow.stage([csvFile(), ofxFile(), statementFile('c.qif', '')]);
+    expect(s.flow.state.review?.format).toBe('csv');
+    expect(s.flow.state.status).toEqual({ kind: 'ok', text: 'Only may.csv was read; 2 other files were not read. Drop one statement at a time.' });
+    expect(s.flow.state.history).toHaveLength(1);
+  });
+
+  it('does nothing for a drop without files', async () => {
+    const s = await setUp(new MockClient());
+    expect(await s.flow.stage([])).toBe(false);
+    expect(s.flow.state.history).toEqual([]);
+  });
+});
+
+describe('one step at a time', () => {
+  it('commits once however often it is asked while the commit runs', async () => {
+    let commits = 0;
+    const s = await setUp(new MockClient(), 'New account', (app) => ({
+      ...app,
+      commitImportBatch: (batchId, accountId) => {
+        commits++;
+        return app.commitImportBatch(batchId, accountId);
+      },
+    }));
+    await stageAndAcknowledge(s);
+    const clicks = [s.flow.commit(), s.flow.commit(), s.flow.discard(), s.flow.stage([ofxFile()])];
+    expect(s.flow.state.work).toEqual({ kind: 'committing' });
+    expect(await Promise.all(clicks)).toEqual([true, false, false, false]);
+    expect(commits).toBe(1);
+    expect(s.entries()).toHaveLength(2);
+    expect(s.flow.state.work).toBeNull();
+  });
+
+  it('rolls back once however often it is asked', async () => {
+    const s = await setUp(new MockClient());
+    await stageAndAcknowledge(s);
+    await s.flow.commit();
+    s.answers.push(true, true);
+    const [batch] = s.flow.state.history;
+    expect(await Promise.all([s.flow.rollBack(batch!), s.flow.rollBack(batch!)])).toEqual([true, false]);
+    expect(s.asked).toHaveLength(1);
+    expect(s.flow.state.status?.text).toBe('Rolled back 2 entries from may.csv.');
+  });
+
+  it('shows "Reading …" while a file is read, then the review', async () => {
+    const s = await setUp(new MockClient());
+    const done = s.flow.stage([csvFile()]);
+    expect(s.flow.state.work).toEqual({ kind: 'reading', fileName: 'may.csv' });
+    await done;
+    const kinds = s.changes.map((c) => (c.work ? c.work.kind : c.review ? 'review' : 'none'));
+    expect(kinds[kinds.length - 1]).toBe('review');
+    expect(s.flow.state.work).toBeNull();
+  });
+
+  it('frees the buttons after a failed commit, keeps the review and lets the next commit through', async () => {
+    let failNext = true;
+    const s = await setUp(new MockClient(), 'New account', (app) => ({
+      ...app,
+      commitImportBatch: (batchId, accountId) => {
+        if (failNext) {
+          failNext = false;
+          return Promise.reject(new Error('database is locked'));
+        }
+        return app.commitImportBatch(batchId, accountId);
+      },
+    }));
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    await stageAndAcknowledge(s);
+    await s.flow.commit();
+    expect(s.flow.state.status).toEqual({ kind: 'error', text: 'Commit failed: the data file is busy — try again in a moment' });
+    expect(s.flow.state.work).toBeNull();
+    expect(s.flow.state.review).not.toBeNull();
+    await s.flow.commit();
+    expect(s.flow.state.status?.text).toBe('Committed 2 entries (+$1,495.50).');
+    vi.restoreAllMocks();
+  });
+
+  it('treats a question that cannot be asked as a no', async () => {
+    const s = await setUp(new MockClient());
+    await s.flow.stage([csvFile()]);
+    const flow = new ImportFlow(
+      {
+        app: s.app,
+        account: () => s.app().data.bankAccounts.find((a) => a.id === s.accountId)!,
+        currency: () => 'USD',
+        confirm: () => Promise.reject(new Error('no dialog')),
+      },
+      () => {},
+    );
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    await flow.loadHistory();
+    await flow.openReview(flow.state.history[0]!);
+    await flow.discard();
+    expect(flow.state.review).not.toBeNull();
+    expect(flow.state.work).toBeNull();
+    vi.restoreAllMocks();
+  });
+
+  it('keeps the newest history when an older request answers last', async () => {
+    const s = await setUp(new MockClient());
+    const answers: ((list: []) => void)[] = [];
+    const flow = new ImportFlow(
+      {
+        app: () => ({ ...s.app(), listImportBatches: () => new Promise((resolve) => answers.push(resolve)) }),
+        account: () => s.app().data.bankAccounts.find((a) => a.id === s.accountId)!,
+        currency: () => 'USD',
+        confirm: async () => false,
+      },
+      () => {},
+    );
+    const older = flow.loadHistory();
+    const newer = flow.loadHistory();
+    const newest = [{ id: 'new' }] as unknown as [];
+    answers[1]!(newest);
+    answers[0]!([]);
+    await Promise.all([older, newer]);
+    expect(flow.state.history).toBe(newest);
+  });
+});
