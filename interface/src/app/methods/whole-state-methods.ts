@@ -2,8 +2,7 @@
 import { offerDownload } from '../../exchange/offer-download';
 import { buildBackupDocument, defaultBackupDocument } from '../../model/backup-document';
 import type { AppMethods, StateAccess } from './state-access';
-
-export const BACKUP_FILE_NAME = 'Tallowmere_Backup.json';
+import { BACKUP_FILE_NAME } from '../../constants';
 
 /** The whole-state methods, bound to one state. */
 export function wholeStateMethods(state: StateAccess) {
