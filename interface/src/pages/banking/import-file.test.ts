@@ -1,0 +1,66 @@
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import { AppState } from '../../app/app-state';
+import { MockClient } from '../../preview/mock-client';
+import { readStatementText } from './import-file';
+import { ImportFlow } from './import-flow';
+import { statementFile } from './import-statements.fixture';
+
+const bytes = (...values: number[]) => new Uint8Array(values);
+
+describe('reading a statement file', () => {
+  it.each([
+    ['plain UTF-8', new TextEncoder().encode('Date,Amount\r\n'), 'Date,Amount\r\n'],
+    ['a byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0x44, 0x2c), 'D,'],
+    ['only one byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x44), '\uFEFFD'],
+    ['Windows-1252 "Café" keeps its length with U+FFFD', bytes(0x43, 0x61, 0x66, 0xe9, 0x2c), 'Caf\uFFFD,'],
+    ['a sequence cut short at the end', bytes(0x41, 0xe2, 0x82), 'A\uFFFD'],
+    ['an empty file', bytes(), ''],
+  ])('%s', async (_, content, text) => {
+    expect(await readStatementText(statementFile('s.csv', content))).toBe(text);
+  });
+});
+
+// Statements from real banks and finance programs, kept outside the repository.
+const CORPUS = '/work/shared/fixtures/statements';
+
+function corpusFiles(folder: string): string[] {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) return corpusFiles(path);
+    return name.endsWith('.md') ? [] : [path];
+  });
+}
+
+describe.runIf(existsSync(CORPUS))('real statement files', () => {
+  it('each ends in a review, an empty batch or a reason, never an unexplained failure', async () => {
+    const state = new AppState(new MockClient(), false);
+    await state.open();
+    const accountId = state.app!.addBank();
+    const outcomes: string[] = [];
+    for (const path of corpusFiles(CORPUS)) {
+      const flow = new ImportFlow(
+        {
+          app: () => state.app!,
+          account: () => state.app!.data.bankAccounts.find((a) => a.id === accountId)!,
+          currency: () => 'USD',
+          confirm: async () => false,
+        },
+        () => {},
+      );
+      const name = relative(CORPUS, path);
+      await flow.stage([statementFile(name, new Uint8Array(readFileSync(path)))]);
+      const { review, status, work } = flow.state;
+      expect(work, name).toBeNull();
+      if (review) outcomes.push('review');
+      else if (status?.text === 'No transactions found in that file.') outcomes.push('empty');
+      else {
+        expect(status?.text, name).toMatch(/^Could not read that file: /);
+        expect(status?.text, name).not.toContain('something unexpected went wrong');
+        outcomes.push('reason');
+      }
+    }
+    expect(outcomes).toContain('review');
+  }, 60_000);
+});
