@@ -1,28 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import type { AppData } from '../../app/app-data';
+import { emptyAppData } from '../../app/app-data.fixture';
 import { simulatePlan } from '../../engine/monte-carlo';
 import { buildPlanInput } from '../../engine/plan-input';
 import { projectPlan } from '../../engine/projection';
-import { defaultBackupDocument } from '../../model/backup-document';
-import type { PlanDocument } from '../../model/plan-document';
 import type { Goal } from '../../model/records';
 import { accountLines, goalLines, historySeries, overviewFigures } from './overview-figures';
 import type { OverviewApp } from './overview-app';
-
-function dataWith(edit: (data: AppData) => void = () => {}): AppData {
-  const { currency, profile, assumptions, socialSecurity, otherIncome } = defaultBackupDocument();
-  const doc: PlanDocument = {
-    currency,
-    profile,
-    assumptions,
-    socialSecurity,
-    otherIncome,
-    accounts: { pension: { monthlyBenefit: 0, startAge: 65, colaPct: 0, label: 'Pension' } },
-  };
-  const data: AppData = { doc, bankAccounts: [], txns: {}, stocks: [], goals: [], customs: [], events: [], snapshots: [] };
-  edit(data);
-  return data;
-}
 
 /** The app slice as the state derives it: plan input, rows and a seeded simulation. */
 function appFor(data: AppData): OverviewApp {
@@ -41,7 +25,7 @@ describe('overview figures', () => {
   it('caps a plan-to age of 100000 at a lifetime and scales the chart without spreading series', () => {
     const figures = overviewFigures(
       appFor(
-        dataWith((d) => {
+        emptyAppData((d) => {
           d.doc.assumptions.horizonAge = 100000;
           d.doc.assumptions.retireSpending = 40000;
           d.customs = [{ id: 'a', label: 'IRA', kind: 'traditional', balance: 500000, contribution: 0, employerMatch: 0 }];
@@ -56,7 +40,7 @@ describe('overview figures', () => {
   it('has no years, an undetermined gap and the plan-to age as last age when it is below the age', () => {
     const figures = overviewFigures(
       appFor(
-        dataWith((d) => {
+        emptyAppData((d) => {
           d.doc.assumptions.horizonAge = 40;
           d.doc.assumptions.retireSpending = 40000;
         }),
@@ -77,7 +61,7 @@ describe('overview figures', () => {
 
 describe('accounts and goals', () => {
   it('lists retirement accounts with money, the pension, then every bank account, each in its own currency', () => {
-    const data = dataWith((d) => {
+    const data = emptyAppData((d) => {
       d.customs = [
         { id: 'a', label: 'Roth IRA', kind: 'roth', balance: 0, contribution: 0, employerMatch: 0 },
         { id: 'b', label: 'ISA', kind: 'taxable', balance: 2000, contribution: 0, employerMatch: 0, currency: 'GBP' },

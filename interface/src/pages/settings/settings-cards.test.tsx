@@ -3,6 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/pr
 import { useState } from 'preact/hooks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { AppData } from '../../app/app-data';
+import { emptyAppData } from '../../app/app-data.fixture';
 import { defaultBackupDocument } from '../../model/backup-document';
 import type { PlanDocument } from '../../model/plan-document';
 import { UserError } from '../../model/user-error';
@@ -17,21 +18,6 @@ afterEach(() => {
   vi.unstubAllGlobals();
   vi.restoreAllMocks();
 });
-
-function startingData(edit: (data: AppData) => void = () => {}): AppData {
-  const { currency, profile, assumptions, socialSecurity, otherIncome } = defaultBackupDocument();
-  const doc: PlanDocument = {
-    currency,
-    profile,
-    assumptions,
-    socialSecurity,
-    otherIncome,
-    accounts: { pension: { monthlyBenefit: 0, startAge: 65, colaPct: 0, label: 'Pension' } },
-  };
-  const data: AppData = { doc, bankAccounts: [], txns: {}, stocks: [], goals: [], customs: [], events: [], snapshots: [] };
-  edit(data);
-  return data;
-}
 
 type Card = (props: { app: SettingsApp }) => preact.JSX.Element | null;
 
@@ -65,7 +51,7 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
 
 describe('profile card', () => {
   it('names the RMD start age for the birth year and shows the stored partner on Couple', () => {
-    show(ProfileCard, startingData((d) => (d.doc.profile.age = 70)));
+    show(ProfileCard, emptyAppData((d) => (d.doc.profile.age = 70)));
     expect(screen.getByText(/RMDs start at 73 for your birth year/)).toBeTruthy();
     expect(screen.queryByLabelText("Partner's age")).toBeNull();
 
@@ -78,7 +64,7 @@ describe('profile card', () => {
   });
 
   it('keeps the last valid value while a field holds text outside its range, saying what to enter', () => {
-    const { patched } = show(ProfileCard, startingData((d) => (d.doc.profile.age = 47)));
+    const { patched } = show(ProfileCard, emptyAppData((d) => (d.doc.profile.age = 47)));
     // Cleared, negative, or a plan-to age not above the age: nothing is stored.
     for (const [label, text, reason] of [
       ['Age', '', 'Enter an age between 18 and 110.'],
@@ -98,7 +84,7 @@ describe('profile card', () => {
 
 describe('currency cards', () => {
   it('offers a home code outside the list first', () => {
-    show(MarketCard, startingData((d) => (d.doc.currency = 'JPY')));
+    show(MarketCard, emptyAppData((d) => (d.doc.currency = 'JPY')));
     const options = [...(screen.getByLabelText('Currency') as HTMLSelectElement).options].map((o) => o.value);
     expect(options).toEqual(['JPY', 'USD', 'EUR', 'GBP', 'CAD', 'AUD', 'MXN']);
   });
@@ -106,7 +92,7 @@ describe('currency cards', () => {
   it('re-states the rates in a new home currency and says so, or says why totals may be off', () => {
     const { patched } = show(
       MarketCard,
-      startingData((d) => (d.doc.rates = { GBP: 1.27, EUR: 1.08 })),
+      emptyAppData((d) => (d.doc.rates = { GBP: 1.27, EUR: 1.08 })),
     );
     fireEvent.change(screen.getByLabelText('Currency'), { target: { value: 'EUR' } });
     expect([patched[0]!.currency, patched[0]!.rates]).toEqual(['EUR', { GBP: 1.175925926, USD: 0.9259259259 }]);
@@ -118,13 +104,13 @@ describe('currency cards', () => {
   });
 
   it('shows rates only for foreign currencies in use, warning until each has a positive rate', () => {
-    show(ExchangeRatesCard, startingData());
+    show(ExchangeRatesCard, emptyAppData());
     expect(screen.queryByText('Exchange rates')).toBeNull();
     cleanup();
 
     show(
       ExchangeRatesCard,
-      startingData((d) => {
+      emptyAppData((d) => {
         d.bankAccounts = [{ id: 'b', type: 'Savings', name: 'Saver', openingBalanceCents: 0, currency: 'GBP' }];
         d.doc.accounts.pension.currency = 'CAD';
       }),
@@ -152,7 +138,7 @@ describe('data card', () => {
   }
 
   it('imports the file picked in the hidden chooser after a question that defaults to No, and shows the outcome', async () => {
-    const { imports } = show(DataCard, startingData());
+    const { imports } = show(DataCard, emptyAppData());
     const chooser = screen.getByTestId('backup-chooser') as HTMLInputElement;
     expect(chooser.accept).toBe('.json,.xlsx,application/json');
 
@@ -168,7 +154,7 @@ describe('data card', () => {
   it('replaces the status with each action: a failed export, then an export, then an erase declined and confirmed', async () => {
     const log = vi.spyOn(console, 'error').mockImplementation(() => {});
     let resets = 0;
-    show(DataCard, startingData(), {
+    show(DataCard, emptyAppData(), {
       exportXlsx: () => Promise.reject(new UserError('the text in sheet Profile, row 2, column 2 is too long')),
       resetAll: async () => void resets++,
     });
@@ -197,7 +183,7 @@ describe('data card', () => {
   it('says in plain words why a workbook export failed, keeping the detail for the console', async () => {
     const log = vi.spyOn(console, 'error').mockImplementation(() => {});
     const failure = new TypeError("Cannot read properties of undefined (reading 'rows')");
-    show(DataCard, startingData(), { exportXlsx: () => Promise.reject(failure) });
+    show(DataCard, emptyAppData(), { exportXlsx: () => Promise.reject(failure) });
     fireEvent.click(screen.getByText('Export Excel workbook'));
     expect(
       await screen.findByText('Could not export the workbook: something unexpected went wrong (the details are in the console)'),
