@@ -8,6 +8,7 @@ import { startXvfb } from './lib/xvfb.mjs';
 import './shell.e2e.mjs';
 import './settings.e2e.mjs';
 import './portfolio.e2e.mjs';
+import './retirement.e2e.mjs';
 import './store.e2e.mjs';
 import './app.e2e.mjs';
 import './banking-import.e2e.mjs';
