@@ -110,7 +110,9 @@ export const bankingImportCases = [
 
       await acknowledgeAll(page);
       await review.getByText('acknowledged', { exact: true }).waitFor();
-      await commit(page, 'Committed 2 entries (+$1,495.50).');
+      // A double click commits once: the first click disables the button.
+      await review.getByRole('button', { name: 'Commit to register' }).dblclick();
+      await waitForStatus(page, 'Import a statement', 'Committed 2 entries (+$1,495.50).');
       assert.deepEqual(await registerDescriptions(page), ['Payroll', 'Corner Coffee']);
 
       // The same file again: every row is already in the register.
@@ -135,11 +137,12 @@ export const bankingImportCases = [
         [['2026-01-05', 'Corner Coffee', '$4.50']],
       );
       await page.screenshot({ path: join(shots, 'banking-import-rollback.png'), fullPage: true });
-      await rollback.getByRole('button', { name: 'Keep my edited entries, remove the rest' }).click();
+      await rollback.getByRole('button', { name: 'Keep my edited entries, remove the rest' }).dblclick();
       await waitForStatus(page, 'Import a statement', 'Rolled back 1 entry, kept 1 you had edited.');
       await rollback.waitFor({ state: 'detached' });
       assert.deepEqual(await registerDescriptions(page), ['Corner Coffee']);
       assert.deepEqual((await historyRows(page)).map((row) => row[2]), ['Committed', 'Rolled back']);
+      await page.screenshot({ path: join(shots, 'banking-import-history.png'), fullPage: true });
     },
   ],
   [
