@@ -10,11 +10,12 @@ bool is_app_uri(std::string_view uri) {
   return uri.empty() || uri.front() == '/' || uri.front() == '?' || uri.front() == '#';
 }
 
-bool navigation_allowed(std::string_view uri) {
-  if (uri == "about:blank") return true;
-  // Downloads the page offers are blob: URLs created by our own origin.
-  if (uri.starts_with("blob:")) uri.remove_prefix(5);
-  return is_app_uri(uri);
+Navigation navigation_for(std::string_view uri) {
+  if (is_app_uri(uri)) return Navigation::allow;
+  // Files the page offers (<a download> of a blob) are blob: URLs of our origin. Shown in place,
+  // such a URL would replace the app until restart, so it only ever becomes a download.
+  if (uri.starts_with("blob:") && is_app_uri(uri.substr(5))) return Navigation::download;
+  return Navigation::refuse;
 }
 
 }  // namespace tallowmere

@@ -5,10 +5,28 @@
 
 namespace tallowmere {
 
+/**
+ * The policy every served file carries: scripts, styles, fonts and fetches from our origin alone
+ * (styles also inline, as the interface sets them on elements), images also from data: and
+ * blob: URLs, and nothing framed, posted or embedded. The page makes no network requests.
+ */
+inline constexpr std::string_view kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
+    "img-src 'self' data: blob:; font-src 'self' data:; connect-src 'self'; media-src 'none'; "
+    "object-src 'none'; frame-src 'none'; worker-src 'self'; base-uri 'none'; form-action 'none'; "
+    "frame-ancestors 'none'";
+
 /** True for addresses on the application's own scheme and host. */
 bool is_app_uri(std::string_view uri);
 
-/** True for navigations the window allows: our origin, its blob: URLs and about:blank. */
-bool navigation_allowed(std::string_view uri);
+/** What becomes of a navigation of the window. */
+enum class Navigation {
+  allow,     // our own pages
+  download,  // a blob: our page made: saved as a file, never shown in place of the app
+  refuse,    // anything else, including data: and about:blank
+};
+
+/** The window's rule for a navigation to `uri`. */
+Navigation navigation_for(std::string_view uri);
 
 }  // namespace tallowmere

@@ -99,6 +99,11 @@ void CommandBridge::dispatch(std::string_view page_uri, json message, BridgeRepl
 void CommandBridge::route(const std::string& command, json args, BridgeReply reply) {
   if (command == "app_version") return reply(json(std::string(config::kVersion)));
 
+  // The same answer all launch long; the page decides where (and how often) to mention it.
+  if (command == "launch_backup_status") {
+    return reply(json{{"failed", launch_backup_.failed}, {"error", launch_backup_.error}});
+  }
+
   // Where the data and the launch backups live, so the page can name them when it cannot open.
   if (command == "data_location") {
     if (!data_dir_) return reply(Error{"the data directory cannot be determined"});

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "launch_backup.h"
 #include "platform.h"
 #include "result.h"
 #include "sql_bridge.h"
@@ -38,6 +39,9 @@ class CommandBridge {
   CommandBridge(std::string key, Platform& platform, SqlBridge& sql,
                 std::optional<std::filesystem::path> data_dir = std::nullopt);
 
+  /** What `launch_backup_status` answers: how this launch's backup went. */
+  void set_launch_backup(LaunchBackupOutcome outcome) { launch_backup_ = std::move(outcome); }
+
   /** The script injected at document start: the presence flag and the key, both read-only. */
   std::string injected_script() const;
 
@@ -61,6 +65,7 @@ class CommandBridge {
   Platform& platform_;
   SqlBridge& sql_;
   std::optional<std::filesystem::path> data_dir_;
+  LaunchBackupOutcome launch_backup_;
 };
 
 }  // namespace tallowmere

@@ -88,15 +88,16 @@ std::int64_t unix_seconds_now() {
   return std::max<std::int64_t>(seconds, 0);
 }
 
-void run_launch_backup(const std::optional<fs::path>& data_dir, std::int64_t now,
-                       std::ostream& report) {
-  if (!data_dir) return;
+LaunchBackupOutcome run_launch_backup(const std::optional<fs::path>& data_dir, std::int64_t now,
+                                      std::ostream& report) {
+  if (!data_dir) return {};
   const fs::path database = *data_dir / config::kDatabaseFile;
   std::error_code error;
-  if (!fs::exists(database, error) || error) return;
+  if (!fs::exists(database, error) || error) return {};
 
   auto skipped = [&](const std::string& why) {
     report << "startup backup skipped: " << why << std::endl;
+    return LaunchBackupOutcome{.failed = true, .error = why};
   };
 
   const fs::path folder = *data_dir / config::kBackupFolder;
@@ -117,6 +118,7 @@ void run_launch_backup(const std::optional<fs::path>& data_dir, std::int64_t now
   // Unlinking on POSIX needs only a writable folder, so read-only copies go like the rest; a
   // deletion that fails anyway is left alone and never retried.
   for (std::size_t i = 0; i < surplus; ++i) fs::remove(kept[i], error);
+  return {};
 }
 
 }  // namespace tallowmere

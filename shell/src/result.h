@@ -11,6 +11,7 @@ namespace tallowmere {
 /** A failure with the text the interface (or standard error) receives. */
 struct Error {
   std::string message;
+  int code = 0;  // the library's own code where one exists (SQLite's primary result code), else 0
 };
 
 /** Either a value or an Error. */

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app_paths.h"
+#include "disk_full.h"
 #include "sql_connection.h"
 
 namespace tallowmere {
@@ -66,10 +67,16 @@ constexpr std::string_view kSqlitePrefix = "sqlite:";
 
 std::string not_loaded(const std::string& db) { return "database " + db + " not loaded"; }
 
-// Written out on the worker, so the main thread only hands the text over.
-Result<JsonAnswer> answer(Result<json> outcome) {
-  if (!outcome) return outcome.error();
-  return JsonAnswer(outcome.value());
+// Written out on the worker, so the main thread only hands the text over. A full disk is said
+// as such, naming the folder the data lives in.
+template <class T>
+Result<JsonAnswer> answer(Result<T> outcome, const std::filesystem::path& dir) {
+  if (!outcome) return explain_disk_full(outcome.error(), dir);
+  if constexpr (std::is_same_v<T, std::string>) {
+    return JsonAnswer::from_text(std::move(outcome.value()));
+  } else {
+    return JsonAnswer(outcome.value());
+  }
 }
 
 }  // namespace
@@ -113,7 +120,7 @@ void SqlBridge::load(const std::string& url, SqlReply reply) {
         connection = std::move(opened.value());
       }
     }
-    post([reply, outcome = answer(std::move(outcome))]() mutable { reply(std::move(outcome)); });
+    post([reply, outcome = answer(std::move(outcome), dir)]() mutable { reply(std::move(outcome)); });
   });
 }
 
@@ -129,9 +136,9 @@ SqlWorker* SqlBridge::find(const std::string& db, const SqlReply& reply) {
 void SqlBridge::execute(const std::string& db, std::string sql, json values, SqlReply reply) {
   SqlWorker* worker = find(db, reply);
   if (!worker) return;
-  worker->push([post = post_, db, sql = std::move(sql), values = std::move(values),
-                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
-    Result<JsonAnswer> outcome = connection ? answer(connection->execute(sql, values))
+  worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), db, sql = std::move(sql),
+                values = std::move(values), reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<JsonAnswer> outcome = connection ? answer(connection->execute(sql, values), dir)
                                             : Result<JsonAnswer>(Error{not_loaded(db)});
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
     // After the answer is on its way, so a large commit is not held up by copying its log.
@@ -142,14 +149,10 @@ void SqlBridge::execute(const std::string& db, std::string sql, json values, Sql
 void SqlBridge::select(const std::string& db, std::string sql, json values, SqlReply reply) {
   SqlWorker* worker = find(db, reply);
   if (!worker) return;
-  worker->push([post = post_, db, sql = std::move(sql), values = std::move(values),
-                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+  worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), db, sql = std::move(sql),
+                values = std::move(values), reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
     Result<JsonAnswer> outcome = Error{not_loaded(db)};
-    if (connection) {
-      auto rows = connection->select(sql, values);
-      outcome = rows ? Result<JsonAnswer>(JsonAnswer::from_text(std::move(rows.value())))
-                     : Result<JsonAnswer>(rows.error());
-    }
+    if (connection) outcome = answer(connection->select(sql, values), dir);
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
   });
 }

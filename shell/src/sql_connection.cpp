@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -45,6 +46,28 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+bool named(const char* name, const char* expected) {
+  return name && sqlite3_stricmp(name, expected) == 0;
+}
+
+// The page reaches this connection with whatever SQL it sends, so nothing may reach past the one
+// database file: no other file attached (ATTACH, which VACUUM INTO also goes through), no folder
+// for temporary files set, no extension loaded.
+int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+  switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+      return SQLITE_DENY;
+    case SQLITE_PRAGMA:
+      if (named(first, "temp_store_directory") || named(first, "data_store_directory")) return SQLITE_DENY;
+      return SQLITE_OK;
+    case SQLITE_FUNCTION:
+      return named(second, "load_extension") ? SQLITE_DENY : SQLITE_OK;
+    default:
+      return SQLITE_OK;
+  }
+}
+
 bool is_blank(const char* text) {
   for (; *text; ++text) {
     if (!std::isspace(static_cast<unsigned char>(*text))) return false;
@@ -65,7 +88,7 @@ struct SqlConnection::Impl {
     sqlite3_close_v2(db);
   }
 
-  Error failure() const { return Error{sqlite3_errmsg(db)}; }
+  Error failure() const { return Error{sqlite3_errmsg(db), sqlite3_errcode(db)}; }
 
   // In WAL mode NORMAL syncs at checkpoints instead of at every commit: a commit survives an
   // application crash, and a power loss can drop only the last commits, never corrupt the file.
@@ -119,6 +142,10 @@ struct SqlConnection::Impl {
         rc = sqlite3_bind_null(statement, index);
       } else if (value.is_boolean()) {
         rc = sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
+      } else if (value.is_number_unsigned() &&
+                 value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        // Beyond a signed 64-bit integer: stored as the nearest REAL, never wrapped to a negative.
+        rc = sqlite3_bind_double(statement, index, static_cast<double>(value.get<std::uint64_t>()));
       } else if (value.is_number_integer()) {
         rc = sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
       } else if (value.is_number()) {
@@ -172,15 +199,17 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
   const bool is_new = !std::filesystem::exists(file, ignored);
   auto impl = std::make_unique<Impl>();
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;  // one thread per connection
-  if (sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
-    return Error{impl->db ? sqlite3_errmsg(impl->db) : "out of memory"};
+  if (int rc = sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr); rc != SQLITE_OK) {
+    return Error{impl->db ? sqlite3_errmsg(impl->db) : "out of memory", rc};
   }
   sqlite3_extended_result_codes(impl->db, 0);
+  sqlite3_db_config(impl->db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_limit(impl->db, SQLITE_LIMIT_ATTACHED, 0);
+  sqlite3_set_authorizer(impl->db, authorize, nullptr);
   if (is_new) {
     char* message = nullptr;
-    if (sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message) !=
-        SQLITE_OK) {
-      Error error{message ? message : sqlite3_errmsg(impl->db)};
+    if (int rc = sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message); rc != SQLITE_OK) {
+      Error error{message ? message : sqlite3_errmsg(impl->db), rc};
       sqlite3_free(message);
       return error;
     }

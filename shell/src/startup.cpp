@@ -39,7 +39,7 @@ int run_shell(Desktop& desktop, const ShellOptions& options) {
       .before_close = [&sql] { sql.close_all(); },
   });
   trace_startup("window created");
-  run_launch_backup(data_dir, unix_seconds_now(), std::cerr);
+  bridge.set_launch_backup(run_launch_backup(data_dir, unix_seconds_now(), std::cerr));
   trace_startup("launch backup done");
 
   desktop.run();

@@ -8,6 +8,10 @@
 namespace tallowmere {
 
 Result<Done> check_openable_url(std::string_view url) {
+  if (url.size() > kMaxOpenableUrl) {
+    return Error{"refused to open an address of " + std::to_string(url.size()) + " characters: at most " +
+                 std::to_string(kMaxOpenableUrl) + " are allowed"};
+  }
   static constexpr std::array<std::string_view, 4> kAllowed{"http", "https", "mailto", "tel"};
   const Error refused{"refused to open " + std::string(url) +
                       ": only http, https, mailto and tel addresses can be opened"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "bridge_harness.h"
 #include "temp_dir.h"
 
@@ -24,9 +26,11 @@ class FakePlatform : public Platform {
   std::vector<std::string> opened;
   std::vector<DialogRequest> asked;
   std::string answer = "Yes";
+  bool dialog_breaks = false;
 
   void post_to_main(std::function<void()> task) override { task(); }
   void ask(const DialogRequest& request, std::function<void(std::string)> reply) override {
+    if (dialog_breaks) throw std::runtime_error("no window to show it over");
     asked.push_back(request);
     reply(answer);
   }
@@ -127,6 +131,24 @@ TEST_F(CommandBridgeTest, NamesTheDataFolderAndItsBackupFolder) {
   Pending pending;
   nowhere.dispatch(kPage, {{"key", kKey}, {"command", "data_location"}}, pending.reply());
   EXPECT_EQ(failure(pending.get()), "the data directory cannot be determined");
+}
+
+TEST_F(CommandBridgeTest, AnswersEveryCallEvenWhenTheNativeSideThrows) {
+  platform.dialog_breaks = true;
+  std::vector<Result<std::string>> replies;
+  bridge.receive(kPage, json{{"key", kKey}, {"command", "dialog_ask"}, {"args", {{"message", "Sure?"}}}}.dump(),
+                 [&replies](Result<std::string> outcome) { replies.push_back(std::move(outcome)); });
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].ok() ? "" : replies[0].error().message,
+            "the shell could not handle the call: no window to show it over");
+}
+
+TEST_F(CommandBridgeTest, TellsHowTheLaunchBackupWent) {
+  EXPECT_EQ(ok(command("launch_backup_status")), (json{{"failed", false}, {"error", ""}}));
+  bridge.set_launch_backup({.failed = true, .error = "No space left on device"});
+  for (int call = 0; call < 2; ++call) {
+    EXPECT_EQ(ok(command("launch_backup_status")), (json{{"failed", true}, {"error", "No space left on device"}}));
+  }
 }
 
 TEST_F(CommandBridgeTest, NamesAnUnknownCommand) {

@@ -23,14 +23,16 @@ TEST(SavedFileNames, NeverReplaceAnExistingFile) {
   EXPECT_EQ(first_unused_path(dir, ""), dir / "download");
 }
 
-TEST(AppOrigin, AllowsOnlyOurOwnPagesInTheWindow) {
-  for (const char* uri : {"tallowmere://app/", "tallowmere://app/index.html", "tallowmere://app",
-                          "blob:tallowmere://app/5f0c-11", "about:blank"}) {
-    EXPECT_TRUE(navigation_allowed(uri)) << uri;
+TEST(AppOrigin, ShowsOnlyOurOwnPagesAndSavesOurBlobsAsDownloads) {
+  for (const char* uri : {"tallowmere://app/", "tallowmere://app/index.html", "tallowmere://app"}) {
+    EXPECT_EQ(navigation_for(uri), Navigation::allow) << uri;
   }
+  // A blob: page shown in place would replace the app until restart.
+  EXPECT_EQ(navigation_for("blob:tallowmere://app/5f0c-11"), Navigation::download);
   for (const char* uri : {"https://tallowmere.app", "tallowmere://app.evil.com/", "tallowmere://apple/",
-                          "blob:https://evil.com/1", "file:///etc/passwd", "data:text/html,hi", ""}) {
-    EXPECT_FALSE(navigation_allowed(uri)) << uri;
+                          "blob:https://evil.com/1", "blob:", "file:///etc/passwd", "data:text/html,hi",
+                          "about:blank", "about:srcdoc", ""}) {
+    EXPECT_EQ(navigation_for(uri), Navigation::refuse) << uri;
   }
 }
 

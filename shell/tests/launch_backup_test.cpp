@@ -67,17 +67,17 @@ class LaunchBackup : public ::testing::Test {
 };
 
 TEST_F(LaunchBackup, FirstLaunchIsSilent) {
-  run_launch_backup(data_dir, 1767225600, report);
+  EXPECT_FALSE(run_launch_backup(data_dir, 1767225600, report).failed);
   EXPECT_FALSE(fs::exists(data_dir));
   EXPECT_EQ(report.str(), "");
 
-  run_launch_backup(std::nullopt, 1767225600, report);
+  EXPECT_FALSE(run_launch_backup(std::nullopt, 1767225600, report).failed);
   EXPECT_EQ(report.str(), "");
 }
 
 TEST_F(LaunchBackup, CopiesTheDatabaseUnderTheLaunchTime) {
   make_database("first");
-  run_launch_backup(data_dir, 1767225600, report);
+  EXPECT_FALSE(run_launch_backup(data_dir, 1767225600, report).failed);
   EXPECT_EQ(names_in(backups), std::set<std::string>{"tallowmere-1767225600.db"});
   EXPECT_EQ(query(backups / "tallowmere-1767225600.db", "SELECT v FROM marker"), "first");
   EXPECT_EQ(report.str(), "");
@@ -127,8 +127,10 @@ TEST_F(LaunchBackup, DeletesAReadOnlyOldestCopy) {
 TEST_F(LaunchBackup, ReportsAFileInTheWayOfTheBackupFolderAndGoesOn) {
   make_database("x");
   std::ofstream(backups) << "not a folder";
-  run_launch_backup(data_dir, 1767225600, report);
+  const LaunchBackupOutcome outcome = run_launch_backup(data_dir, 1767225600, report);
   const std::string line = report.str();
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_EQ("startup backup skipped: " + outcome.error + "\n", line);
   EXPECT_TRUE(line.starts_with("startup backup skipped: ")) << line;
   EXPECT_GT(line.size(), std::string("startup backup skipped: \n").size());
   EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);

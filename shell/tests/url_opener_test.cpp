@@ -17,5 +17,13 @@ TEST(UrlOpener, AllowsOnlyWebMailAndPhoneAddresses) {
   }
 }
 
+TEST(UrlOpener, RefusesAnAddressLongerThanEightKilobytes) {
+  const std::string base = "https://tallowmere.app/?q=";
+  EXPECT_TRUE(check_openable_url(base + std::string(kMaxOpenableUrl - base.size(), 'a')).ok());
+  auto refused = check_openable_url(base + std::string(kMaxOpenableUrl - base.size() + 1, 'a'));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "refused to open an address of 8193 characters: at most 8192 are allowed");
+}
+
 }  // namespace
 }  // namespace tallowmere

@@ -43,6 +43,7 @@ test('first launch: the window opens at 1200 × 760 titled Tallowmere and the in
       'the data folder the error screen names');
     check(!existsSync(profile.backupsDir), 'the first launch makes no backup folder');
     check(!app.output.includes('startup backup skipped'), app.output);
+    checkEqual(await app.bridge('launch_backup_status'), { value: { error: '', failed: false } }, 'launch_backup_status');
 
     await app.evaluate(`localStorage.setItem('e2e_probe', 'kept'); return true`);
 
@@ -92,6 +93,9 @@ test('a backup that cannot be made is reported on standard error and the app ope
       await databaseOpened(app);
       const line = app.output.split('\n').find((l) => l.startsWith('startup backup skipped: '));
       check(line && line.length > 'startup backup skipped: '.length, `standard error:\n${app.output}`);
+      // The page learns of it too, in the same words.
+      checkEqual(await app.bridge('launch_backup_status'),
+        { value: { error: line.slice('startup backup skipped: '.length), failed: true } }, 'launch_backup_status');
       // The copy is taken (or given up) before the page's first call is served.
       check(app.output.indexOf('startup: launch backup done') < app.output.indexOf('startup: first bridge call'), app.output);
     });
@@ -110,6 +114,8 @@ test('the bridge refuses calls without the key, serves missing files as 500 and 
       checkEqual(await app.bridge('app_version'), { value: '1.2.0' }, 'version');
       checkEqual(await app.bridge('sql_select', { db: 'sqlite:nothing.db', sql: 'SELECT 1', values: [] }),
         { error: 'database sqlite:nothing.db not loaded' }, 'unloaded database');
+      checkEqual(await app.bridge('open_url', { url: `https://tallowmere.app/?${'a'.repeat(8200)}` }),
+        { error: 'refused to open an address of 8224 characters: at most 8192 are allowed' }, 'URL opener length cap');
       checkEqual(await app.bridge('open_url', { url: 'file:///etc/passwd' }),
         { error: 'refused to open file:///etc/passwd: only http, https, mailto and tel addresses can be opened' }, 'URL opener');
 
@@ -122,10 +128,34 @@ test('the bridge refuses calls without the key, serves missing files as 500 and 
         return fetch(src).then((r) => r.headers.get('content-type'))`);
       check(script.startsWith('text/javascript'), script);
 
-      await app.evaluate(`location.href = 'https://example.com/'; return true`);
-      await sleep(1000);
-      checkEqual(await app.session.url(), 'tallowmere://app/', 'address after a foreign navigation');
-      check(await app.evaluate('return window.__TALLOWMERE_SHELL__ === true'), 'presence flag');
+      // Nothing but our own pages ever shows in the window: not another site, nor a page made of a
+      // blob:, a data: address or about:blank (our own blob: becomes a download instead).
+      for (const target of [
+        `'https://example.com/'`,
+        `URL.createObjectURL(new Blob(['<h1>not the app</h1>'], { type: 'text/html' }))`,
+        `'data:text/html,<h1>not the app</h1>'`,
+        `'about:blank'`,
+      ]) {
+        await app.evaluate(`location.href = ${target}; return true`);
+        await sleep(1000);
+        checkEqual(await app.session.url(), 'tallowmere://app/', `address after navigating to ${target}`);
+        check(await app.evaluate('return window.__TALLOWMERE_SHELL__ === true'), `presence flag after ${target}`);
+      }
+
+      // The served page carries a policy that keeps everything on our own origin.
+      const policy = await app.evaluate(`return fetch('/').then((r) => r.headers.get('content-security-policy'))`);
+      check(/default-src 'self'/.test(policy) && /connect-src 'self'/.test(policy), `policy: ${policy}`);
+      const blocked = await app.evaluate(`return new Promise((done) => {
+        const seen = [];
+        document.addEventListener('securitypolicyviolation', (e) => {
+          seen.push(e.effectiveDirective);
+          if (seen.length === 2) done(seen.sort());
+        });
+        fetch('http://127.0.0.1:9/leak').catch(() => {});
+        const image = new Image(); image.src = 'http://127.0.0.1:9/pixel.png';
+        setTimeout(() => done(seen.sort()), 3000);
+      })`);
+      checkEqual(blocked, ['connect-src', 'img-src'], 'requests to another origin blocked by the policy');
     });
   } finally {
     profile.remove();

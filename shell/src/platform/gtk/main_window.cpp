@@ -98,7 +98,15 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  if (uri && navigation_allowed(uri)) return FALSE;
+  switch (navigation_for(uri ? uri : "")) {
+    case Navigation::allow:
+      return FALSE;
+    case Navigation::download:
+      webkit_policy_decision_download(decision);
+      return TRUE;
+    case Navigation::refuse:
+      break;
+  }
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }
