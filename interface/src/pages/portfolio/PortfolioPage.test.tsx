@@ -1,50 +1,26 @@
 // @vitest-environment happy-dom
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/preact';
+import { act, cleanup, fireEvent, screen, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppState } from '../../app/app-state';
-import { Root } from '../../app/Root';
-import { MockClient } from '../../preview/mock-client';
+import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../app/page-on-sample.fixture';
 
 afterEach(cleanup);
-
-async function openPortfolio(): Promise<AppState> {
-  const state = new AppState(new MockClient(), false);
-  render(<Root state={state} />);
-  await act(() => state.open());
-  fireEvent.click(screen.getByRole('tab', { name: 'Portfolio' }));
-  return state;
-}
-
-function field(scope: HTMLElement, caption: string): HTMLInputElement {
-  return within(scope).getByLabelText(caption, { exact: true }) as HTMLInputElement;
-}
-
-function type(input: HTMLInputElement | HTMLSelectElement, text: string): void {
-  input.value = text;
-  fireEvent.input(input);
-}
-
-function choose(select: HTMLInputElement | HTMLSelectElement, value: string): void {
-  select.value = value;
-  fireEvent.change(select);
-}
 
 const rows = () => [...document.querySelectorAll<HTMLElement>('.holdings tbody tr')];
 const panel = () => document.querySelector<HTMLElement>('.sale-panel');
 
 describe('PortfolioPage', () => {
   it('sells a GBP lot into the USD register through the home currency, once however often pressed', async () => {
-    const state = await openPortfolio();
+    const state = await openTabOnSample('Portfolio');
     // VOO in pounds at £100, ten shares.
-    choose(field(rows()[0]!, 'Currency'), 'GBP');
-    type(field(rows()[0]!, 'Shares'), '10');
-    type(field(rows()[0]!, 'Current price'), '100');
+    chooseIn(fieldIn(rows()[0]!, 'Currency'), 'GBP');
+    typeInto(fieldIn(rows()[0]!, 'Shares'), '10');
+    typeInto(fieldIn(rows()[0]!, 'Current price'), '100');
     expect(state.data!.stocks[0]).toMatchObject({ ticker: 'VOO', shares: 10, currentPrice: 100, currency: 'GBP' });
 
     fireEvent.click(within(rows()[0]!).getByRole('button', { name: 'Sell…' }));
     within(panel()!).getByRole('heading', { name: 'Sell VOO' });
-    type(field(panel()!, 'Shares (you hold 10)'), '4');
-    choose(field(panel()!, 'Deposit proceeds into'), 'bank:chk1');
+    typeInto(fieldIn(panel()!, 'Shares (you hold 10)'), '4');
+    chooseIn(fieldIn(panel()!, 'Deposit proceeds into'), 'bank:chk1');
     const before = state.data!.txns['chk1']!.length;
     const record = within(panel()!).getByRole('button', { name: 'Record sale — £400.00' });
     fireEvent.click(record);
@@ -62,13 +38,13 @@ describe('PortfolioPage', () => {
   });
 
   it('closes the position when more is sold than held, and deposits into a taxable account', async () => {
-    const state = await openPortfolio();
+    const state = await openTabOnSample('Portfolio');
     state.app!.upsertCustom({ id: 't1', label: 'Brokerage', kind: 'taxable', balance: 1000, contribution: 0, employerMatch: 0 });
     await act(() => Promise.resolve());
     fireEvent.click(within(rows()[2]!).getByRole('button', { name: 'Sell…' }));
-    type(field(panel()!, 'Shares (you hold 60)'), '75');
-    type(field(panel()!, 'Sale price / share'), '400');
-    choose(field(panel()!, 'Deposit proceeds into'), 'acct:t1');
+    typeInto(fieldIn(panel()!, 'Shares (you hold 60)'), '75');
+    typeInto(fieldIn(panel()!, 'Sale price / share'), '400');
+    chooseIn(fieldIn(panel()!, 'Deposit proceeds into'), 'acct:t1');
     fireEvent.click(within(panel()!).getByRole('button', { name: 'Record sale — $24,000.00' }));
     expect(state.data!.stocks.map((s) => s.ticker)).toEqual(['VOO', 'AAPL']);
     expect(state.data!.customs.find((a) => a.id === 't1')!.balance).toBe(25000);
@@ -79,15 +55,15 @@ describe('PortfolioPage', () => {
   });
 
   it('upper-cases tickers, shows value and gain, and removes a row without a sale', async () => {
-    const state = await openPortfolio();
+    const state = await openTabOnSample('Portfolio');
     const cells = (row: HTMLElement) => [...row.querySelectorAll('td')].slice(5, 7).map((td) => [td.textContent, td.className]);
     expect(cells(rows()[0]!)).toEqual([
       ['$40,160', 'num'],
       ['+$9,760', 'num good'],
     ]);
-    type(field(rows()[1]!, 'Current price'), '100');
+    typeInto(fieldIn(rows()[1]!, 'Current price'), '100');
     expect(cells(rows()[1]!)[1]).toEqual(['−$6,000', 'num bad']);
-    type(field(rows()[1]!, 'Ticker'), 'aapl.l');
+    typeInto(fieldIn(rows()[1]!, 'Ticker'), 'aapl.l');
     expect(state.data!.stocks[1]!.ticker).toBe('AAPL.L');
     fireEvent.click(within(rows()[1]!).getByRole('button', { name: 'Remove row (no sale recorded)' }));
     expect(state.data!.stocks.map((s) => s.ticker)).toEqual(['VOO', 'MSFT']);

@@ -1,30 +1,11 @@
 // @vitest-environment happy-dom
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/preact';
+import { cleanup, fireEvent, screen, waitFor, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppState } from '../../app/app-state';
-import { Root } from '../../app/Root';
 import { compareClaimAges } from '../../engine/claim-age';
 import { formatHomeMoney } from '../../engine/money-format';
-import { MockClient } from '../../preview/mock-client';
+import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../app/page-on-sample.fixture';
 
 afterEach(cleanup);
-
-async function openRetirement(): Promise<AppState> {
-  const state = new AppState(new MockClient(), false);
-  render(<Root state={state} />);
-  await act(() => state.open());
-  fireEvent.click(screen.getByRole('tab', { name: 'Retirement' }));
-  return state;
-}
-
-function field(scope: HTMLElement, caption: string): HTMLInputElement {
-  return within(scope).getByLabelText(caption, { exact: true }) as HTMLInputElement;
-}
-
-function type(input: HTMLInputElement | HTMLSelectElement, text: string): void {
-  input.value = text;
-  fireEvent.input(input);
-}
 
 const card = (title: string) => screen.getByRole('heading', { name: title }).closest('section')! as HTMLElement;
 const tableRows = () =>
@@ -32,7 +13,7 @@ const tableRows = () =>
 
 describe('RetirementPage', () => {
   it('compares claiming ages with the engine figures and adopts one', async () => {
-    const state = await openRetirement();
+    const state = await openTabOnSample('Retirement');
     within(card('When should you claim?')).getByText('Comparing…');
     const expected = compareClaimAges(state.app!.planInput, state.app!.baseYear)!;
     await waitFor(() => expect(tableRows()).toHaveLength(3), { timeout: 3000 });
@@ -55,19 +36,19 @@ describe('RetirementPage', () => {
   });
 
   it('drops the comparison without a benefit and starts over when one is entered', async () => {
-    const state = await openRetirement();
-    const benefit = field(card('Social Security'), "Estimated monthly benefit (today's $)");
-    type(benefit, '0');
+    const state = await openTabOnSample('Retirement');
+    const benefit = fieldIn(card('Social Security'), "Estimated monthly benefit (today's $)");
+    typeInto(benefit, '0');
     expect(screen.queryByRole('heading', { name: 'When should you claim?' })).toBeNull();
-    type(benefit, '1800');
+    typeInto(benefit, '1800');
     within(card('When should you claim?')).getByText('Comparing…');
     await waitFor(() => expect(tableRows()[1]![1]).toBe('$1,800'), { timeout: 3000 });
     state.dispose();
   });
 
   it('stores other income typed with separators and refuses what is out of range', async () => {
-    const state = await openRetirement();
-    const other = field(card('Social Security'), 'Part-time / Other') as HTMLInputElement;
+    const state = await openTabOnSample('Retirement');
+    const other = fieldIn(card('Social Security'), 'Part-time / Other') as HTMLInputElement;
     const cases: [string, number][] = [
       ['1,500', 1500],
       ['1.234,56', 1234.56],
@@ -75,11 +56,11 @@ describe('RetirementPage', () => {
       ['none', 0],
     ];
     for (const [text, stored] of cases) {
-      type(other, text);
+      typeInto(other, text);
       expect(state.data!.doc.otherIncome.monthlyAmount).toBe(stored);
       expect(other.value).toBe(text);
     }
-    type(other, '2000000000000');
+    typeInto(other, '2000000000000');
     expect(other.getAttribute('aria-invalid')).toBe('true');
     within(card('Social Security')).getByText('Enter an amount between 0 and 1,000,000,000,000.');
     expect(state.data!.doc.otherIncome.monthlyAmount).toBe(0);
@@ -87,19 +68,19 @@ describe('RetirementPage', () => {
   });
 
   it('hides the match of a Roth account and shows it again when it turns Traditional', async () => {
-    const state = await openRetirement();
+    const state = await openTabOnSample('Retirement');
     const row = () => document.querySelectorAll<HTMLElement>('.account-row')[0]!;
-    expect(field(row(), 'Employer match %').value).toBe('4');
-    fireEvent.change(Object.assign(field(row(), 'Tax treatment'), { value: 'roth' }));
+    expect(fieldIn(row(), 'Employer match %').value).toBe('4');
+    chooseIn(fieldIn(row(), 'Tax treatment'), 'roth');
     expect(within(row()).queryByText('Employer match %')).toBeNull();
     expect(state.data!.customs[0]).toMatchObject({ kind: 'roth', employerMatch: 4 });
-    fireEvent.change(Object.assign(field(row(), 'Tax treatment'), { value: 'traditional' }));
-    expect(field(row(), 'Employer match %').value).toBe('4');
+    chooseIn(fieldIn(row(), 'Tax treatment'), 'traditional');
+    expect(fieldIn(row(), 'Employer match %').value).toBe('4');
     state.dispose();
   });
 
   it('adds an account and removes an empty one without asking', async () => {
-    const state = await openRetirement();
+    const state = await openTabOnSample('Retirement');
     fireEvent.click(screen.getByRole('button', { name: '+ Add account' }));
     const added = state.data!.customs[5]!;
     expect(added).toMatchObject({ label: 'New account', kind: 'traditional', balance: 0, contribution: 0, employerMatch: 0 });
