@@ -4,6 +4,7 @@ import { BankingPage } from '../pages/banking/BankingPage';
 import { GoalsPage } from '../pages/goals/GoalsPage';
 import { OverviewPage } from '../pages/overview/OverviewPage';
 import { PlaceholderPage } from '../pages/PlaceholderPage';
+import { PlanPage } from '../pages/plan/PlanPage';
 import { PortfolioPage } from '../pages/portfolio/PortfolioPage';
 import { RetirementPage } from '../pages/retirement/RetirementPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
@@ -28,6 +29,8 @@ function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (t
       return <PortfolioPage app={app} />;
     case 'goals':
       return <GoalsPage app={app} />;
+    case 'plan':
+      return <PlanPage app={app} />;
     case 'sims':
       return <SimulationsPage app={app} />;
     case 'settings':
