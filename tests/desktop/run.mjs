@@ -12,6 +12,7 @@ import './retirement.e2e.mjs';
 import './store.e2e.mjs';
 import './app.e2e.mjs';
 import './banking-import.e2e.mjs';
+import './banking.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);
