@@ -3,12 +3,7 @@
 // `accountBalances` reads from the database, without a round trip.
 import { amountOrZero } from '../../engine/amount';
 import type { BankTransaction } from '../../model/records';
-
-/** An entry's effect on the balance in cents: credits add, debits subtract. */
-export function signedCents(entry: Pick<BankTransaction, 'type' | 'amountCents'>): number {
-  const cents = amountOrZero(entry.amountCents);
-  return entry.type === 'credit' ? cents : entry.type === 'debit' ? -cents : 0;
-}
+import { signedAmount } from '../../model/signed-amount';
 
 export interface AccountFigures {
   /** Opening balance plus every entry. */
@@ -28,7 +23,7 @@ export function accountFigures(openingBalanceCents: number, entries: readonly Ba
   let unclearedCount = 0;
   let outstandingCents = 0;
   for (const entry of entries) {
-    const cents = signedCents(entry);
+    const cents = signedAmount(entry);
     balanceCents += cents;
     if (entry.cleared) {
       clearedCents += cents;
@@ -57,7 +52,7 @@ export function registerRows(openingBalanceCents: number, entries: readonly Bank
   const rows: RegisterRow[] = new Array(byDate.length);
   let balanceCents = amountOrZero(openingBalanceCents);
   for (let i = 0; i < byDate.length; i++) {
-    balanceCents += signedCents(byDate[i]);
+    balanceCents += signedAmount(byDate[i]);
     rows[byDate.length - 1 - i] = { entry: byDate[i], balanceCents };
   }
   return rows;
