@@ -7,6 +7,7 @@ import { chromium } from 'playwright-core';
 import { serveStatic } from './serve.mjs';
 import { cases } from './cases.mjs';
 import { settingsCases } from './settings-cases.mjs';
+import { planCases } from './plan-cases.mjs';
 import { retirementCases } from './retirement-cases.mjs';
 import { bankingImportCases } from './banking-import-cases.mjs';
 import { bankingCases } from './banking-cases.mjs';
@@ -41,7 +42,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...bankingImportCases, ...bankingCases, ...retirementCases]) {
+  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...bankingImportCases, ...bankingCases, ...retirementCases, ...planCases]) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();

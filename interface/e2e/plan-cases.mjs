@@ -1,0 +1,158 @@
+// End-to-end cases of the Plan page and its printed summary on the preview's sample household.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { checkSampleSummaryPdf, checkShortRowsPrinted } from './plan-summary-check.mjs';
+
+const SENTENCE = (year) =>
+  `Retiring in ${year + 15} at age 62 with about $1,678,484, spending $72,000 a year in today's dollars, your money lasts past age 95.`;
+const HINT = /^Lump sums in or out/;
+
+async function openPlan(page, url) {
+  await page.goto(url);
+  await page.getByRole('heading', { level: 1 }).waitFor();
+  await page.getByRole('tab', { name: 'Plan' }).click();
+  await page.getByRole('button', { name: 'Print plan summary…' }).waitFor();
+}
+
+function tileValue(page, caption) {
+  return page.locator('.tile').filter({ has: page.locator('.cap', { hasText: caption }) }).locator('.val').textContent();
+}
+
+function focusedText(page) {
+  return page.evaluate(() => document.activeElement?.textContent ?? null);
+}
+
+/** The year the page projects from: the browser's local calendar year. */
+function baseYear(page) {
+  return page.evaluate(() => new Date().getFullYear());
+}
+
+/** Prints the page's print media to a PDF file of the given paper. */
+async function printToFile(page, format, folder) {
+  const file = join(folder, `summary-${format}.pdf`);
+  writeFileSync(file, await page.pdf({ format }));
+  return file;
+}
+
+export const planCases = [
+  [
+    'Plan page: states the sample household’s plan, its real spending and the years ahead',
+    async ({ page, url, shots }) => {
+      await openPlan(page, url);
+      const year = await baseYear(page);
+      assert.equal(await page.locator('.plan-sentence-text').textContent(), SENTENCE(year));
+      assert.equal(
+        await page.locator('.actual-detail').textContent(),
+        'from 15 register entries over 71 days (3 transfers between your own accounts excluded). Your plan assumes $72,000/yr — 45% above what the register shows.',
+      );
+      assert.equal(await page.locator('.actual-monthly').textContent(), '$3,303.07/mo ≈ $39,637/yr');
+      const health = page.locator('section.card').filter({ has: page.getByRole('heading', { name: 'Health insurance before Medicare' }) });
+      assert.match(await health.textContent(), /Retiring at 62 leaves 3 years before Medicare starts at 65 \(your partner needs their own coverage until their 65 too\)\. .* roughly \$36,000 per person/);
+      const rows = page.locator('.year-table tbody tr');
+      assert.equal(await rows.count(), 49);
+      const retirement = rows.filter({ has: page.locator('td', { hasText: /^62$/ }) });
+      assert.equal(await retirement.getAttribute('class'), 'retire');
+      assert.deepEqual(await retirement.locator('td').allTextContents(), [
+        String(year + 15), '62', 'Go-go', '$112,174', '—', '$112,174', '$1,087,027', '$452,460', '$138,997', '$1,678,484',
+      ]);
+      assert.equal(await rows.last().locator('td').last().textContent(), '$6,549,990');
+      await page.screenshot({ path: join(shots, 'plan.png'), fullPage: true });
+    },
+  ],
+  [
+    'Plan page: "+ Add event" replaces the hint with an outflow of 10,000 five years ahead, and the projection counts it',
+    async ({ page, url }) => {
+      await openPlan(page, url);
+      const year = await baseYear(page);
+      await page.getByText(HINT).waitFor();
+      await page.getByRole('button', { name: '+ Add event' }).click();
+      assert.equal(await page.getByText(HINT).count(), 0);
+      assert.equal(await page.getByLabel('Year', { exact: true }).inputValue(), String(year + 5));
+      assert.equal(await page.getByLabel('Direction').inputValue(), 'outflow');
+      assert.equal(await page.getByLabel('Direction').locator('option:checked').textContent(), 'Money out');
+      assert.equal(await page.getByLabel('Amount').inputValue(), '10000');
+      assert.equal(await page.getByLabel('What is it?').inputValue(), 'New event');
+      // 10,000 in today's money is 11,592.74 five years of 3% inflation later.
+      const row = page.locator('.year-table tbody tr').filter({ has: page.locator('td', { hasText: new RegExp(`^${year + 5}$`) }) });
+      assert.equal(await row.locator('td').nth(3).textContent(), '$11,593');
+    },
+  ],
+  [
+    'Plan page: "Use …/yr in the plan" puts the register’s spending into the plan, and the Overview follows',
+    async ({ page, url }) => {
+      await page.goto(url);
+      await page.getByRole('heading', { level: 1 }).waitFor();
+      assert.equal(await tileValue(page, 'Your gap'), '$72,000/yr');
+      await page.getByRole('tab', { name: 'Plan' }).click();
+      await page.getByRole('button', { name: 'Use $39,637/yr in the plan' }).click();
+      await page.getByText(/Your plan assumes \$39,637\/yr — close to reality\.$/).waitFor();
+      assert.equal(await page.getByLabel("Retirement spending / yr (today's $)").inputValue(), '39637');
+      await page.getByRole('tab', { name: 'Overview' }).click();
+      assert.equal(await tileValue(page, 'Your gap'), '$39,637/yr');
+    },
+  ],
+  [
+    'Plan page: the printed summary is the summary alone on one Letter and one A4 page, dated by the local calendar',
+    async ({ context, url, shots }) => {
+      // Fourteen hours east of Greenwich the local date runs ahead of the UTC one for most of the day.
+      const timeZone = 'Pacific/Kiritimati';
+      const local = await context.browser().newContext({ viewport: { width: 1200, height: 760 }, timezoneId: timeZone });
+      try {
+        const page = await local.newPage();
+        const problems = [];
+        page.on('pageerror', (error) => problems.push(error.message));
+        await page.goto(url);
+        await page.getByRole('heading', { level: 1 }).waitFor();
+        const netWorth = await tileValue(page, 'Net worth');
+        await page.getByRole('tab', { name: 'Plan' }).click();
+        await page.getByRole('button', { name: 'Print plan summary…' }).click();
+        const dialog = page.getByRole('dialog', { name: 'Financial plan summary' });
+        await dialog.waitFor();
+        assert.equal(await focusedText(page), 'Print / Save as PDF');
+
+        const prepared = new Intl.DateTimeFormat('en-US', { month: 'long', day: 'numeric', year: 'numeric', timeZone }).format(new Date());
+        assert.equal(await dialog.locator('.summary-header p').textContent(), `Marla & Teo · prepared ${prepared}`);
+        assert.equal(await dialog.locator('.summary-total td').last().textContent(), netWorth);
+
+        await page.evaluate(() => {
+          window.__printCalls = 0;
+          window.print = () => void window.__printCalls++;
+        });
+        await page.getByRole('button', { name: 'Print / Save as PDF' }).click();
+        assert.equal(await page.evaluate(() => window.__printCalls), 1);
+        await page.screenshot({ path: join(shots, 'plan-summary.png') });
+
+        const folder = mkdtempSync(join(tmpdir(), 'tallowmere-print-'));
+        await page.emulateMedia({ media: 'print' });
+        const year = await baseYear(page);
+        for (const format of ['Letter', 'A4']) {
+          checkSampleSummaryPdf(await printToFile(page, format, folder), { netWorth, prepared, year });
+        }
+        await page.emulateMedia({ media: 'screen' });
+
+        await page.keyboard.press('Escape');
+        assert.equal(await dialog.count(), 0);
+        assert.equal(await focusedText(page), 'Print plan summary…');
+        assert.deepEqual(problems, []);
+      } finally {
+        await local.close();
+      }
+    },
+  ],
+  [
+    'Plan page: short years keep their pale red on paper, and the first short year is a milestone',
+    async ({ page, url }) => {
+      await openPlan(page, url);
+      await page.getByLabel("Retirement spending / yr (today's $)").fill('400000');
+      await page.getByRole('button', { name: 'Print plan summary…' }).click();
+      const shortAges = await page.locator('.plan-summary tr.short td:nth-child(2)').allTextContents();
+      const firstShort = await page.locator('.year-table tr.short td:nth-child(2)').first().textContent();
+      assert.equal(shortAges[0], firstShort);
+      await page.emulateMedia({ media: 'print' });
+      const folder = mkdtempSync(join(tmpdir(), 'tallowmere-print-'));
+      checkShortRowsPrinted(await printToFile(page, 'Letter', folder));
+    },
+  ],
+];
