@@ -63,6 +63,33 @@ describe('the Banking page', () => {
     state.dispose();
   });
 
+  it('posts the missed months of a rule paused for three months when it is resumed, uncleared', async () => {
+    const client = new MockClient();
+    const now = new Date();
+    const monthsAgo = (n: number) => new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth() - n, 1)).toISOString().slice(0, 10);
+    await client.upsertRecurringRule({
+      id: 'gym',
+      accountId: 'chk1',
+      descr: 'Gym',
+      memo: 'recurring',
+      type: 'debit',
+      amountCents: 2500,
+      frequency: 'monthly',
+      anchorDay: 1,
+      nextDate: monthsAgo(3),
+      active: false,
+    });
+    const state = await openBanking(client);
+    const card = within(cardOf('Recurring'));
+    await card.findByRole('button', { name: 'Resume' });
+    fireEvent.click(card.getByRole('button', { name: 'Resume' }));
+    await card.findByRole('button', { name: 'Pause' });
+    const posted = state.app!.data.txns.chk1.filter((entry) => entry.descr === 'Gym');
+    expect(posted.map((entry) => [entry.date, entry.cleared])).toEqual([3, 2, 1, 0].map((n) => [monthsAgo(n), false]));
+    expect(cardOf('Recurring').querySelector('.rule-text')?.textContent).toBe(`Gym · \u2212$25.00 · monthly · next ${monthsAgo(-1)}`);
+    state.dispose();
+  });
+
   it('records a balanced reconciliation once however often "Finish" is clicked', async () => {
     const client = new MockClient();
     const save = held();

@@ -125,7 +125,7 @@ export function RecurringCard(props: {
           onDelete={() => run('The rule was not deleted: ', () => app.deleteRecurring(rule.id, account.id))}
         />
       ))}
-      <div class="row rule-form">
+      <div class="row fields rule-form">
         <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
         <AmountField label={`Amount (${currency})`} rule={MONEY} min={0} text={form.amountText} onText={(amountText) => edit({ amountText })} />
         <SelectField label="Type" value={form.type} options={ENTRY_TYPE_OPTIONS} onChange={(type) => edit({ type: type as EntryType })} />
