@@ -105,38 +105,38 @@ const text = csvText(rows);
 const xvfb = await startXvfb();
 const profile = makeProfile('bench-import');
 try {
+  // Each shell run is followed by a direct run, so the machine's load falls on both alike.
   const shellRuns = [];
+  const directMs = [];
   const app = await App.launch({ profile, display: xvfb.display });
+  let direct;
   try {
     await overviewShown(app);
     await app.session.command('POST', '/timeouts', { script: 600_000 });
+    direct = sameSchemaDatabase(profile.dbPath, join(profile.root, 'direct.db'));
     for (let run = 0; run < runs; run++) {
       const result = await app.evaluate(PAGE_RUN, text, `Bench ${run}`);
       if (result.parsed !== ROWS || result.committed !== ROWS) throw new Error(`run ${run}: ${JSON.stringify(result)}`);
       shellRuns.push(result);
+      directMs.push(timeDirect(direct, rows, run));
     }
   } finally {
+    direct?.close();
     await app.close().catch(() => app.session.quit());
   }
 
-  const direct = sameSchemaDatabase(profile.dbPath, join(profile.root, 'direct.db'));
-  const directMs = [];
-  try {
-    for (let run = 0; run < runs; run++) directMs.push(timeDirect(direct, rows, run));
-  } finally {
-    direct.close();
-  }
-
   const shellMs = median(shellRuns.map((r) => r.totalMs));
+  const ratios = shellRuns.map((r, i) => r.totalMs / directMs[i]);
   const f = (ms) => `${ms.toFixed(1)} ms`;
   console.log([
-    `import of ${ROWS} CSV rows through the shell's SQL bridge (median of ${runs})`,
+    `import of ${ROWS} CSV rows through the shell's SQL bridge (median of ${runs}, shell and direct runs interleaved)`,
     `  runs (stage + commit):       ${shellRuns.map((r) => f(r.totalMs)).join(', ')}`,
     `  stage ${f(median(shellRuns.map((r) => r.stageMs)))}, commit ${f(median(shellRuns.map((r) => r.commitMs)))}, ` +
       `${shellRuns[0].calls} bridge calls a run taking ${f(median(shellRuns.map((r) => r.bridgeMs)))} in all`,
     `  shell stage + commit:        ${f(shellMs)}`,
     `  direct insert, Node SQLite:  ${f(median(directMs))} (runs ${directMs.map(f).join(', ')})`,
-    `  ratio shell / direct:        ${(shellMs / median(directMs)).toFixed(1)}x`,
+    `  ratio shell / direct:        ${(shellMs / median(directMs)).toFixed(1)}x ` +
+      `(run by run ${Math.min(...ratios).toFixed(1)}–${Math.max(...ratios).toFixed(1)}x, median ${median(ratios).toFixed(1)}x)`,
   ].join('\n'));
 } finally {
   profile.remove();

@@ -6,6 +6,11 @@ import type { SqlConnection, SqlValue } from '../db/sql';
 const MAX_SQL_VARIABLES = 32766;
 /** Keeps a statement's text and the bridge message carrying it moderate. */
 const MAX_ROWS_PER_STATEMENT = 1000;
+/**
+ * Rows carried by one JSON text: a 10,000-row statement crosses in one message of about 1.5 MB,
+ * and a larger file in several, so no single message grows without bound.
+ */
+const MAX_ROWS_PER_JSON_TEXT = 10_000;
 
 /** "?, ?, ?" for n values. */
 export function placeholders(count: number): string {
@@ -15,24 +20,50 @@ export function placeholders(count: number): string {
 /** Splits items into runs small enough for one statement binding `perItem` values each. */
 export function chunksFor<T>(items: readonly T[], perItem: number): T[][] {
   const size = Math.max(1, Math.min(MAX_ROWS_PER_STATEMENT, Math.floor(MAX_SQL_VARIABLES / perItem)));
-  const chunks: T[][] = [];
-  for (let start = 0; start < items.length; start += size) chunks.push(items.slice(start, start + size));
-  return chunks;
+  return runsOf(items, size);
 }
 
-/** Inserts rows of values for a fixed column list, many rows per statement. */
+function runsOf<T>(items: readonly T[], size: number): T[][] {
+  const runs: T[][] = [];
+  for (let start = 0; start < items.length; start += size) runs.push(items.slice(start, start + size));
+  return runs;
+}
+
+/** Columns every inserted row shares, and a column SQLite fills with a new id for each row. */
+export interface InsertOptions {
+  /** Values bound once for all rows, keyed by their fixed column name. */
+  shared?: Readonly<Record<string, SqlValue>>;
+  /** A fixed SQL expression per column, evaluated by SQLite for each row (e.g. a new id). */
+  computed?: Readonly<Record<string, string>>;
+}
+
+/**
+ * Inserts rows of values for a fixed column list, in the order given. The rows cross as one
+ * JSON text that SQLite unpacks with json_each, rather than as one bound value each: on the
+ * shell's bridge, 110,000 bound values cost far more to encode, carry and decode than one text
+ * (10,000 staged rows: ten 11,000-value statements took most of the import's time).
+ */
 export async function insertRows(
   tx: SqlConnection,
   table: string,
   columns: readonly string[],
   rows: readonly SqlValue[][],
+  options: InsertOptions = {},
 ): Promise<void> {
-  const row = `(${placeholders(columns.length)})`;
-  for (const chunk of chunksFor(rows, columns.length)) {
-    await tx.execute(
-      `INSERT INTO ${table} (${columns.join(', ')}) VALUES ${new Array<string>(chunk.length).fill(row).join(', ')}`,
-      chunk.flat(),
-    );
+  const shared = Object.entries(options.shared ?? {});
+  const computed = Object.entries(options.computed ?? {});
+  const names = [...columns, ...shared.map(([name]) => name), ...computed.map(([name]) => name)];
+  // `->>` reads an array element as the SQL value it holds: text, integer, real or NULL.
+  const sources = [
+    ...columns.map((_, i) => `value ->> ${i}`),
+    ...shared.map(() => '?'),
+    ...computed.map(([, sql]) => sql),
+  ];
+  const sql = `INSERT INTO ${table} (${names.join(', ')}) SELECT ${sources.join(', ')} FROM json_each(?) ORDER BY key`;
+  const sharedValues = shared.map(([, value]) => value);
+  for (const run of runsOf(rows, MAX_ROWS_PER_JSON_TEXT)) {
+    // The shared values come before json_each's argument in the statement text.
+    await tx.execute(sql, [...sharedValues, JSON.stringify(run)]);
   }
 }
 

@@ -6,6 +6,15 @@ export function newId(): string {
   return crypto.randomUUID();
 }
 
+/**
+ * SQL that makes a new record id for each row a statement writes, in newId's form (a random
+ * version-4 UUID in lower case), so ids of rows written by SQLite itself never cross the bridge.
+ * `random() & 3` picks the variant digit; abs(random()) could overflow.
+ */
+export const NEW_ID_SQL =
+  "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || " +
+  "substr('89ab', 1 + (random() & 3), 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))";
+
 /** The given id, or a new one when it is missing or empty. */
 export function idOrNew(id: string | number | null | undefined): string {
   return id === undefined || id === null || id === '' ? newId() : String(id);

@@ -1,7 +1,7 @@
 // Committing a reviewed batch into the register, with a count-and-sum check of what landed.
-import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
-import { chunksFor, forIdChunks, insertRows, placeholders } from '../bulk-sql';
-import { newId, nowIso } from '../record-fields';
+import { withTransaction, type SqlConnection } from '../../db/sql';
+import { forIdChunks } from '../bulk-sql';
+import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { UserError } from '../../model/user-error';
 import type { StatementEntry } from '../statements/types';
 import { registerImportIds, requireBatch } from './batch';
@@ -13,7 +13,7 @@ const REGISTER_COLUMNS = [
   'id', 'account_id', 'date', 'descr', 'memo', 'type', 'amount_cents', 'cleared', 'created_at', 'import_id',
 ] as const;
 
-type StagedRow = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'> & {
+type StagedRow = Pick<StatementEntry, 'type' | 'amountCents' | 'importId'> & {
   id: string;
   disposition: Disposition;
 };
@@ -67,7 +67,7 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   requireNoOpenIssues(open);
 
   const staged = await tx.select<StagedRow>(
-    `SELECT id, date, descr, memo, type, amount_cents AS amountCents, import_id AS importId, disposition
+    `SELECT id, type, amount_cents AS amountCents, import_id AS importId, disposition
      FROM staged_transaction WHERE batch_id = ? ORDER BY rowid`,
     [batchId],
   );
@@ -75,14 +75,7 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   const committedAt = nowIso();
 
   const { toCommit, newDuplicates, excluded, skippedDup, committedSumCents } = planCommit(staged, inRegister);
-  const entries: SqlValue[][] = [];
-  const links: [stagedId: string, txnId: string][] = [];
-  for (const row of toCommit) {
-    const txnId = newId();
-    entries.push([txnId, batch.accountId, row.date, row.descr, row.memo, row.type, row.amountCents, 1, committedAt, row.importId]);
-    links.push([row.id, txnId]);
-  }
-  const committed = entries.length;
+  const committed = toCommit.length;
 
   // Rows found in the register only now: marked so the batch shows why they were skipped.
   await forIdChunks(
@@ -90,15 +83,19 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
     newDuplicates.map((row) => row.id),
     (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup' WHERE id IN ${ids}`,
   );
-  await insertRows(tx, 'bank_transaction', REGISTER_COLUMNS, entries);
-  for (const chunk of chunksFor(links, 2)) {
-    await tx.execute(
-      `UPDATE staged_transaction SET committed_txn_id = link.column2
-       FROM (VALUES ${new Array<string>(chunk.length).fill(`(${placeholders(2)})`).join(', ')}) AS link
-       WHERE staged_transaction.id = link.column1`,
-      chunk.flat(),
-    );
-  }
+  // What is still included is now exactly the plan's rows to commit. SQLite gives each its
+  // register id and copies it across, so no row crosses the bridge again (10,000 rows: twenty
+  // 1,000-row statements before, two statements now).
+  await tx.execute(
+    `UPDATE staged_transaction SET committed_txn_id = ${NEW_ID_SQL} WHERE batch_id = ? AND disposition = 'include'`,
+    [batchId],
+  );
+  await tx.execute(
+    `INSERT INTO bank_transaction (${REGISTER_COLUMNS.join(', ')})
+     SELECT committed_txn_id, ?, date, descr, memo, type, amount_cents, 1, ?, import_id
+     FROM staged_transaction WHERE batch_id = ? AND disposition = 'include' ORDER BY rowid`,
+    [batch.accountId, committedAt, batchId],
+  );
 
   const [found] = await tx.select<{ count: number; sum: number }>(
     `SELECT COUNT(*) AS count,

@@ -3,15 +3,17 @@
 import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
 import { insertRows } from '../bulk-sql';
 import { sha256Hex, textToBase64, utf8ByteLength } from '../hashing';
-import { newId, nowIso } from '../record-fields';
+import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { parseStatement } from '../statements/parse-statement';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
 import { signedSum, stagedDisposition } from './rules';
 import type { StageInput, StageResult } from './types';
 
+// Each row's id is made by SQLite and the batch is bound once (insertRows' options): neither
+// crosses the bridge row by row.
 const STAGED_COLUMNS = [
-  'id', 'batch_id', 'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
+  'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
 ] as const;
 const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 'detail'] as const;
 
@@ -32,8 +34,6 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     const disposition = stagedDisposition(entry.importId, existing);
     if (disposition === 'auto_dup') autoDupCount++;
     return [
-      newId(),
-      batchId,
       entry.sourceRow ?? null,
       entry.rawText === undefined ? null : sha256Hex(entry.rawText),
       entry.date,
@@ -60,7 +60,10 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
         input.sourceLabel ?? '', parsed.entries.length, parsedSumCents, createdAt,
       ],
     );
-    await insertRows(tx, 'staged_transaction', STAGED_COLUMNS, stagedRows);
+    await insertRows(tx, 'staged_transaction', STAGED_COLUMNS, stagedRows, {
+      shared: { batch_id: batchId },
+      computed: { id: NEW_ID_SQL },
+    });
     await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows);
     await tx.execute(
       'INSERT INTO import_evidence (batch_id, filename, content_b64, created_at) VALUES (?, ?, ?, ?)',
