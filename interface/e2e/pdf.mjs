@@ -13,14 +13,20 @@ export function pdfPageSize(file) {
   return execFileSync('pdfinfo', [file], { encoding: 'utf8' }).match(/^Page size:\s+(.*)$/m)[1];
 }
 
+// WebKit sets "fi", "fl" and "ff" as ligature glyphs, which pdftotext hands back as single
+// characters (U+FB01…); compatibility normalisation reads them as the letters they stand for.
+function readText([command, ...args]) {
+  return execFileSync(command, args, { encoding: 'utf8' }).normalize('NFKC');
+}
+
 /** The PDF's text in reading order (a paragraph reads whole), white space made single spaces. */
 export function pdfText(file) {
-  return execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ').trim();
+  return readText(['pdftotext', file, '-']).replace(/\s+/g, ' ').trim();
 }
 
 /** The PDF's lines as laid out on the page (a table row reads as one line), each with its runs of white space made one space. */
 export function pdfLines(file) {
-  return execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' })
+  return readText(['pdftotext', '-layout', file, '-'])
     .split('\n')
     .map((line) => line.replace(/\s+/g, ' ').trim())
     .filter(Boolean);

@@ -7,6 +7,7 @@ import { runAll } from './lib/harness.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 import './shell.e2e.mjs';
 import './settings.e2e.mjs';
+import './plan.e2e.mjs';
 import './portfolio.e2e.mjs';
 import './retirement.e2e.mjs';
 import './store.e2e.mjs';
