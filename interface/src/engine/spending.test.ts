@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { BankTransaction } from '../model/records';
 import { convertRegisters } from './net-worth';
 import { sampleSnapshot } from './sample-household.fixture';
+import { mulberry32 } from './random';
 import { spendingCheck, spendingFromRegister } from './spending';
 
 let nextId = 0;
@@ -73,5 +74,49 @@ describe('spendingFromRegister', () => {
     };
     expect(spendingFromRegister(convertRegisters(snapshot))).toMatchObject({ transferPairs: 1 });
     expect(spendingFromRegister(snapshot.txns)).toMatchObject({ transferPairs: 0 });
+  });
+});
+
+describe('spendingFromRegister transfer matching', () => {
+  /** The rule read plainly: each debit, in list order, takes the first free matching credit of all. */
+  function pairsByScanningAll(register: Record<string, BankTransaction[]>): number {
+    const all = Object.values(register).flat();
+    const noon = (e: BankTransaction) => new Date(`${e.date}T12:00:00`).getTime();
+    const credits = all.filter((e) => e.type === 'credit');
+    const taken = new Set<BankTransaction>();
+    let pairs = 0;
+    for (const debit of all.filter((e) => e.type === 'debit')) {
+      const credit = credits.find(
+        (c) => !taken.has(c) && c.accountId !== debit.accountId && c.amountCents === debit.amountCents && Math.abs(noon(c) - noon(debit)) <= 3 * 86_400_000,
+      );
+      if (credit) {
+        taken.add(credit);
+        pairs++;
+      }
+    }
+    return pairs;
+  }
+
+  it('pairs as a scan of every credit would, on registers crowded with equal amounts', () => {
+    const random = mulberry32(16);
+    for (let round = 0; round < 40; round++) {
+      // Debits of odd cents on the first and last day give the estimate its span; they pair with nothing.
+      const register: Record<string, BankTransaction[]> = {
+        a: [entry('a', '2026-02-01', 'debit', 1), entry('a', '2026-03-31', 'debit', 3)],
+        b: [],
+        c: [],
+      };
+      for (let i = 0; i < 60; i++) {
+        const account = ['a', 'b', 'c'][Math.floor(random() * 3)];
+        const date = new Date(2026, 1, 1 + Math.floor(random() * 58));
+        const day = `2026-${String(date.getMonth() + 1).padStart(2, '0')}-${String(date.getDate()).padStart(2, '0')}`;
+        // Four amounts only, so most debits meet several candidate credits.
+        register[account].push(entry(account, day, random() < 0.5 ? 'debit' : 'credit', 100 * (1 + Math.floor(random() * 4))));
+      }
+      for (const list of Object.values(register)) list.sort((x, y) => x.date.localeCompare(y.date));
+      const estimate = spendingFromRegister(register)!;
+      expect(estimate.transferPairs).toBe(pairsByScanningAll(register));
+      expect(estimate.transferPairs).toBeGreaterThan(0);
+    }
   });
 });

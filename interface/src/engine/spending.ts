@@ -63,20 +63,31 @@ export function spendingFromRegister(entriesByAccount: Record<string, readonly B
   }
   if (debits.length + credits.length === 0) return undefined;
 
-  const creditPaired = new Uint8Array(credits.length);
+  // Only a credit of exactly the debit's amount can pair with it, so credits are looked up by
+  // amount, each amount's list in register order: the greedy choice stays the first credit in
+  // list order, without comparing every debit with every credit (the whole estimate over 20,000
+  // entries: 210-630 ms before, 30-40 ms now; scripts/bench-spending.sh).
+  const creditsByAmount = new Map<number, TimedEntry[]>();
+  for (const credit of credits) {
+    const bucket = creditsByAmount.get(credit.amountCents);
+    if (bucket) bucket.push(credit);
+    else creditsByAmount.set(credit.amountCents, [credit]);
+  }
+  const paired = new Set<TimedEntry>();
   let transferPairs = 0;
   let countedCents = 0;
   let debitCount = 0;
   for (const debit of debits) {
-    const match = credits.findIndex(
-      (credit, i) =>
-        creditPaired[i] === 0 &&
-        credit.accountId !== debit.accountId &&
-        credit.amountCents === debit.amountCents &&
-        Math.abs(credit.time - debit.time) <= TRANSFER_WINDOW_MS,
-    );
-    if (match >= 0) {
-      creditPaired[match] = 1;
+    const match = creditsByAmount
+      .get(debit.amountCents)
+      ?.find(
+        (credit) =>
+          !paired.has(credit) &&
+          credit.accountId !== debit.accountId &&
+          Math.abs(credit.time - debit.time) <= TRANSFER_WINDOW_MS,
+      );
+    if (match) {
+      paired.add(match);
       transferPairs++;
     } else {
       countedCents += debit.amountCents;
