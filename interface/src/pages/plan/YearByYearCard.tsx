@@ -4,6 +4,7 @@ import { formatHomeMoney } from '../../engine/money-format';
 import type { ProjectionRow } from '../../engine/projection';
 import { phaseTone, rowTone } from './plan-figures';
 import { moneyOrDash } from './plan-text';
+import { TableHead } from './TableHead';
 
 const COLUMNS = ['Year', 'Age', 'Phase', 'Spending', 'Income', 'Withdrawn', 'Traditional', 'Roth', 'Taxable', 'Total'];
 const FIRST_NUMBER_COLUMN = 3;
@@ -14,15 +15,7 @@ export function YearByYearCard({ rows, retirementAge }: { rows: readonly Project
     <Card title="Year by year">
       <div class="table-scroll">
         <table class="t year-table">
-          <thead>
-            <tr>
-              {COLUMNS.map((column, i) => (
-                <th key={column} class={i >= FIRST_NUMBER_COLUMN ? 'num' : undefined}>
-                  {column}
-                </th>
-              ))}
-            </tr>
-          </thead>
+          <TableHead columns={COLUMNS} firstNumber={FIRST_NUMBER_COLUMN} />
           <tbody>
             {rows.map((row) => (
               <tr key={row.year} class={rowTone(row, retirementAge)}>

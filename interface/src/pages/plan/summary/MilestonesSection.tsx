@@ -5,6 +5,7 @@ import type { PlanDocument } from '../../../model/plan-document';
 import { moneyOrDash } from '../plan-text';
 import { milestoneMarks, milestoneRows } from './milestones';
 import { assumptionsNote } from './summary-text';
+import { TableHead } from '../TableHead';
 
 const COLUMNS = ['Year', 'Age', 'Phase', 'Spending', 'Income', 'Withdrawn', 'Total assets'];
 const FIRST_NUMBER_COLUMN = 3;
@@ -16,15 +17,7 @@ export function MilestonesSection(props: { doc: PlanDocument; rows: readonly Pro
     <section class="summary-section">
       <h2>Projection milestones</h2>
       <table class="t">
-        <thead>
-          <tr>
-            {COLUMNS.map((column, i) => (
-              <th key={column} class={i >= FIRST_NUMBER_COLUMN ? 'num' : undefined}>
-                {column}
-              </th>
-            ))}
-          </tr>
-        </thead>
+        <TableHead columns={COLUMNS} firstNumber={FIRST_NUMBER_COLUMN} />
         <tbody>
           {milestoneRows(rows, milestoneMarks(doc, baseYear)).map((row) => (
             <tr key={row.year} class={row.short ? 'short' : undefined}>
