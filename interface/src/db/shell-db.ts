@@ -25,6 +25,10 @@ export class ShellDb extends QueuedConnection {
     const db = new ShellDb(handle);
     await db.execute('PRAGMA foreign_keys = ON');
     await db.execute('PRAGMA busy_timeout = 5000');
+    // SQLite's default page cache (2 MiB) spills a 10,000-row statement's import to the log
+    // mid-transaction and reads index pages back again: 16 MiB, as the Node binding the tests
+    // and the direct-insert benchmark use, took the import from 7.9x to 4.7x direct inserts.
+    await db.execute('PRAGMA cache_size = -16000');
     return db;
   }
 }

@@ -10,6 +10,14 @@ describe('sha256Hex', () => {
     expect(sha256Hex(text)).toBe(hex);
   });
 
+  it.each([0, 1, 55, 56, 63, 64, 65, 119, 1365, 1366, 1367, 5000])(
+    'hashes a text of %i characters, short or longer than the reused buffer, as a fresh digest would',
+    (length) => {
+      const text = 'é€x'.repeat(length).slice(0, length);
+      expect(sha256Hex(text)).toBe(createHash('sha256').update(Buffer.from(text, 'utf8')).digest('hex'));
+    },
+  );
+
   it('hashes the UTF-8 bytes of non-ASCII text', () => {
     const text = 'Café · 12,50 € — 日本';
     expect(sha256Hex(text)).toBe(createHash('sha256').update(Buffer.from(text, 'utf8')).digest('hex'));

@@ -3,20 +3,15 @@ import { withTransaction, type SqlConnection } from '../../db/sql';
 import { forIdChunks } from '../bulk-sql';
 import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { UserError } from '../../model/user-error';
-import type { StatementEntry } from '../statements/types';
 import { registerImportIds, requireBatch } from './batch';
 import { appendImportLog } from './log';
-import { planCommit, requireNoOpenIssues, type Disposition } from './rules';
+import { planCommit, requireNoOpenIssues, type StagedRowFacts } from './rules';
 import type { CommitResult } from './types';
 
 const REGISTER_COLUMNS = [
   'id', 'account_id', 'date', 'descr', 'memo', 'type', 'amount_cents', 'cleared', 'created_at', 'import_id',
 ] as const;
 
-type StagedRow = Pick<StatementEntry, 'type' | 'amountCents' | 'importId'> & {
-  id: string;
-  disposition: Disposition;
-};
 
 /** The check failed: what landed in the register is not what the batch says it committed. */
 class SumMismatch extends Error {}
@@ -66,8 +61,8 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   );
   requireNoOpenIssues(open);
 
-  const staged = await tx.select<StagedRow>(
-    `SELECT id, type, amount_cents AS amountCents, import_id AS importId, disposition
+  const staged = await tx.select<StagedRowFacts>(
+    `SELECT type, amount_cents AS amountCents, import_id AS importId, disposition
      FROM staged_transaction WHERE batch_id = ? ORDER BY rowid`,
     [batchId],
   );
@@ -77,11 +72,15 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   const { toCommit, newDuplicates, excluded, skippedDup, committedSumCents } = planCommit(staged, inRegister);
   const committed = toCommit.length;
 
-  // Rows found in the register only now: marked so the batch shows why they were skipped.
+  // Rows found in the register only now: marked so the batch shows why they were skipped. Being
+  // one is a matter of the import id alone, so the rows are named by theirs and never need
+  // their own ids read out (10,000 rows: a third of the bytes the shell sends back).
   await forIdChunks(
     tx,
-    newDuplicates.map((row) => row.id),
-    (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup' WHERE id IN ${ids}`,
+    [...new Set(newDuplicates.map((row) => row.importId))],
+    (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup'
+              WHERE batch_id = ? AND disposition = 'include' AND import_id IN ${ids}`,
+    [batchId],
   );
   // What is still included is now exactly the plan's rows to commit. SQLite gives each its
   // register id and copies it across, so no row crosses the bridge again (10,000 rows: twenty
