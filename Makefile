@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: setup build run test preview bench clean
+.PHONY: setup build run test preview bench install package clean
 
 setup:
 	@scripts/setup.sh
@@ -22,6 +22,14 @@ preview: setup
 
 bench: build
 	@scripts/bench.sh
+
+# `make install` (PREFIX=/usr/local by default; DESTDIR=… stages it elsewhere, as packagers do).
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# build/tallowmere_<version>_<arch>.deb
+package: build
+	@cd $(BUILD_DIR) && cpack
 
 clean:
 	@rm -rf $(BUILD_DIR) interface/dist

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,14 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
   virtual Platform& services() = 0;
+  /**
+   * Claims `unique_name` on the session bus. False when a running instance already owns it: that
+   * instance was asked to bring its window forward. True when this process is the one, or when
+   * there is no bus to ask (then only the data folder's lock can tell).
+   */
+  virtual bool claim_instance(const std::string& unique_name) = 0;
+  /** Shows `message` in a native message box of its own (no window exists yet); waits for it. */
+  virtual void tell(const std::string& message) = 0;
   /** Creates and shows the main window, which starts loading the page. */
   virtual void open_window(WindowSetup setup) = 0;
   /** Runs the event loop until the window has closed; a polite kill closes it like the user. */
@@ -57,6 +66,21 @@ std::optional<std::filesystem::path> user_data_home();
 
 /** Creates one folder readable by its owner alone; an existing folder is fine. */
 Result<Done> create_private_directory(const std::filesystem::path& dir);
+
+/** An advisory lock on a file, held until destroyed; the system drops it when the process dies. */
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+/**
+ * Takes the lock on `file` (created when missing) without waiting: the held lock, or null when
+ * another process holds it. A lock file left by a crash holds no lock and never blocks.
+ */
+Result<std::unique_ptr<FileLock>> try_lock_file(const std::filesystem::path& file);
+
+/** The per-user folder for state worth keeping between runs (window size); empty when unknown. */
+std::optional<std::filesystem::path> user_state_home();
 
 /** Fills `bytes` from the operating system's random source. */
 Result<Done> fill_from_system_random(std::span<unsigned char> bytes);

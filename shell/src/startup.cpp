@@ -6,6 +6,7 @@
 #include "asset_table.h"
 #include "command_bridge.h"
 #include "launch_backup.h"
+#include "single_instance.h"
 #include "sql_bridge.h"
 #include "startup_trace.h"
 
@@ -19,6 +20,23 @@ int run_shell(Desktop& desktop, const ShellOptions& options) {
     if (auto made = ensure_private_directory(*data_dir); !made) {
       std::cerr << "tallowmere: cannot create " << data_dir->string() << ": " << made.error().message
                 << std::endl;
+    }
+  }
+
+  // One window per data folder: a running instance on the session bus is brought forward; without
+  // a bus, the folder's lock tells. Either way this process leaves before touching the database.
+  if (!desktop.claim_instance(instance_name(data_dir))) return 0;
+  std::unique_ptr<FileLock> instance_lock;
+  if (data_dir) {
+    auto locked = try_lock_file(*data_dir / kInstanceLockFile);
+    if (!locked) {
+      std::cerr << "tallowmere: cannot lock " << data_dir->string() << ": " << locked.error().message << std::endl;
+    } else if (!locked.value()) {
+      std::cerr << kAlreadyOpen << std::endl;
+      desktop.tell(std::string(kAlreadyOpen));
+      return 0;
+    } else {
+      instance_lock = std::move(locked.value());
     }
   }
 

@@ -12,6 +12,7 @@ import './portfolio.e2e.mjs';
 import './retirement.e2e.mjs';
 import './store.e2e.mjs';
 import './app.e2e.mjs';
+import './desktop-citizen.e2e.mjs';
 import './banking-import.e2e.mjs';
 import './banking.e2e.mjs';
 

@@ -1,5 +1,6 @@
 #include "gtk_desktop.h"
 
+#include <gio/gio.h>
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "../../config.h"
+#include "glib_ptr.h"
 #include "gtk_platform.h"
 #include "main_window.h"
 
@@ -18,6 +20,35 @@ namespace {
 class GtkDesktop final : public Desktop {
  public:
   Platform& services() override { return platform_; }
+
+  bool claim_instance(const std::string& unique_name) override {
+    if (!g_application_id_is_valid(unique_name.c_str())) return true;
+    application_.reset(g_application_new(unique_name.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+    // A second start asks the first to activate: its window comes to the front.
+    g_signal_connect(application_.get(), "activate", G_CALLBACK(+[](GApplication*, gpointer data) {
+                       auto* self = static_cast<GtkDesktop*>(data);
+                       if (self->window_) self->window_->present();
+                     }),
+                     this);
+    GError* error = nullptr;
+    if (!g_application_register(application_.get(), nullptr, &error)) {
+      // No session bus: this process carries on, and the data folder's lock decides.
+      g_clear_error(&error);
+      return true;
+    }
+    if (!g_application_get_is_remote(application_.get())) return true;
+    // Running a remote instance forwards the activation, waits until it is sent, and returns.
+    g_application_run(application_.get(), 0, nullptr);
+    return false;
+  }
+
+  void tell(const std::string& message) override {
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s",
+                                               message.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), std::string(config::kProductName).c_str());
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+  }
 
   void open_window(WindowSetup setup) override {
     window_.emplace(std::move(setup), platform_);
@@ -42,14 +73,18 @@ class GtkDesktop final : public Desktop {
 
  private:
   GtkPlatform platform_;
+  GRef<GApplication> application_;
   std::optional<MainWindow> window_;
 };
 
 }  // namespace
 
 std::unique_ptr<Desktop> open_desktop(int& argc, char**& argv) {
+  // The window's class is the application id, the name the desktop entry's StartupWMClass gives,
+  // so the menu's launcher, icon and task switcher entry belong together.
+  g_set_prgname(std::string(config::kApplicationId).c_str());
   if (!gtk_init_check(&argc, &argv)) return nullptr;
-  g_set_prgname("tallowmere");
+  gdk_set_program_class(std::string(config::kProductName).c_str());
   g_set_application_name(std::string(config::kProductName).c_str());
   return std::make_unique<GtkDesktop>();
 }

@@ -5,12 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "../../app_origin.h"
 #include "../../config.h"
 #include "../../file_names.h"
 #include "../../startup_trace.h"
+#include "../../window_geometry.h"
+#include "../../window_icons.h"
 #include "../../command_bridge.h"
 #include "downloads.h"
 #include "glib_ptr.h"
@@ -54,6 +58,8 @@ struct MainWindow::Impl {
   bool first_call_seen = false;
 
   void create_view();
+  void place_window();
+  void remember_place() const;
   void finish_close();
 };
 
@@ -184,9 +190,75 @@ void MainWindow::Impl::create_view() {
   g_signal_connect(view, "print", G_CALLBACK(on_print), this);
 }
 
+namespace {
+
+// The icon the window offers the desktop (title bar, task switcher), from the compiled-in PNGs.
+void set_window_icons(GtkWindow* window) {
+  GList* icons = nullptr;
+  for (const WindowIcon& icon : window_icons()) {
+    GRef<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+    if (!loader || !gdk_pixbuf_loader_write(loader.get(), icon.png, icon.bytes, nullptr) ||
+        !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+      continue;
+    }
+    if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
+      icons = g_list_append(icons, g_object_ref(pixbuf));
+    }
+  }
+  gtk_window_set_icon_list(window, icons);
+  g_list_free_full(icons, g_object_unref);
+}
+
+// The work area of the monitor the window would open on (the primary one).
+Rect screen_area(GtkWindow* window) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  GdkRectangle area{0, 0, config::kWindowWidth, config::kWindowHeight};
+  if (monitor) gdk_monitor_get_workarea(monitor, &area);
+  return Rect{area.x, area.y, area.width, area.height};
+}
+
+}  // namespace
+
+void MainWindow::Impl::place_window() {
+  GtkWindow* gtk_window = GTK_WINDOW(window);
+  gtk_window_set_default_size(gtk_window, config::kWindowWidth, config::kWindowHeight);
+  auto file = window_state_file();
+  if (!file) return;
+  std::ifstream in(*file);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto saved = parse_window_geometry(text.str());
+  if (!saved) return;  // the first launch: the system places the window
+  Rect fitted = fit_to_screen(*saved, screen_area(gtk_window), config::kWindowMinWidth, config::kWindowMinHeight);
+  gtk_window_set_default_size(gtk_window, fitted.width, fitted.height);
+  gtk_window_move(gtk_window, fitted.x, fitted.y);
+}
+
+void MainWindow::Impl::remember_place() const {
+  auto file = window_state_file();
+  if (!file) return;
+  Rect place;
+  gtk_window_get_position(GTK_WINDOW(window), &place.x, &place.y);
+  gtk_window_get_size(GTK_WINDOW(window), &place.width, &place.height);
+  std::error_code ignored;
+  std::filesystem::create_directories(file->parent_path(), ignored);
+  // Written beside and renamed into place, so a crash mid-write leaves the old file.
+  std::filesystem::path partial = *file;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::trunc);
+    out << window_geometry_text(place);
+    if (!out.flush()) return;
+  }
+  std::filesystem::rename(partial, *file, ignored);
+}
+
 void MainWindow::Impl::finish_close() {
   if (closed) return;
   closed = true;
+  remember_place();
   if (flush_timeout) g_source_remove(flush_timeout);
   flush_timeout = 0;
   if (flush_cancel) g_cancellable_cancel(flush_cancel.get());
@@ -207,7 +279,8 @@ void MainWindow::open() {
   GtkWindow* window = GTK_WINDOW(self.window);
   gtk_widget_set_name(self.window, "main");
   gtk_window_set_title(window, std::string(config::kProductName).c_str());
-  gtk_window_set_default_size(window, config::kWindowWidth, config::kWindowHeight);
+  self.place_window();
+  set_window_icons(window);
   GdkGeometry limits{};
   limits.min_width = config::kWindowMinWidth;
   limits.min_height = config::kWindowMinHeight;
@@ -228,6 +301,10 @@ void MainWindow::open() {
   webkit_web_view_load_uri(self.view, std::string(config::kStartUri).c_str());
   gtk_widget_show_all(self.window);
   gtk_widget_grab_focus(GTK_WIDGET(self.view));
+}
+
+void MainWindow::present() {
+  if (impl_->window && !impl_->closing) gtk_window_present(GTK_WINDOW(impl_->window));
 }
 
 void MainWindow::request_close() {

@@ -1,5 +1,5 @@
 // The one window: the web view on our private scheme, the bridge's message handler, the
-// navigation rule, closing with a flush, and printing.
+// navigation rule, its icon, size and place kept between launches, closing with a flush, and printing.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,9 @@ class MainWindow {
 
   /** Creates and shows the window and starts loading the page. */
   void open();
+
+  /** Brings the window to the front (a second start of the program asked for it). */
+  void present();
 
   /** Asks the page to flush its pending writes (bounded wait), then closes. */
   void request_close();

@@ -1,6 +1,8 @@
 // The Linux answers to platform.h's questions about the system: XDG folders, private folders,
 // the kernel's random source.
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,41 @@ std::optional<std::filesystem::path> user_data_home() {
   auto home = home_directory();
   if (!home) return std::nullopt;
   return *home / ".local" / "share";
+}
+
+std::optional<std::filesystem::path> user_state_home() {
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') return std::filesystem::path(xdg);
+  auto home = home_directory();
+  if (!home) return std::nullopt;
+  return *home / ".local" / "state";
+}
+
+namespace {
+
+// flock(2): tied to the open file, so the kernel releases it when the process ends in any way.
+class FlockLock final : public FileLock {
+ public:
+  explicit FlockLock(int fd) : fd_(fd) {}
+  ~FlockLock() override { close(fd_); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+Result<std::unique_ptr<FileLock>> try_lock_file(const std::filesystem::path& file) {
+  // Close-on-exec: the web view's helper processes must not inherit (and keep) the lock.
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Error{std::strerror(errno)};
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int failure = errno;
+    close(fd);
+    if (failure == EWOULDBLOCK) return std::unique_ptr<FileLock>();
+    return Error{std::strerror(failure)};
+  }
+  return std::unique_ptr<FileLock>(new FlockLock(fd));
 }
 
 Result<Done> create_private_directory(const std::filesystem::path& dir) {
