@@ -8,9 +8,10 @@ import { serveStatic } from './serve.mjs';
 import { cases } from './cases.mjs';
 import { settingsCases } from './settings-cases.mjs';
 import { planCases } from './plan-cases.mjs';
-import { retirementCases } from './retirement-cases.mjs';
 import { bankingImportCases } from './banking-import-cases.mjs';
 import { bankingCases } from './banking-cases.mjs';
+import { retirementCases } from './retirement-cases.mjs';
+import { goalsCases } from './goals-cases.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = resolve(here, '..', 'dist');
@@ -42,7 +43,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...bankingImportCases, ...bankingCases, ...retirementCases, ...planCases]) {
+  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...planCases]) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();

@@ -10,6 +10,7 @@ import './settings.e2e.mjs';
 import './plan.e2e.mjs';
 import './portfolio.e2e.mjs';
 import './retirement.e2e.mjs';
+import './goals.e2e.mjs';
 import './store.e2e.mjs';
 import './app.e2e.mjs';
 import './desktop-citizen.e2e.mjs';
