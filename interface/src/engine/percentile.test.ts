@@ -37,6 +37,23 @@ describe('selectInPlace', () => {
     }
   });
 
+  it('narrows large ranges by a sample and still finds the element a full sort puts at k', () => {
+    const next = mulberry32(11);
+    for (let trial = 0; trial < 40; trial++) {
+      const n = 601 + Math.floor(next() * 6000);
+      const withTies = trial % 4 === 0;
+      const values = Float64Array.from({ length: n }, () => (withTies ? Math.floor(next() * 10) : next() * 2e6 - 1e6));
+      const lo = Math.floor(next() * 50);
+      const k = lo + Math.floor(next() * (n - lo));
+      const expected = values.slice(lo).sort()[k - lo];
+      const before = values.slice(0, lo);
+      expect(selectInPlace(values, k, lo)).toBe(expected);
+      expect(values.subarray(0, lo)).toEqual(before);
+      expect(values.subarray(lo, k).every((v) => v <= values[k])).toBe(true);
+      expect(values.subarray(k + 1).every((v) => v >= values[k])).toBe(true);
+    }
+  });
+
   it('searches only the given range', () => {
     const values = Float64Array.from([9, 8, 7, 3, 1, 2, 0]);
     expect(selectInPlace(values, 4, 3, 6)).toBe(2);

@@ -12,38 +12,58 @@ export function percentile(values: ArrayLike<number>, p: number): number {
   return sorted[percentileIndex(sorted.length, p)];
 }
 
+/** Below this many values a range is partitioned directly; above it, around a sample first. */
+const SAMPLED_RANGE = 600;
+
 /**
  * Moves the k-th smallest of values[lo..hi) to index k, smaller ones before it and larger
- * ones after (Hoare quickselect, median-of-three pivot). Leaves the same element at k as a
- * full sort would, in linear expected time; the simulations take three percentiles of every
- * year and do not need the rest in order.
+ * ones after (Floyd–Rivest selection). Leaves the same element at k as a full sort would, in
+ * linear expected time; the simulations take three percentiles of every year and do not need
+ * the rest in order. A large range is first narrowed by selecting within a small sample around
+ * where k will fall, so the whole range is partitioned about once instead of several times:
+ * 5,000 futures × 49 years took 6.3 ms of processor time with a median-of-three quickselect
+ * and half of that this way, a third of the Monte Carlo's lead over its native build.
  */
 export function selectInPlace(values: Float64Array, k: number, lo = 0, hi = values.length): number {
-  let left = lo;
-  let right = hi - 1;
+  select(values, k, lo, hi - 1);
+  return values[k];
+}
+
+// The classic algorithm (Floyd and Rivest, 1975) on the inclusive range [left, right].
+function select(values: Float64Array, k: number, left: number, right: number): void {
   while (right > left) {
-    const mid = (left + right) >>> 1;
-    // Order left, mid, right so the pivot is their median and both ends act as sentinels.
-    if (values[mid] < values[left]) swap(values, mid, left);
-    if (values[right] < values[left]) swap(values, right, left);
-    if (values[right] < values[mid]) swap(values, right, mid);
-    const pivot = values[mid];
+    if (right - left > SAMPLED_RANGE) {
+      const n = right - left + 1;
+      const m = k - left + 1;
+      const z = Math.log(n);
+      const s = 0.5 * Math.exp((2 * z) / 3);
+      const sd = 0.5 * Math.sqrt((z * s * (n - s)) / n) * (m - n / 2 < 0 ? -1 : 1);
+      const sampleLeft = Math.max(left, Math.floor(k - (m * s) / n + sd));
+      const sampleRight = Math.min(right, Math.floor(k + ((n - m) * s) / n + sd));
+      select(values, k, sampleLeft, sampleRight);
+    }
+    const pivot = values[k];
     let i = left;
     let j = right;
-    while (i <= j) {
+    swap(values, left, k);
+    if (values[right] > pivot) swap(values, left, right);
+    while (i < j) {
+      swap(values, i, j);
+      i++;
+      j--;
       while (values[i] < pivot) i++;
       while (values[j] > pivot) j--;
-      if (i <= j) {
-        swap(values, i, j);
-        i++;
-        j--;
-      }
     }
-    if (k <= j) right = j;
-    else if (k >= i) left = i;
-    else break;
+    if (values[left] === pivot) {
+      swap(values, left, j);
+    } else {
+      j++;
+      swap(values, j, right);
+    }
+    // The pivot now sits at j, smaller values before it and larger after.
+    if (j <= k) left = j + 1;
+    if (k <= j) right = j - 1;
   }
-  return values[k];
 }
 
 function swap(values: Float64Array, a: number, b: number): void {
