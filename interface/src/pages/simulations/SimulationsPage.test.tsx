@@ -27,7 +27,9 @@ const successSub = () => tiles()[0]!.querySelector('.sub')!.textContent;
 
 async function press(): Promise<void> {
   fireEvent.click(runButton());
-  await act(() => vi.advanceTimersByTimeAsync(PAINT_DELAY_MS));
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(PAINT_DELAY_MS);
+  });
 }
 
 describe('SimulationsPage', () => {
@@ -43,7 +45,9 @@ describe('SimulationsPage', () => {
     fireEvent.click(runButton());
     expect(runButton().textContent).toBe('Running…');
     expect(runButton().disabled).toBe(true);
-    await act(() => vi.advanceTimersByTimeAsync(PAINT_DELAY_MS));
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(PAINT_DELAY_MS);
+    });
 
     expect(runButton().textContent).toBe('Run again');
     expect(runButton().disabled).toBe(false);
