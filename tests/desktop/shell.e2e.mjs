@@ -2,7 +2,7 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, chmodSync } from 'node:fs';
 import { join } from 'node:path';
-import { binaryPath, makeProfile, openDatabase, waitFor, writeFile } from './lib/app.mjs';
+import { binaryPath, childrenOf, makeProfile, openDatabase, waitFor, writeFile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
 import { withApp } from './page.mjs';
 
@@ -157,6 +157,38 @@ test('the bridge refuses calls without the key, serves missing files as 500 and 
       })`);
       checkEqual(blocked, ['connect-src', 'img-src'], 'requests to another origin blocked by the policy');
     });
+  } finally {
+    profile.remove();
+  }
+});
+
+test('a page whose process dies is started again and opens its database, never left blank', async (ctx) => {
+  const profile = makeProfile('page-crash');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      await databaseOpened(app);
+      const pageProcess = () => childrenOf(app.shellPid()).find((pid) => {
+        try {
+          return readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces');
+        } catch {
+          return false;
+        }
+      });
+      const first = await waitFor(pageProcess, { what: 'the page process' });
+      const readyLines = () => app.output.split('[tallowmere] ready').length - 1;
+      await waitFor(() => readyLines() === 1, { what: 'the page to report it is ready' });
+      process.kill(first, 'SIGKILL');
+      await waitFor(() => app.output.includes('tallowmere: the page crashed; starting it again'), { what: 'the restart' });
+      // The driver's session ends with the page it drove; the page's own console says it opened again.
+      await waitFor(() => readyLines() === 2, { what: 'the restarted page to open its data', timeout: 20000 });
+      check(pageProcess() !== first, 'a new page process');
+      checkEqual(app.windows().length, 1, 'one window');
+      const pid = app.shellPid();
+      process.kill(pid, 'SIGTERM');
+      await waitFor(() => !existsSync(`/proc/${pid}`), { what: 'the shell to close' });
+      app.closed = true;
+      await app.session.quit();
+    }, { TALLOWMERE_CONSOLE_TO_STDOUT: '1' });
   } finally {
     profile.remove();
   }

@@ -56,6 +56,7 @@ struct MainWindow::Impl {
   guint flush_timeout = 0;
   GRef<GCancellable> flush_cancel;
   bool first_call_seen = false;
+  int page_restarts = 0;
 
   void create_view();
   void place_window();
@@ -132,6 +133,23 @@ gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer) {
   return TRUE;
 }
 
+// The page's process ended under it (a crash, or the system reclaiming memory): the window would
+// stay blank, the opening screen never answered. The page starts again, and shows its own error
+// screen if opening fails once more; a page that keeps dying is given up after a few tries.
+constexpr int kMaxPageRestarts = 3;
+
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data) {
+  auto* self = static_cast<MainWindow::Impl*>(data);
+  const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "was ended";
+  if (self->closing || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  if (++self->page_restarts > kMaxPageRestarts) {
+    std::fprintf(stderr, "tallowmere: the page %s again; not restarting it\n", why);
+    return;
+  }
+  std::fprintf(stderr, "tallowmere: the page %s; starting it again\n", why);
+  webkit_web_view_load_uri(view, std::string(config::kStartUri).c_str());
+}
+
 gboolean on_delete_event(GtkWidget*, GdkEvent*, gpointer data) {
   static_cast<MainWindow*>(data)->request_close();
   return TRUE;  // the window goes once the page has flushed
@@ -188,6 +206,7 @@ void MainWindow::Impl::create_view() {
   web.set_automation_view(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view, "print", G_CALLBACK(on_print), this);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
 }
 
 namespace {
