@@ -1,15 +1,14 @@
 // One savings goal: its name, target, amount saved and year, and a bar of its progress.
 import { Card, MONEY, NumberField, TextField, YEAR } from '../../app/widgets';
-import { goalProgress } from '../../engine/goal-progress';
 import type { Goal } from '../../model/records';
-import { toCents } from '../../model/to-cents';
 import type { GoalsApp } from './goals-app';
-import { goalBarTone, shownDeadline } from './goals-figures';
+import { goalBarTone, goalFigures, withAmount } from './goals-figures';
 import { goalProgressText } from './goals-text';
 
 /** The card of the goal at `index`; every edit stores the whole goal with the one field changed. */
 export function GoalCard({ app, goal, index }: { app: GoalsApp; goal: Goal; index: number }) {
   const save = (change: Partial<Goal>) => app.upsertGoal({ ...goal, ...change });
+  const shown = goalFigures(goal, app.baseYear);
   return (
     <Card class="goal-card">
       <div class="row">
@@ -28,28 +27,25 @@ export function GoalCard({ app, goal, index }: { app: GoalsApp; goal: Goal; inde
         <NumberField
           label="Target"
           rule={MONEY}
-          value={goal.targetCents / 100}
-          onChange={(v) => save({ targetCents: toCents(v) })}
+          value={shown.target}
+          onChange={(v) => app.upsertGoal(withAmount(goal, 'targetCents', v))}
         />
         <NumberField
           label="Saved so far"
           rule={MONEY}
-          value={goal.currentCents / 100}
-          onChange={(v) => save({ currentCents: toCents(v) })}
+          value={shown.saved}
+          onChange={(v) => app.upsertGoal(withAmount(goal, 'currentCents', v))}
         />
         <NumberField
           label="By year"
           rule={YEAR}
-          value={shownDeadline(goal, app.baseYear)}
+          value={shown.year}
           onChange={(deadlineYear) => save({ deadlineYear })}
         />
       </div>
       <p class="small muted goal-progress">{goalProgressText(goal)}</p>
       <div class="bar">
-        <span
-          class={goalBarTone(index)}
-          style={{ width: `${goalProgress(goal.currentCents, goal.targetCents)}%` }}
-        />
+        <span class={goalBarTone(index)} style={{ width: `${shown.progress}%` }} />
       </div>
     </Card>
   );

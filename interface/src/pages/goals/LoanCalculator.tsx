@@ -2,7 +2,7 @@
 // is local: it starts over each time the tab is opened.
 import { useState } from 'preact/hooks';
 import { Card, MONEY, Note, NumberField, SelectField, Tile, Tiles } from '../../app/widgets';
-import { LOAN_PRESETS, loanSummary, type LoanPresetKey } from '../../engine/loan';
+import { LOAN_PRESETS, type LoanPresetKey } from '../../engine/loan';
 import type { GoalsApp } from './goals-app';
 import { loanTiles, savedGoalMessage } from './goals-text';
 import {
@@ -21,7 +21,6 @@ export function LoanCalculator({ app }: { app: GoalsApp }) {
   const [form, setForm] = useState<LoanForm>(INITIAL_LOAN_FORM);
   const edit = (change: Partial<LoanForm>) => setForm((f) => ({ ...f, ...change }));
   const preset = LOAN_PRESETS[form.preset];
-  const summary = loanSummary(form.price, form.down, form.rate, form.months);
 
   const saveGoal = () => {
     const goal = downPaymentGoal(form, crypto.randomUUID(), app.baseYear);
@@ -54,7 +53,7 @@ export function LoanCalculator({ app }: { app: GoalsApp }) {
       </div>
       <div class="loan-tiles">
         <Tiles min={180}>
-          {loanTiles(summary, form.down, form.months).map((tile) => (
+          {loanTiles(form).map((tile) => (
             <Tile key={tile.caption} caption={tile.caption} value={tile.value} sub={tile.sub} />
           ))}
         </Tiles>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { goalBarTone, newGoal, shownDeadline } from './goals-figures';
+import { goalBarTone, goalFigures, newGoal, shownDeadline, withAmount } from './goals-figures';
 
 describe('goals figures', () => {
   it('adds a goal of 10,000.00 due two years after the base year', () => {
@@ -15,5 +15,21 @@ describe('goals figures', () => {
 
   it('alternates the bar colours, good first', () => {
     expect([0, 1, 2, 3, 4].map(goalBarTone)).toEqual(['good', 'bad', 'good', 'bad', 'good']);
+  });
+});
+
+describe('goalFigures and withAmount', () => {
+  it('shows cents as units and the progress of the bar', () => {
+    const goal = { ...newGoal('g', 2026), targetCents: 2_500_050, currentCents: 1_250_025, deadlineYear: null };
+    expect(goalFigures(goal, 2026)).toEqual({ target: 25_000.5, saved: 12_500.25, year: 2028, progress: 50 });
+  });
+
+  it.each([
+    ['targetCents', 12_000.505, 1_200_051],
+    ['currentCents', 0.125, 13],
+    ['currentCents', 19_400, 1_940_000],
+  ] as const)('stores %s typed as %d as %i cents, leaving the rest', (key, units, cents) => {
+    const goal = newGoal('g', 2026);
+    expect(withAmount(goal, key, units)).toEqual({ ...goal, [key]: cents });
   });
 });

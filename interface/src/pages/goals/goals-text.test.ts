@@ -1,5 +1,4 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { loanSummary } from '../../engine/loan';
 import { setDisplayCurrency } from '../../engine/money-format';
 import type { Goal } from '../../model/records';
 import { goalProgressText, loanTiles, savedGoalMessage } from './goals-text';
@@ -30,7 +29,7 @@ describe('goalProgressText', () => {
 
 describe('loanTiles', () => {
   const tiles = (price: number, down: number, rate: number, months: number) =>
-    loanTiles(loanSummary(price, down, rate, months), down, months).map((t) => [t.caption, t.value, t.sub]);
+    loanTiles({ price, down, rate, months }).map((t) => [t.caption, t.value, t.sub]);
 
   it('prices the opening mortgage', () => {
     expect(tiles(350_000, 70_000, 6.5, 360)).toEqual([

@@ -1,8 +1,9 @@
 // The Goals page's wording: a goal's progress line and what the loan calculator says.
 import { goalProgress } from '../../engine/goal-progress';
-import type { LoanSummary } from '../../engine/loan';
+import { loanSummary } from '../../engine/loan';
 import { formatHomeMoney, formatHomeMoneyExact } from '../../engine/money-format';
 import type { Goal } from '../../model/records';
+import type { LoanForm } from './loan-form';
 
 /** "$2,500 of $10,000 · 25% — by 2028"; the year only when the goal has one of its own. */
 export function goalProgressText(goal: Goal): string {
@@ -19,7 +20,8 @@ export interface LoanTile {
 }
 
 /** The calculator's three tiles: the monthly payment, the interest, and everything paid. */
-export function loanTiles(summary: LoanSummary, down: number, months: number): LoanTile[] {
+export function loanTiles({ price, down, rate, months }: Pick<LoanForm, 'price' | 'down' | 'rate' | 'months'>): LoanTile[] {
+  const summary = loanSummary(price, down, rate, months);
   return [
     {
       caption: 'Monthly payment',
