@@ -7,4 +7,4 @@ if [ ! -x build/tallowmere ]; then
   echo "no build/tallowmere: run make build first" >&2
   exit 1
 fi
-node tests/desktop/bench-import.mjs "${1:-5}"
+node tests/desktop/bench-import.mjs "${1:-9}"

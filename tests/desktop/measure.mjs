@@ -1,14 +1,29 @@
-// Start-up time and memory of the real shell, launched directly (no driver) on a private display.
-//   node tests/desktop/measure.mjs [runs]
+// Start-up time and memory of the real shell, launched directly (no driver) on a private display,
+// against a bare web view: a window holding a WebKitGTK view whose one-line page posts one script
+// message (build/bare_web_view), the floor any web-view application starts from.
+//   node tests/desktop/measure.mjs [runs] [--entries N]
 // Start-up: from spawning the process to the page's first bridge call (the interface opening its
-// database), and to the Overview painted with the loaded data. Memory: PSS and RSS summed over
-// the shell and every process it started (WebKit's web and network processes) at that moment.
+// database), and to the Overview painted with the loaded data; for the bare view, to its message.
+// Memory: PSS and RSS summed over the process and every process it started (WebKit's web and
+// network processes) at that moment. Launches of the two programs alternate, so the machine's
+// load falls on both alike. With --entries, one account of the household holds N register
+// entries and every launch of the app is a later launch on that data.
 import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { appEnvironment, binaryPath, childrenOf, makeProfile } from './lib/app.mjs';
+import { existsSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { appEnvironment, binaryPath, childrenOf, makeProfile, repoRoot } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
-const runs = Number(process.argv[2] ?? 3);
+const args = process.argv.slice(2);
+const runs = Number(args.find((arg) => /^\d+$/.test(arg)) ?? 3);
+const entriesAt = args.indexOf('--entries');
+const entries = entriesAt >= 0 ? Number(args[entriesAt + 1]) : 0;
+const bareBinary = process.env.TALLOWMERE_BARE_BINARY ?? join(repoRoot, 'build/bare_web_view');
+
+const APP_READY = '[tallowmere] ready';
+const FIRST_CALL = 'startup: first bridge call';
+const BARE_READY = 'bare web view: first message';
 
 function tree(pid) {
   return [pid, ...childrenOf(pid).flatMap(tree)];
@@ -20,66 +35,130 @@ function memory(pid) {
   return { name: readFileSync(`/proc/${pid}/comm`, 'utf8').trim(), pss: kib('Pss'), rss: kib('Rss') };
 }
 
-async function once(display, profile) {
+/** Spawns `binary`, times the lines it writes to standard error, and measures memory at `ready`. */
+async function once(display, profile, binary, ready) {
   const started = performance.now();
   const env = { ...appEnvironment(profile, display), TALLOWMERE_CONSOLE_TO_STDOUT: '1' };
-  const shell = spawn(binaryPath, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-  // The page's console reaches standard error as "CONSOLE INFO [tallowmere] ready +N ms".
-  const ready = new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(() => reject(new Error(`not ready within 30 s: ${text}`)), 30000);
-    shell.stderr.on('data', (chunk) => {
+  const child = spawn(binary, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  const seen = {};
+  let text = '';
+  const done = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`${binary}: not ready within 60 s: ${text}`)), 60_000);
+    child.stderr.on('data', (chunk) => {
       text += chunk;
-      if (text.includes('[tallowmere] ready')) {
+      // The page's console reaches standard error as "CONSOLE INFO [tallowmere] ready +N ms".
+      for (const line of [FIRST_CALL, ready]) {
+        if (seen[line] === undefined && text.includes(line)) seen[line] = performance.now() - started;
+      }
+      if (seen[ready] !== undefined) {
         clearTimeout(timer);
-        resolve(performance.now() - started);
+        resolve();
       }
     });
   });
-  const firstCall = await new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(() => reject(new Error(`no bridge call within 30 s: ${text}`)), 30000);
-    shell.stderr.on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('startup: first bridge call')) {
-        clearTimeout(timer);
-        if (process.env.TRACE) console.log(text.trim());
-        resolve(performance.now() - started);
-      }
-    });
-  });
-  const overview = await ready;
-  const processes = tree(shell.pid).map(memory);
-  const exited = new Promise((done) => shell.once('exit', done));
-  shell.kill('SIGTERM');
+  await done;
+  if (process.env.TRACE) console.log(text.trim());
+  const processes = tree(child.pid).map(memory);
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  child.kill('SIGTERM');
   await exited;
-  return { firstCall, overview, processes };
+  return { firstCall: seen[FIRST_CALL], ready: seen[ready], processes, pss: processes.reduce((sum, p) => sum + p.pss, 0) };
 }
 
+/** Puts `count` register entries into a new account of the household in `file` (app not running). */
+function addEntries(file, count) {
+  const Database = createRequire(join(repoRoot, 'interface/package.json'))('better-sqlite3');
+  const db = new Database(file);
+  try {
+    const now = new Date().toISOString();
+    db.prepare(`INSERT INTO bank_account (id, type, name, opening_balance_cents, created_at) VALUES ('big', 'Checking', 'Everyday', 250000, ?)`)
+      .run(now);
+    const insert = db.prepare(
+      `INSERT INTO bank_transaction (id, account_id, date, descr, memo, type, amount_cents, cleared, created_at)
+       VALUES (?, 'big', ?, ?, ?, ?, ?, ?, ?)`,
+    );
+    db.transaction(() => {
+      for (let i = 0; i < count; i++) {
+        // About 12 entries a day, oldest first; every tenth a credit, every fourth uncleared.
+        const day = new Date(Date.UTC(2004, 0, 1) + Math.floor(i / 12) * 86_400_000).toISOString().slice(0, 10);
+        const credit = i % 10 === 0;
+        insert.run(crypto.randomUUID(), day, credit ? `Payroll ${i}` : `Merchant ${i % 97}`, i % 7 === 0 ? `check #${i}` : '',
+          credit ? 'credit' : 'debit', credit ? 250_000 : ((i % 400) + 1) * 100 + (i % 100), i % 4 === 0 ? 0 : 1, now);
+      }
+    })();
+  } finally {
+    db.close();
+  }
+}
+
+const sorted = (values) => [...values].sort((a, b) => a - b);
+const median = (values) => sorted(values)[Math.floor(values.length / 2)];
+const mib = (kib) => kib / 1024;
+/** "median (min–max)" of a list of figures. */
+function spread(values, unit, digits = 0) {
+  const s = sorted(values);
+  return `${median(values).toFixed(digits)} ${unit} (${s[0].toFixed(digits)}–${s.at(-1).toFixed(digits)})`;
+}
+function perProcess(results) {
+  const names = [...new Set(results.flatMap((r) => r.processes.map((p) => p.name)))];
+  return names
+    .map((name) => `${name} ${median(results.map((r) => mib(r.processes.filter((p) => p.name === name).reduce((s, p) => s + p.pss, 0)))).toFixed(0)}`)
+    .join(', ');
+}
+
+const haveBare = existsSync(bareBinary);
+if (!haveBare) console.log(`(no ${bareBinary}: the bare web view is built by make build; app figures only)`);
 const xvfb = await startXvfb();
 try {
-  // Each run is a first launch on a fresh profile followed by a later launch on the same data;
-  // the figures below are the later launches, the usual case (the first one migrates and seeds).
-  const results = [];
-  const firstLaunches = [];
+  const bare = [];
+  const first = [];
+  const later = [];
+  let bigProfile;
+  if (entries > 0) {
+    bigProfile = makeProfile('measure-big');
+    await once(xvfb.display, bigProfile, binaryPath, APP_READY);
+    addEntries(bigProfile.dbPath, entries);
+    await once(xvfb.display, bigProfile, binaryPath, APP_READY); // the first launch on the data rotates its backups
+  }
   for (let i = 0; i < runs; i++) {
+    if (haveBare) {
+      const profile = makeProfile('measure-bare');
+      bare.push(await once(xvfb.display, profile, bareBinary, BARE_READY));
+      profile.remove();
+    }
+    if (bigProfile) {
+      later.push(await once(xvfb.display, bigProfile, binaryPath, APP_READY));
+      continue;
+    }
+    // A first launch on a fresh data folder (it migrates and seeds), then a later one on its data.
     const profile = makeProfile('measure');
-    firstLaunches.push(await once(xvfb.display, profile));
-    results.push(await once(xvfb.display, profile));
+    first.push(await once(xvfb.display, profile, binaryPath, APP_READY));
+    later.push(await once(xvfb.display, profile, binaryPath, APP_READY));
     profile.remove();
   }
-  const firstOverview = firstLaunches.map((r) => r.overview).sort((a, b) => a - b)[Math.floor(runs / 2)];
-  console.log(`median first launch (fresh data directory) to the Overview: ${firstOverview.toFixed(0)} ms`);
-  const mib = (kib) => (kib / 1024).toFixed(0);
-  for (const [i, { firstCall, overview, processes }] of results.entries()) {
-    const pss = processes.reduce((sum, p) => sum + p.pss, 0);
-    const rss = processes.reduce((sum, p) => sum + p.rss, 0);
-    const parts = processes.map((p) => `${p.name} ${mib(p.pss)}`).join(', ');
-    console.log(`run ${i + 1}: first bridge call after ${firstCall.toFixed(0)} ms, Overview after ${overview.toFixed(0)} ms; PSS ${mib(pss)} MiB (${parts}); RSS ${mib(rss)} MiB`);
+  bigProfile?.remove();
+
+  const what = entries > 0 ? `with ${entries.toLocaleString('en-US')} register entries in one account` : 'the sample household';
+  console.log(`start-up, ${what}: ${runs} rounds, launches alternating; median (min–max)`);
+  if (haveBare) {
+    console.log(`  bare web view to its first message:     ${spread(bare.map((r) => r.ready), 'ms')}, PSS ${spread(bare.map((r) => mib(r.pss)), 'MiB')}`);
   }
-  const median = (key) => results.map((r) => r[key]).sort((a, b) => a - b)[Math.floor(results.length / 2)];
-  console.log(`median start-up to first bridge call: ${median('firstCall').toFixed(0)} ms`);
-  console.log(`median start-up to the Overview with loaded data: ${median('overview').toFixed(0)} ms`);
+  if (first.length > 0) console.log(`  app first launch to the Overview:       ${spread(first.map((r) => r.ready), 'ms')}`);
+  console.log(`  app later launch to first bridge call:  ${spread(later.map((r) => r.firstCall), 'ms')}`);
+  console.log(`  app later launch to the Overview:       ${spread(later.map((r) => r.ready), 'ms')}, PSS ${spread(later.map((r) => mib(r.pss)), 'MiB')}`);
+  console.log(`    PSS by process (MiB): ${perProcess(later)}`);
+  if (haveBare) {
+    const ratio = (results) => median(results.map((r) => r.ready)) / median(bare.map((r) => r.ready));
+    const extra = median(later.map((r) => mib(r.pss))) - median(bare.map((r) => mib(r.pss)));
+    const rounds = later.map((r, i) => r.ready / bare[i].ready);
+    console.log(`  launch to data / bare web view:         later ${ratio(later).toFixed(2)}x (round by round ${spread(rounds, 'x', 2)})` +
+      (first.length > 0 ? `, first ${ratio(first).toFixed(2)}x` : ''));
+    console.log(`  PSS above the bare web view:            ${extra.toFixed(0)} MiB`);
+  }
+  if (entries > 0) {
+    console.log(`  against the goal of 2 s and 300 MiB:    ${(median(later.map((r) => r.ready)) / 2000).toFixed(2)}x the time, ` +
+      `${(median(later.map((r) => mib(r.pss))) / 300).toFixed(2)}x the memory`);
+  }
 } finally {
   await xvfb.stop();
 }
