@@ -39,6 +39,8 @@ class GtkDesktop final : public Desktop {
     if (!g_application_get_is_remote(application_.get())) return true;
     // Running a remote instance forwards the activation, waits until it is sent, and returns.
     g_application_run(application_.get(), 0, nullptr);
+    // This start maps no window, so the launcher's busy cursor is ended by hand.
+    gdk_notify_startup_complete();
     return false;
   }
 
