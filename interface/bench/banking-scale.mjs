@@ -4,10 +4,10 @@
 export const ENTRIES = 20_000;
 export const UNCLEARED = 5_000;
 
-/** A backup document of the default plan whose checking account holds years of history. */
-export function scaleHousehold() {
+/** A backup document of the default plan whose checking account holds `count` entries of history. */
+export function scaleHousehold(count = ENTRIES) {
   const entries = [];
-  for (let i = 0; i < ENTRIES; i++) {
+  for (let i = 0; i < count; i++) {
     // About 12 entries a day over 4.5 years, oldest first; every fourth entry is uncleared.
     const day = new Date(Date.UTC(2022, 0, 1) + Math.floor(i / 12) * 86_400_000).toISOString().slice(0, 10);
     const credit = i % 10 === 0;

@@ -35,6 +35,8 @@ export interface AppData {
   customs: CustomAccount[];
   events: OneTimeEvent[];
   snapshots: NetWorthSnapshot[];
+  /** What the load left out or could not do, one sentence each; absent when it did everything. */
+  loadNotes?: readonly string[];
 }
 
 /** A register entry as a page enters it; the application gives it its id. */

@@ -4,9 +4,9 @@ import { formatHomeMoney } from '../engine/money-format';
 import { sampleData } from '../model/sample-data';
 import { MockClient } from '../preview/mock-client';
 import type { DataClient } from '../store/data-client';
-import { openStore } from '../store/store';
+import { openStore, Store } from '../store/store';
 import type { App } from './app-data';
-import { AppState, WRITE_FAILED_MESSAGE } from './app-state';
+import { AppState, RELOAD_FAILED_MESSAGE, WRITE_FAILED_MESSAGE } from './app-state';
 import { utcToday } from './today';
 
 /** Wraps a client so that every call is recorded by name, in order. */
@@ -94,7 +94,8 @@ describe('loading', () => {
   it('keeps the failure for the error screen when loading fails, its text in plain words', async () => {
     const client = new MockClient();
     const failure = new Error('file is not a database');
-    client.listGoals = () => Promise.reject(failure);
+    // The first read: a database that cannot be read at all fails the load.
+    client.getPlanDoc = () => Promise.reject(failure);
     const state = new AppState(client, false);
     await state.open();
     expect(state.app).toBeNull();
@@ -219,6 +220,21 @@ describe('methods that go through the Store', () => {
     const { state, app } = await opened(new MockClient());
     expect(app().runMC(100)!.runs).toBe(250);
     expect(app().runMC(1_000_000)!.runs).toBe(5000);
+    state.dispose();
+  });
+
+  it('reports an import that worked as done when reading the data back fails, raising the banner', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const store = await openStore(openNodeSqlite());
+    const { state, app } = await opened(store);
+    const readPlan = store.getPlanDoc.bind(store);
+    store.importPrototype = async (document) => {
+      await Store.prototype.importPrototype.call(store, document);
+      store.getPlanDoc = () => Promise.reject(new Error('disk I/O error'));
+    };
+    await expect(app().importBackup(sampleData())).resolves.toBeUndefined();
+    expect(state.error).toBe(RELOAD_FAILED_MESSAGE);
+    expect((await readPlan())!.profile.name).toBe('Marla');
     state.dispose();
   });
 

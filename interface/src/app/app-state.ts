@@ -20,6 +20,8 @@ export const PLAN_SAVE_DELAY_MS = 400;
 export const QUICK_SIMULATION_DELAY_MS = 150;
 export const QUICK_SIMULATION_RUNS = 300;
 export const WRITE_FAILED_MESSAGE = 'A save failed — details in the console. Your last change may not have persisted.';
+export const RELOAD_FAILED_MESSAGE =
+  'Your data was replaced, but it could not be read back — details in the console. Restart Tallowmere to see it.';
 
 export class AppState {
   data: AppData | null = null;
@@ -202,7 +204,19 @@ export class AppState {
     this.update((data) => ({ ...data, txns: { ...data.txns, [accountId]: entries } }));
   }
 
+  /**
+   * Reads everything again after the data was replaced. The replacing write has already
+   * happened, so a failure here is not the caller's: it raises the banner instead of reaching
+   * it (a backup that was imported must not be reported as a file that could not be read).
+   */
   private async reloadAll(): Promise<void> {
-    this.replaceData(await loadAppData(this.client));
+    try {
+      this.replaceData(await loadAppData(this.client));
+    } catch (failure) {
+      console.error('[tallowmere] reading the data back failed:', failure);
+      this.error = RELOAD_FAILED_MESSAGE;
+      this.appObject = null;
+      this.notify();
+    }
   }
 }

@@ -1,29 +1,136 @@
 // Reads the whole snapshot from the backend in a fixed order, so due recurring entries are
 // posted before any register is read and today's net worth is recorded before the history.
+// No stored value can keep the program from opening: a list that cannot be read, a record that
+// cannot be used or a total that is not a number is left out and named in the load's notes,
+// and only a database that cannot be read at all fails the load.
 import { netWorth } from '../engine/net-worth';
 import { defaultBackupDocument } from '../model/backup-document';
+import { readBackupDocument } from '../model/backup-reading';
+import type { PlanDocument } from '../model/plan-document';
+import { recordProblem, type RecordKind, type RecordOf } from '../model/record-checks';
 import type { DataClient } from '../store/data-client';
 import type { AppData } from './app-data';
 import { utcToday } from './today';
+import { plainFailureText } from './widgets';
 
-/** Loads every record; on a fresh database the default document is imported first. */
-export async function loadAppData(client: DataClient, now: Date = new Date()): Promise<AppData> {
-  const today = utcToday(now);
-  let doc = await client.getPlanDoc();
-  if (!doc) {
+/** The note when the stored plan settings are not a plan. */
+export const PLAN_UNREADABLE_NOTE =
+  'Your plan settings in the data file could not be read, so the starting settings are shown; changing one of them ' +
+  'replaces the stored settings.';
+/** The note when today's total cannot be recorded. */
+export const TOTAL_UNRECORDED_NOTE =
+  "Today's net worth was not added to the history: the total is not a number Tallowmere can record.";
+
+const isObject = (value: unknown): value is Record<string, unknown> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** True when every part of the plan the pages read is there (its figures the engine tolerates). */
+function isPlanDocument(value: unknown): value is PlanDocument {
+  if (!isObject(value) || typeof value.currency !== 'string') return false;
+  const { profile, assumptions, socialSecurity, otherIncome, accounts } = value;
+  return (
+    isObject(profile) && isObject(profile.partner) && isObject(assumptions) && isObject(socialSecurity) &&
+    isObject(otherIncome) && isObject(accounts) && isObject(accounts.pension) &&
+    (value.rates === undefined || isObject(value.rates))
+  );
+}
+
+/** Collects what the load left out, in the order met. */
+class LoadNotes {
+  readonly notes: string[] = [];
+
+  /** The read's result, or `fallback` with a note naming `what` when it fails. */
+  async attempt<T>(what: string, read: () => Promise<T>, fallback: T): Promise<T> {
+    try {
+      return await read();
+    } catch (failure) {
+      console.error(`[tallowmere] ${what} failed:`, failure);
+      this.notes.push(`${what[0].toUpperCase()}${what.slice(1)} failed (${plainFailureText(failure)}).`);
+      return fallback;
+    }
+  }
+
+  /** The records that can be used; those that cannot are named (the first of them in full). */
+  usable<K extends RecordKind, T extends RecordOf[K]>(kind: K, records: T[], plural: string, where = ''): T[] {
+    const kept: T[] = [];
+    let first: ReturnType<typeof recordProblem> = null;
+    let left = 0;
+    for (const record of records) {
+      const found = recordProblem(kind, record);
+      if (found === null) {
+        kept.push(record);
+        continue;
+      }
+      first ??= found;
+      left += 1;
+    }
+    if (first) {
+      this.notes.push(
+        left === 1
+          ? `Left out ${first.record}${where}: ${first.problem}.`
+          : `Left out ${left} ${plural}${where}; the first, ${first.record}: ${first.problem}.`,
+      );
+    }
+    return kept;
+  }
+}
+
+async function loadPlanDoc(client: DataClient, notes: LoadNotes): Promise<PlanDocument> {
+  let doc: unknown;
+  try {
+    doc = await client.getPlanDoc();
+  } catch (failure) {
+    // Text that is not JSON is a stored value; anything else means the database cannot be read.
+    if (!(failure instanceof SyntaxError)) throw failure;
+    console.error('[tallowmere] the stored plan is not JSON:', failure);
+    doc = undefined;
+  }
+  if (doc === null) {
+    // A fresh database: the default document is imported once.
     await client.importPrototype(defaultBackupDocument());
     doc = await client.getPlanDoc();
     if (!doc) throw new Error('the default plan could not be stored');
   }
-  await client.postDueRecurring(today);
-  const bankAccounts = await client.listBankAccounts();
+  if (isPlanDocument(doc)) return doc;
+  notes.notes.push(PLAN_UNREADABLE_NOTE);
+  return readBackupDocument(defaultBackupDocument()).planDoc;
+}
+
+/** Loads every record; on a fresh database the default document is imported first. */
+export async function loadAppData(client: DataClient, now: Date = new Date()): Promise<AppData> {
+  const today = utcToday(now);
+  const notes = new LoadNotes();
+  const doc = await loadPlanDoc(client, notes);
+  await notes.attempt('posting the recurring entries due today', () => client.postDueRecurring(today), 0);
+  const listed = await notes.attempt('reading your bank accounts', () => client.listBankAccounts(), []);
+  const bankAccounts = notes.usable('bankAccount', listed, 'bank accounts');
   const txns: AppData['txns'] = {};
-  for (const account of bankAccounts) txns[account.id] = await client.listTransactions(account.id);
-  const stocks = await client.listStocks();
-  const goals = await client.listGoals();
-  const customs = await client.listCustomAccounts();
-  const events = await client.listEvents();
+  for (const account of bankAccounts) {
+    const where = ` of bank account "${account.name}"`;
+    const entries = await notes.attempt(`reading the register${where}`, () => client.listTransactions(account.id), []);
+    txns[account.id] = notes.usable('entry', entries, 'register entries', where);
+  }
+  const stocks = notes.usable('stockLot', await notes.attempt('reading your stock lots', () => client.listStocks(), []), 'stock lots');
+  const goals = notes.usable('goal', await notes.attempt('reading your goals', () => client.listGoals(), []), 'goals');
+  const customs = notes.usable(
+    'retirementAccount',
+    await notes.attempt('reading your retirement accounts', () => client.listCustomAccounts(), []),
+    'retirement accounts',
+  );
+  const events = notes.usable(
+    'oneTimeEvent',
+    await notes.attempt('reading your one-time events', () => client.listEvents(), []),
+    'one-time events',
+  );
   const data: AppData = { doc, bankAccounts, txns, stocks, goals, customs, events, snapshots: [] };
-  await client.recordNetWorthSnapshot(today, Math.round(netWorth(data) * 100));
-  return { ...data, snapshots: await client.listNetWorthSnapshots() };
+  const total = Math.round(netWorth(data) * 100);
+  // Beyond 2^53 cents the total is no longer a whole number of cents, and non-finite totals
+  // would reach the database as null.
+  if (Number.isSafeInteger(total)) {
+    await notes.attempt("recording today's net worth", () => client.recordNetWorthSnapshot(today, total), undefined);
+  } else {
+    notes.notes.push(TOTAL_UNRECORDED_NOTE);
+  }
+  const snapshots = await notes.attempt('reading the net-worth history', () => client.listNetWorthSnapshots(), []);
+  return { ...data, snapshots, ...(notes.notes.length > 0 ? { loadNotes: notes.notes } : {}) };
 }

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../model/backup-document';
 import { openStore, type Store } from './store';
@@ -165,12 +165,38 @@ describe('importPrototype', () => {
     ['no pension', (d: BackupDocument) => {
       d.accounts = {} as BackupDocument['accounts'];
     }, /pension/],
+    ['a stock lot of 1e308 shares', (d: BackupDocument) => {
+      d.stocks = [{ id: 'huge', ticker: 'HUGE', shares: 1e308, buyPrice: 1, currentPrice: 1 }];
+    }, /stock lot "HUGE" — the shares figure \(1e\+308\) is beyond what Tallowmere can use/],
+    ['stocks that are not a list', (d: BackupDocument) => {
+      d.stocks = { huge: 1 } as unknown as BackupDocument['stocks'];
+    }, /stock lots \(stocks\) are not a list/],
   ])('changes nothing when the document has %s', async (_, spoil, error) => {
     const { db, store } = await open();
     await populate(db, store);
     const before = await everything(db);
     await expect(store.importPrototype(documentWith(spoil))).rejects.toThrow(error);
     expect(await everything(db)).toEqual(before);
+  });
+
+  it('writes a long register in a few statements, not one a row', async () => {
+    const { db, store } = await open();
+    const entries = Array.from({ length: 5000 }, (_, i) => ({
+      id: `e${i}`, date: '2024-01-01', desc: `Entry ${i}`, type: 'debit' as const, amount: i / 100, cleared: i % 2 === 0,
+    }));
+    const prepared = vi.spyOn(db.raw, 'prepare');
+    await store.importPrototype(documentWith((d) => {
+      d.banking.transactions.chk1 = entries;
+    }));
+    // Inside the shell each statement is a bridge round trip: one a row took 69 s for 100,000 rows.
+    expect(prepared.mock.calls.length).toBeLessThan(50);
+    const stored = await store.listTransactions('chk1');
+    expect(stored).toHaveLength(5000);
+    expect(stored[4999]).toEqual({
+      id: 'e4999', accountId: 'chk1', date: '2024-01-01', descr: 'Entry 4999', memo: '', type: 'debit',
+      amountCents: 4999, cleared: false, importId: null,
+    });
+    expect(await db.select('SELECT count(*) AS n FROM bank_transaction WHERE modified_at IS NOT NULL OR created_at IS NULL')).toEqual([{ n: 0 }]);
   });
 
   it('neither joins nor rolls back with a write issued from outside while it runs', async () => {

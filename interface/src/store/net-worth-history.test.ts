@@ -25,3 +25,12 @@ describe('the net-worth history', () => {
     expect(await store.listNetWorthSnapshots()).toEqual([{ date: '2024-01-01', netWorthCents: stored }]);
   });
 });
+
+describe('a total that is not a number', () => {
+  it.each([[Infinity], [-Infinity], [Number.NaN]])('of %s is refused and leaves the day as it was', async (value) => {
+    const store = await openStore(openNodeSqlite());
+    await store.recordNetWorthSnapshot('2024-01-01', 100);
+    await expect(store.recordNetWorthSnapshot('2024-01-01', value)).rejects.toThrow(RangeError);
+    expect(await store.listNetWorthSnapshots()).toEqual([{ date: '2024-01-01', netWorthCents: 100 }]);
+  });
+});

@@ -10,8 +10,13 @@ export async function listNetWorthSnapshots(db: SqlConnection): Promise<NetWorth
   );
 }
 
-/** Records (or replaces) the day's point, rounded to whole cents with halves upward. */
+/**
+ * Records (or replaces) the day's point, rounded to whole cents with halves upward. A total that
+ * is not a finite number is refused: the bridge would carry it as null, and the history's
+ * column refuses null.
+ */
 export async function recordNetWorthSnapshot(db: SqlConnection, date: string, netWorthCents: number): Promise<void> {
+  if (!Number.isFinite(netWorthCents)) throw new RangeError(`a net worth of ${netWorthCents} cents cannot be recorded`);
   // `+ 0` keeps Math.round's −0 (for values in [−0.5, 0)) out of the database.
   const cents = Math.round(netWorthCents) + 0;
   await db.execute(

@@ -19,6 +19,7 @@ export interface StateAccess {
   /** Issues a plan save still waiting for its timer, at once. */
   saveNow(): void;
   rereadRegister(accountId: string): Promise<void>;
+  /** Reads everything again after a replacing write; a failure raises the banner, never the caller's. */
   reloadAll(): Promise<void>;
 }
 

@@ -3,6 +3,7 @@
 // null when the user declined and the status stays as it was.
 import { failedStatus, okStatus, type Status } from '../../app/widgets';
 import type { BackupDocument } from '../../model/backup-document';
+import { readBackupDocument } from '../../model/backup-reading';
 import { isUserError, UserError } from '../../model/user-error';
 import { clampPlanValues } from './plan-ranges';
 import { importedText } from './settings-text';
@@ -64,6 +65,8 @@ export async function importBackupFile(file: PickedFile, steps: BackupImportStep
     const read = await readDocument(file, steps);
     if (!isBackup(read)) throw new UserError(NOT_A_BACKUP);
     const { document, adjusted } = clampPlanValues(read);
+    // A document the import would refuse is refused before the replace question is asked.
+    readBackupDocument(document);
     if (!(await steps.confirm(REPLACE_QUESTION))) return null;
     await steps.importBackup(document);
     return okStatus(importedText(adjusted));

@@ -56,6 +56,10 @@ describe('importing a backup file', () => {
     ['text that is not JSON', 'notes.json', 'hello', 'not a valid JSON file'],
     // The workbook reader's own words, whatever they are, and not the plain fallback.
     ['a workbook that does not unzip', 'broken.xlsx', 'hello', 'this is not a workbook'],
+    ['a stock lot of 1e308 shares', 'b.json', JSON.stringify({ ...defaultBackupDocument(), stocks: [{ ticker: 'BIG', shares: 1e308 }] }),
+      'This backup cannot be imported: stock lot "BIG" — the shares figure \\(1e\\+308\\) is beyond what Tallowmere can use'],
+    ['stocks that are not a list', 'b.json', JSON.stringify({ ...defaultBackupDocument(), stocks: 'BIG' }),
+      "This backup's stock lots \\(stocks\\) are not a list, so it cannot be imported."],
   ])('refuses %s without asking', async (_, name, content, reason) => {
     const { all, imported, asked } = steps(true);
     const status = await importBackupFile(picked(name, content), all);

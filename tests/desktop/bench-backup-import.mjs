@@ -1,0 +1,119 @@
+// Backup import through the real shell: a JSON backup whose checking account holds 100,000
+// register entries replaces the household with the page's own Store over the SQL bridge, and
+// everything the app reloads afterwards is read back; against inserting the same entries into
+// SQLite directly in one transaction (Node binding, one prepared statement).
+//   node tests/desktop/bench-backup-import.mjs [runs]
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { App, makeProfile, openDatabase, repoRoot } from './lib/app.mjs';
+import { startXvfb } from './lib/xvfb.mjs';
+import { overviewShown } from './page.mjs';
+
+const ENTRIES = 100_000;
+const runs = Number(process.argv[2] ?? 3);
+const Database = createRequire(join(repoRoot, 'interface/package.json'))('better-sqlite3');
+const { scaleHousehold } = await import(pathToFileURL(join(repoRoot, 'interface/bench/banking-scale.mjs')).href);
+
+// Runs in the page: the Store and ShellDb the app itself loaded (its built chunks). The document
+// crosses from the driver once and is kept for the later runs. Bridge calls are counted and
+// timed: the Store issues them one at a time, so their sum is the time spent waiting on the shell.
+const PAGE_RUN = `
+  const [document] = arguments;
+  if (document) window.__benchDocument = document;
+  if (!window.__benchStore) {
+    const entry = window.document.querySelector('script[type=module]').src;
+    const source = await (await fetch(entry)).text();
+    const chunk = (name) => source.match(new RegExp('[.]/' + name + '-[A-Za-z0-9_-]+[.]js'))?.[0];
+    const [storeUrl, shellDbUrl] = [chunk('store'), chunk('shell-db')].map((c) => c && new URL(c, entry).href);
+    if (!storeUrl || !shellDbUrl) throw new Error('the entry script names no store and shell-db chunks');
+    const [{ openStore }, { ShellDb }] = await Promise.all([import(storeUrl), import(shellDbUrl)]);
+    window.__benchStore = await openStore(await ShellDb.open());
+    // The handler object may be handed out afresh on each lookup, so count on its prototype.
+    const proto = Object.getPrototypeOf(window.webkit.messageHandlers.tallowmere);
+    const post = proto.postMessage;
+    window.__bridge = { calls: 0, ms: 0 };
+    proto.postMessage = function (message) {
+      const sent = performance.now();
+      window.__bridge.calls++;
+      return post.call(this, message).finally(() => (window.__bridge.ms += performance.now() - sent));
+    };
+  }
+  const store = window.__benchStore;
+  const before = { ...window.__bridge };
+  const started = performance.now();
+  await store.importPrototype(window.__benchDocument);
+  const imported = performance.now();
+  const importCalls = window.__bridge.calls - before.calls;
+  const importBridgeMs = window.__bridge.ms - before.ms;
+  // What the app reads back after an import: every account and its register.
+  let entries = 0;
+  for (const account of await store.listBankAccounts()) entries += (await store.listTransactions(account.id)).length;
+  const done = performance.now();
+  return { entries, importMs: imported - started, reloadMs: done - imported, importCalls, importBridgeMs };
+`;
+
+/** Inserts the document's entries into a database of the same schema in one transaction; the time. */
+function timeDirect(file, target, document) {
+  const source = openDatabase(file);
+  const statements = source.prepare(`SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY rowid`)
+    .all().map((r) => r.sql);
+  source.close();
+  const db = new Database(target);
+  try {
+    db.pragma('journal_mode = WAL');
+    db.pragma('foreign_keys = ON');
+    for (const sql of statements) db.exec(sql);
+    const now = new Date().toISOString();
+    db.prepare(`INSERT INTO bank_account (id, type, name, opening_balance_cents, created_at) VALUES ('chk1', 'Checking', 'x', 0, ?)`).run(now);
+    const insert = db.prepare(
+      `INSERT INTO bank_transaction (id, account_id, date, descr, memo, type, amount_cents, cleared, created_at)
+       VALUES (?, 'chk1', ?, ?, ?, ?, ?, ?, ?)`,
+    );
+    const started = performance.now();
+    db.transaction(() => {
+      for (const e of document.banking.transactions.chk1) {
+        insert.run(e.id, e.date, e.desc, e.memo, e.type, Math.round(e.amount * 100), e.cleared ? 1 : 0, now);
+      }
+    })();
+    return performance.now() - started;
+  } finally {
+    db.close();
+  }
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const document = scaleHousehold(ENTRIES);
+const xvfb = await startXvfb();
+const profile = makeProfile('bench-backup-import');
+try {
+  const shellRuns = [];
+  const app = await App.launch({ profile, display: xvfb.display });
+  try {
+    await overviewShown(app);
+    await app.session.command('POST', '/timeouts', { script: 1_800_000 });
+    for (let run = 0; run < runs; run++) {
+      const result = await app.evaluate(`return (async () => { ${PAGE_RUN} })();`, run === 0 ? document : null);
+      if (result.entries !== ENTRIES) throw new Error(`run ${run}: ${JSON.stringify(result)}`);
+      shellRuns.push(result);
+    }
+  } finally {
+    await app.close().catch(() => app.session.quit());
+  }
+  const directMs = timeDirect(profile.dbPath, join(profile.root, 'direct.db'), document);
+
+  const f = (ms) => `${(ms / 1000).toFixed(2)} s`;
+  const importMs = median(shellRuns.map((r) => r.importMs));
+  console.log([
+    `backup import of ${ENTRIES.toLocaleString('en-US')} register entries through the shell's SQL bridge (median of ${runs})`,
+    `  runs (import):               ${shellRuns.map((r) => f(r.importMs)).join(', ')}`,
+    `  import:                      ${f(importMs)}, ${shellRuns[0].importCalls} bridge calls taking ${f(median(shellRuns.map((r) => r.importBridgeMs)))} in all`,
+    `  reading it all back:         ${f(median(shellRuns.map((r) => r.reloadMs)))}`,
+    `  direct insert, Node SQLite:  ${f(directMs)}`,
+    `  ratio shell import / direct: ${(importMs / directMs).toFixed(1)}x`,
+  ].join('\n'));
+} finally {
+  profile.remove();
+  await xvfb.stop();
+}
