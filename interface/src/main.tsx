@@ -35,4 +35,7 @@ async function start(root: HTMLElement): Promise<void> {
   setTimeout(() => console.info(`[tallowmere] ready +${Math.round(performance.now())} ms`));
 }
 
-void start(document.getElementById('root')!);
+const root = document.getElementById('root')!;
+// Whatever fails on the way to the first frame (a backend that cannot be chosen, a page that
+// cannot be drawn) reaches the error screen instead of leaving "Opening your plan…" up for good.
+start(root).catch((failure: unknown) => render(<Root state={null} startError={failure} />, root));

@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/preact';
+import { render as renderInto } from 'preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { MockClient } from '../preview/mock-client';
 import { AppState, WRITE_FAILED_MESSAGE } from './app-state';
@@ -26,6 +27,23 @@ describe('Root', () => {
     screen.getByRole('button', { name: 'Try again' });
   });
 
+  it('shows a failure that came before its first frame was drawn, rather than opening for good', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const client = new MockClient();
+    client.getPlanDoc = () => Promise.reject(new Error('no such table: plan_doc'));
+    const state = new AppState(client, true);
+    const host = document.body.appendChild(document.createElement('div'));
+    // As the start-up does: drawn, then loaded at once, before any effect of the first draw ran.
+    renderInto(<Root state={state} />, host);
+    await state.open();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    expect(host.textContent).toContain(
+      'Something went wrong opening your data: something unexpected went wrong (the details are in the console)',
+    );
+    renderInto(null, host);
+    host.remove();
+  });
+
   it('names the launch backups folder the shell reports when the data file is not a database', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const requests: string[] = [];
@@ -41,7 +59,7 @@ describe('Root', () => {
       },
     });
     const client = new MockClient();
-    client.listBankAccounts = () => Promise.reject(new Error('file is not a database'));
+    client.getPlanDoc = () => Promise.reject(new Error('file is not a database'));
     await shown(new AppState(client, true));
     screen.getByText('Tallowmere could not open its data file.');
     await screen.findByText(/the last ten are in \/data\/tallowmere\/backups\./);

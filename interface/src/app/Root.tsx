@@ -47,7 +47,14 @@ function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (t
 export function Root({ state, startError = null }: { state: AppState | null; startError?: unknown }) {
   const [, setVersion] = useState(0);
   const [tab, setTab] = useState<TabId>('overview');
-  useEffect(() => state?.subscribe(() => setVersion((v) => v + 1)), [state]);
+  useEffect(() => {
+    if (!state) return undefined;
+    const stop = state.subscribe(() => setVersion((v) => v + 1));
+    // Effects run after the first frame; a load that failed (or finished) before then told no
+    // one, and the opening screen would stay up for good. Draw once more to catch up.
+    setVersion((v) => v + 1);
+    return stop;
+  }, [state]);
 
   const app = state?.app;
   if (!state || !app) return <OpeningScreen failure={state ? state.openFailure : startError} />;

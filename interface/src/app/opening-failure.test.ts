@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { UserError } from '../model/user-error';
+import { NEWER_DATA_MESSAGE } from '../store/migrations';
 import { openingFailureText } from './opening-failure';
 
 const place = { dataDir: '/home/ada/.local/share/com.tallowmerelabs.tallowmere', backupDir: '/home/ada/.local/share/com.tallowmerelabs.tallowmere/backups' };
@@ -33,5 +35,21 @@ describe('the opening screen wording', () => {
     expect(openingFailureText(new Error('database is locked'), null).headline).toBe(
       'Something went wrong opening your data: the data file is busy — try again in a moment',
     );
+  });
+
+  it('says that a newer version wrote the data, that the file was left alone, and where the launch copies are', () => {
+    expect(openingFailureText(new UserError(NEWER_DATA_MESSAGE), place)).toEqual({
+      headline: 'This data was saved by a newer version of Tallowmere. Open it with that version, or restore a backup.',
+      detail: [
+        `The data file tallowmere.db in ${place.dataDir} has not been changed.`,
+        `A copy of your data is taken at every launch; the last ten are in ${place.backupDir}. To go back to one, quit ` +
+          'Tallowmere, copy it in place of tallowmere.db, and try again.',
+      ],
+    });
+  });
+
+  it("shows the shell's words for a full disk as they are, naming the data folder", () => {
+    const words = `The disk is full, so Tallowmere cannot open or save its data in ${place.dataDir}. Free some space on that disk, then try again.`;
+    expect(openingFailureText(new Error(words), place)).toEqual({ headline: words, detail: [] });
   });
 });

@@ -1,11 +1,15 @@
 // What the opening screen says when the data cannot be opened. A data file that SQLite does not
-// recognise is the one failure a user can act on (a launch backup holds a good copy), so it
-// gets its own words; every other failure is shown in plain words.
+// recognise, or one a newer version wrote, is a failure a user can act on (a launch backup
+// holds a good copy), so each gets its own words; a full disk is said in the shell's own words,
+// which name the data folder; every other failure is shown in plain words.
+import { isUserError } from '../model/user-error';
 import { plainFailureText } from './widgets';
 import type { DataLocation } from '../native/data-location';
 
 // SQLite's words for a file that is not (or no longer) a database it can read.
 const DAMAGED = /file is not a database|database disk image is malformed|file is encrypted/i;
+// The shell's words for a disk without room, already written for the user.
+const DISK_FULL = /^The disk is full\b/;
 
 export interface OpeningFailureText {
   /** The first line, in the bad colour. */
@@ -20,17 +24,22 @@ function failureDetail(failure: unknown): string {
 
 /** The wording of the opening screen for a failure, naming the folders when they are known; logs nothing. */
 export function openingFailureText(failure: unknown, place: DataLocation | null): OpeningFailureText {
-  if (!DAMAGED.test(failureDetail(failure))) {
-    return { headline: `Something went wrong opening your data: ${plainFailureText(failure)}`, detail: [] };
-  }
+  const detail = failureDetail(failure);
+  if (DISK_FULL.test(detail)) return { headline: detail, detail: [] };
   const file = place ? `The data file tallowmere.db in ${place.dataDir}` : 'The data file tallowmere.db';
   const backups = place ? `in ${place.backupDir}` : 'in the backups folder beside the data file';
+  const launchCopies =
+    `A copy of your data is taken at every launch; the last ten are ${backups}. To go back to one, quit ` +
+    'Tallowmere, copy it in place of tallowmere.db, and try again.';
+  // The Store's own reasons for not opening (a newer version's data) are written for the user.
+  if (isUserError(failure)) {
+    return { headline: failure.message, detail: [`${file} has not been changed.`, launchCopies] };
+  }
+  if (!DAMAGED.test(detail)) {
+    return { headline: `Something went wrong opening your data: ${plainFailureText(failure)}`, detail: [] };
+  }
   return {
     headline: 'Tallowmere could not open its data file.',
-    detail: [
-      `${file} is damaged or is not a Tallowmere database. Nothing has been deleted or overwritten.`,
-      `A copy of your data is taken at every launch; the last ten are ${backups}. To go back to one, quit ` +
-        'Tallowmere, copy it in place of tallowmere.db, and try again.',
-    ],
+    detail: [`${file} is damaged or is not a Tallowmere database. Nothing has been deleted or overwritten.`, launchCopies],
   };
 }

@@ -1,7 +1,9 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import type { SqlConnection } from '../db/sql';
-import { MIGRATIONS, readSchemaVersion, runMigrations } from './migrations';
+import { UserError } from '../model/user-error';
+import { MIGRATIONS, NEWER_DATA_MESSAGE, readSchemaVersion, runMigrations } from './migrations';
+import { openStore } from './store';
 
 // [name, type, not null, default, primary key]
 type Column = [string, string, 0 | 1, string | null, 0 | 1];
@@ -366,12 +368,19 @@ describe('runMigrations', () => {
     await expect(runMigrations(db)).rejects.toThrow(/already exists/);
   });
 
-  it('opens a database from a newer program untouched', async () => {
-    const db = openNodeSqlite();
-    await db.execute('PRAGMA user_version = 9');
-    await runMigrations(db);
-    expect(await readSchemaVersion(db)).toBe(9);
-    expect(await db.select("SELECT name FROM sqlite_master WHERE type = 'table'")).toEqual([]);
+  it.each([
+    ['with no tables', async () => openNodeSqlite()],
+    ['with the full schema', async () => migratedTo(8)],
+  ])('refuses a database from a newer program %s before writing anything', async (_, made) => {
+    const db = await made();
+    await db.execute('PRAGMA user_version = 99');
+    const before = db.raw.serialize();
+    const statements = vi.spyOn(db.raw, 'prepare');
+    await expect(runMigrations(db)).rejects.toThrow(new UserError(NEWER_DATA_MESSAGE));
+    await expect(openStore(db)).rejects.toThrow(new UserError(NEWER_DATA_MESSAGE));
+    // Only the version was read: no BEGIN, no statement of any migration.
+    expect(statements.mock.calls.map(([sql]) => sql)).toEqual(['PRAGMA user_version', 'PRAGMA user_version']);
+    expect(db.raw.serialize().equals(before)).toBe(true);
   });
 
   it('does nothing on a second run', async () => {

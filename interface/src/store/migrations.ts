@@ -1,6 +1,7 @@
 // The ordered schema history. Versions are never renumbered or edited once shipped: a database
 // records the last version applied in `user_version`, and only later entries run on it.
 import type { SqlConnection } from '../db/sql';
+import { UserError } from '../model/user-error';
 import { moveRetirementSlotsToAccounts } from './migrate-retirement-slots';
 
 export interface Migration {
@@ -223,13 +224,21 @@ export async function readSchemaVersion(db: SqlConnection): Promise<number> {
   return rows[0]?.user_version ?? 0;
 }
 
+/** What the opening screen says of a database whose schema is newer than this program's. */
+export const NEWER_DATA_MESSAGE =
+  'This data was saved by a newer version of Tallowmere. Open it with that version, or restore a backup.';
+
 /**
  * Applies every migration above the recorded version, each in its own transaction. Runs before
  * anyone else holds the connection, so plain BEGIN/COMMIT through `execute` is safe here.
- * A database from a newer program (above the last version) is left as it is.
+ * A database from a newer program (above the last version) is refused before anything is
+ * written to it: this program cannot know what its tables mean now, and a snapshot, a posted
+ * recurring entry or a re-run migration could break it for the version that wrote it.
  */
 export async function runMigrations(db: SqlConnection, migrations: readonly Migration[] = MIGRATIONS): Promise<void> {
   const current = await readSchemaVersion(db);
+  const known = migrations.at(-1)?.version ?? 0;
+  if (current > known) throw new UserError(NEWER_DATA_MESSAGE);
   for (const migration of migrations) {
     if (migration.version <= current) continue;
     await db.execute('BEGIN');
