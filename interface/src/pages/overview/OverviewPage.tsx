@@ -4,6 +4,7 @@ import { AccountsCard } from './AccountsCard';
 import { FreshStartCard } from './FreshStartCard';
 import { GoalsCard } from './GoalsCard';
 import { HistoryCard } from './HistoryCard';
+import { LaunchNotesCard } from './LaunchNotesCard';
 import type { OverviewApp } from './overview-app';
 import { overviewFigures } from './overview-figures';
 import { planHeading } from './overview-text';
@@ -18,6 +19,7 @@ export function OverviewPage({ app, navigate }: { app: OverviewApp; navigate: (t
   return (
     <section>
       <h1 class="page-head">{planHeading(app.data.doc.profile)}</h1>
+      <LaunchNotesCard notes={app.data.loadNotes} />
       {figures.freshStart && <FreshStartCard app={app} />}
       {figures.missingRates.length > 0 && <RateWarningCard codes={figures.missingRates} />}
       <OverviewTiles app={app} figures={figures} navigate={navigate} />
