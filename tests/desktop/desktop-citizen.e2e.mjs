@@ -94,6 +94,7 @@ test('without a session bus a second start says "Tallowmere is already open." an
       process.kill(pid, 'SIGKILL');
       await waitFor(() => !existsSync(`/proc/${pid}`), { what: 'the shell to die' });
       app.closed = true;
+      await app.session.quit();
     });
     check(existsSync(join(profile.dataDir, 'instance.lock')), 'the lock file was left behind');
     await withApp(ctx, profile, async (app) => {
