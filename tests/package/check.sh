@@ -32,7 +32,7 @@ usr/share/icons/hicolor/scalable/apps/$app.svg
 usr/share/icons/hicolor/48x48/apps/$app.png
 usr/share/icons/hicolor/128x128/apps/$app.png
 usr/share/icons/hicolor/256x256/apps/$app.png
-usr/share/man/man1/tallowmere.1"
+usr/share/man/man1/tallowmere.1.gz"
 
 # --- cmake --install honours DESTDIR and the prefix -------------------------------------------
 staged="$work/staged"
