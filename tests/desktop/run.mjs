@@ -16,6 +16,7 @@ import './app.e2e.mjs';
 import './desktop-citizen.e2e.mjs';
 import './banking-import.e2e.mjs';
 import './banking.e2e.mjs';
+import './hostile-data.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);
