@@ -141,7 +141,8 @@ void CommandBridge::route(const std::string& command, json args, BridgeReply rep
     if (!db) return reply(db.error());
     return sql_.load(db.value(), std::move(reply));
   }
-  if (command == "sql_execute" || command == "sql_select") {
+  // sql_select_rows answers {"columns": [...], "rows": [[...], ...]}: each name once, for long results.
+  if (command == "sql_execute" || command == "sql_select" || command == "sql_select_rows") {
     if (!db) return reply(db.error());
     auto sql = text_arg(args, "sql");
     if (!sql) return reply(sql.error());
@@ -152,7 +153,8 @@ void CommandBridge::route(const std::string& command, json args, BridgeReply rep
     if (command == "sql_execute") {
       return sql_.execute(db.value(), std::move(sql.value()), std::move(values), std::move(reply));
     }
-    return sql_.select(db.value(), std::move(sql.value()), std::move(values), std::move(reply));
+    return sql_.select(db.value(), std::move(sql.value()), std::move(values), std::move(reply),
+                       command == "sql_select" ? SqlConnection::RowShape::Objects : SqlConnection::RowShape::Lists);
   }
 
   reply(Error{"unknown command: " + command});

@@ -146,13 +146,14 @@ void SqlBridge::execute(const std::string& db, std::string sql, json values, Sql
   });
 }
 
-void SqlBridge::select(const std::string& db, std::string sql, json values, SqlReply reply) {
+void SqlBridge::select(const std::string& db, std::string sql, json values, SqlReply reply,
+                       SqlConnection::RowShape shape) {
   SqlWorker* worker = find(db, reply);
   if (!worker) return;
   worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), db, sql = std::move(sql),
-                values = std::move(values), reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+                values = std::move(values), reply = std::move(reply), shape](std::unique_ptr<SqlConnection>& connection) {
     Result<JsonAnswer> outcome = Error{not_loaded(db)};
-    if (connection) outcome = answer(connection->select(sql, values), dir);
+    if (connection) outcome = answer(connection->select(sql, values, shape), dir);
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
   });
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "json_answer.h"
+#include "sql_connection.h"
 #include "result.h"
 
 namespace tallowmere {
@@ -36,8 +37,9 @@ class SqlBridge {
   void load(const std::string& url, SqlReply reply);
   /** Runs a statement; answers [rows changed, last insert id]. */
   void execute(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply);
-  /** Runs a query; answers the rows. */
-  void select(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply);
+  /** Runs a query; answers the rows in the given shape. */
+  void select(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply,
+              SqlConnection::RowShape shape = SqlConnection::RowShape::Objects);
   /** Closes one database, or all when `db` is empty, after their pending statements. */
   void close(const std::optional<std::string>& db, SqlReply reply);
   /** Closes every database now, waiting for pending statements; used at exit. */

@@ -244,59 +244,85 @@ Result<json> SqlConnection::execute(const std::string& sql, const json& values) 
   return json::array({changed ? sqlite3_changes64(impl_->db) : 0, sqlite3_last_insert_rowid(impl_->db)});
 }
 
-Result<std::string> SqlConnection::select(const std::string& sql, const json& values) {
-  std::string out = "[";
+namespace {
+
+// Writes column `i` of the current row as a JSON value.
+Result<Done> append_value(std::string& out, sqlite3_stmt* statement, int i) {
+  char number[32];
+  switch (sqlite3_column_type(statement, i)) {
+    case SQLITE_INTEGER: {
+      auto written = std::to_chars(number, number + sizeof number, sqlite3_column_int64(statement, i));
+      out.append(number, written.ptr);
+      return Done{};
+    }
+    case SQLITE_FLOAT: {
+      double value = sqlite3_column_double(statement, i);
+      // JSON has no infinities or NaN; they would turn into null without a word.
+      if (!std::isfinite(value)) return Error{"unsupported datatype: non-finite REAL"};
+      auto written = std::to_chars(number, number + sizeof number, value);  // shortest round trip
+      out.append(number, written.ptr);
+      return Done{};
+    }
+    case SQLITE_TEXT:
+      append_json_string(out, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                               static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
+      return Done{};
+    case SQLITE_NULL:
+      out.append("null");
+      return Done{};
+    default:
+      return Error{"unsupported datatype: BLOB"};
+  }
+}
+
+std::string column_name(sqlite3_stmt* statement, int i) {
+  const char* name = sqlite3_column_name(statement, i);
+  std::string text;
+  append_json_string(text, name ? name : "");
+  return text;
+}
+
+}  // namespace
+
+Result<std::string> SqlConnection::select(const std::string& sql, const json& values, RowShape shape) {
+  const bool lists = shape == RowShape::Lists;
+  std::string out = lists ? "{\"rows\":[" : "[";
+  const std::size_t empty_size = out.size();
   std::vector<std::string> keys;  // each column's name written as a JSON key, once per statement
   sqlite3_stmt* keyed = nullptr;
-  char number[32];
+  int list_columns = -1;  // the one column list every row of the list shape shares
+  std::string columns_json = "[]";
   auto ran = impl_->run(sql, values, [&](sqlite3_stmt* statement) -> Result<Done> {
     const int columns = sqlite3_column_count(statement);
     if (statement != keyed) {
       keyed = statement;
-      keys.clear();
-      for (int i = 0; i < columns; ++i) {
-        const char* name = sqlite3_column_name(statement, i);
-        std::string key;
-        append_json_string(key, name ? name : "");
-        key.push_back(':');
-        keys.push_back(std::move(key));
+      if (lists) {
+        if (list_columns >= 0) return Error{"the rows of several statements cannot share one column list"};
+        list_columns = columns;
+        columns_json = "[";
+        for (int i = 0; i < columns; ++i) {
+          if (i > 0) columns_json.push_back(',');
+          columns_json.append(column_name(statement, i));
+        }
+        columns_json.push_back(']');
+      } else {
+        keys.clear();
+        for (int i = 0; i < columns; ++i) keys.push_back(column_name(statement, i) + ":");
       }
     }
-    if (out.size() > 1) out.push_back(',');
-    out.push_back('{');
+    if (out.size() > empty_size) out.push_back(',');
+    out.push_back(lists ? '[' : '{');
     for (int i = 0; i < columns; ++i) {
       if (i > 0) out.push_back(',');
-      out.append(keys[static_cast<std::size_t>(i)]);
-      switch (sqlite3_column_type(statement, i)) {
-        case SQLITE_INTEGER: {
-          auto written = std::to_chars(number, number + sizeof number, sqlite3_column_int64(statement, i));
-          out.append(number, written.ptr);
-          break;
-        }
-        case SQLITE_FLOAT: {
-          double value = sqlite3_column_double(statement, i);
-          // JSON has no infinities or NaN; they would turn into null without a word.
-          if (!std::isfinite(value)) return Error{"unsupported datatype: non-finite REAL"};
-          auto written = std::to_chars(number, number + sizeof number, value);  // shortest round trip
-          out.append(number, written.ptr);
-          break;
-        }
-        case SQLITE_TEXT:
-          append_json_string(out, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                                   static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
-          break;
-        case SQLITE_NULL:
-          out.append("null");
-          break;
-        default:
-          return Error{"unsupported datatype: BLOB"};
-      }
+      if (!lists) out.append(keys[static_cast<std::size_t>(i)]);
+      if (auto written = append_value(out, statement, i); !written) return written;
     }
-    out.push_back('}');
+    out.push_back(lists ? ']' : '}');
     return Done{};
   });
   if (!ran) return ran.error();
   out.push_back(']');
+  if (lists) out.append(",\"columns\":").append(columns_json).push_back('}');
   return out;
 }
 

@@ -68,9 +68,10 @@ inline Result<nlohmann::json> execute(SqlBridge& bridge, const std::string& db,
 }
 
 inline Result<nlohmann::json> select(SqlBridge& bridge, const std::string& db,
-                                     const std::string& sql, nlohmann::json values = nlohmann::json::array()) {
+                                     const std::string& sql, nlohmann::json values = nlohmann::json::array(),
+                                     SqlConnection::RowShape shape = SqlConnection::RowShape::Objects) {
   Pending pending;
-  bridge.select(db, sql, std::move(values), pending.reply());
+  bridge.select(db, sql, std::move(values), pending.reply(), shape);
   return pending.get();
 }
 

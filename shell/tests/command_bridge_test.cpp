@@ -91,6 +91,8 @@ TEST_F(CommandBridgeTest, RoutesTheSqlOperations) {
             json::array({1, 1}));
   EXPECT_EQ(ok(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT v AS value FROM t"}})),
             json::parse(R"([{"value":"a"}])"));
+  EXPECT_EQ(ok(command("sql_select_rows", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT v AS value FROM t"}})),
+            json::parse(R"({"columns":["value"],"rows":[["a"]]})"));
   EXPECT_EQ(ok(command("sql_close", {{"db", "sqlite:tallowmere.db"}})), json(nullptr));
   EXPECT_EQ(failure(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT 1"}})),
             "database sqlite:tallowmere.db not loaded");

@@ -77,6 +77,22 @@ TEST_F(SqlBridgeTest, SelectTextIsValidJsonWhateverTheStoredText) {
                                       {"r":-0.5,"n":-9007199254740991}])json"));
 }
 
+TEST_F(SqlBridgeTest, SelectAsListsNamesEachColumnOnceAndKeepsRowOrderAndTypes) {
+  constexpr auto kLists = SqlConnection::RowShape::Lists;
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE entry (n INTEGER, label TEXT, rate REAL)"));
+  ok(execute(bridge, kDb, "INSERT INTO entry VALUES (3, 'c \"q\"', NULL), (1, 'a', 0.5), (2, NULL, -1e300)"));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT n, label AS \"the label\", rate FROM entry ORDER BY n DESC", json::array(), kLists)),
+            json::parse(R"json({"columns":["n","the label","rate"],
+                                "rows":[[3,"c \"q\"",null],[2,null,-1e300],[1,"a",0.5]]})json"));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT n FROM entry WHERE n > ?", {9}, kLists)),
+            json::parse(R"({"columns":[],"rows":[]})"));
+  // Rows of two statements would need two column lists.
+  EXPECT_EQ(failure(select(bridge, kDb, "SELECT 1 AS a; SELECT 2 AS b", json::array(), kLists)),
+            "the rows of several statements cannot share one column list");
+  EXPECT_EQ(failure(select(bridge, kDb, "SELECT x'00' AS raw", json::array(), kLists)), "unsupported datatype: BLOB");
+}
+
 TEST_F(SqlBridgeTest, ALargeCommitReachesTheDatabaseFileBeforeTheNextCall) {
   ok(load(bridge, kDb));
   ok(execute(bridge, kDb, "CREATE TABLE blob_text (body TEXT)"));

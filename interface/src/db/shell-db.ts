@@ -2,6 +2,8 @@
 import { DATABASE_URL } from '../constants';
 import { invoke } from '../native/bridge';
 import { QueuedConnection } from './queued-connection';
+import { rowsAsObjects, type RowLists } from './row-lists';
+import type { SqlValue } from './sql';
 
 /** The connection the Store uses inside the shell: every call goes through one queue. */
 export class ShellDb extends QueuedConnection {
@@ -10,7 +12,9 @@ export class ShellDb extends QueuedConnection {
       run: async (sql, values) => {
         await invoke<[number, number]>('sql_execute', { db: handle, sql, values });
       },
-      query: (sql, values) => invoke('sql_select', { db: handle, sql, values }),
+      // Names once and rows as lists: a 100,000-entry register crosses as 10 MB of text, not 18.
+      query: async <T>(sql: string, values: SqlValue[]) =>
+        rowsAsObjects<T>(await invoke<RowLists>('sql_select_rows', { db: handle, sql, values })),
     });
   }
 

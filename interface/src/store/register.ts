@@ -11,13 +11,16 @@ export type StatementEntryInput = Pick<StatementEntry, 'date' | 'descr' | 'memo'
 
 /** An account's entries by date, then insertion order. */
 export async function listTransactions(db: SqlConnection, accountId: string): Promise<BankTransaction[]> {
-  const rows = await db.select<Omit<BankTransaction, 'cleared'> & { cleared: number }>(
+  const rows = await db.select<Omit<BankTransaction, 'cleared'> & { cleared: number | boolean }>(
     `SELECT id, account_id AS accountId, date, descr, memo, type, amount_cents AS amountCents, cleared,
             import_id AS importId
      FROM bank_transaction WHERE account_id = ? ORDER BY date, rowid`,
     [accountId],
   );
-  return rows.map((row) => ({ ...row, cleared: row.cleared === 1 }));
+  // The rows read become the entries: a register of years is 100,000 objects, and a copy of
+  // each would double them while the page opens.
+  for (const row of rows) row.cleared = row.cleared === 1;
+  return rows as BankTransaction[];
 }
 
 /** Adds one entry; returns its id. */
