@@ -20,11 +20,25 @@ describe('parseStatementAmount', () => {
     ['1.234.567,89 €', 1234567.89],
     ['12,50-', 12.5],
     ['0.004', 0.004],
+    ['1,000,000,000,000.00', 1e12],
+    ['(1000000000000)', -1e12],
   ])('reads %s as %d', (text, expected) => {
     expect(parseStatementAmount(text)).toBe(expected);
   });
 
-  it.each(['', 'CR', '()', '-', '.50', 'n/a'])('finds no number in %j', (text) => {
+  it.each([
+    '', 'CR', '()', '-', '.50', 'n/a',
+    // Beyond what money can be: a 400-digit field once became Infinity cents.
+    '9'.repeat(400), `-${'9'.repeat(400)}`, '1000000000000.01', '(1,000,000,000,001)',
+  ])('finds no usable number in %j', (text) => {
     expect(parseStatementAmount(text)).toBeUndefined();
+  });
+
+  it.each<[string, string, number | undefined]>([
+    ['amount characters among a million letters', `${'ab'.repeat(500_000)}-1${'x,'.repeat(500_000)}2,5`, -12.5],
+    ['a million letters and commas', 'ab,'.repeat(1_000_000), undefined],
+    ['parentheses around a long run of them', `${'('.repeat(100_000)}7${')'.repeat(100_000)}`, -7],
+  ])('reads %s', (_, text, expected) => {
+    expect(parseStatementAmount(text)).toBe(expected);
   });
 });

@@ -16,6 +16,15 @@ describe('splitCsvLine', () => {
   ])('splits %j', (line, fields) => {
     expect(splitCsvLine(line)).toEqual(fields);
   });
+
+  it.each<[string, number, string[]]>([
+    ['a,b,c,d', 2, ['a', 'b']],
+    ['a,"b,c",d', 2, ['a', 'b,c']],
+    ['a,b', 5, ['a', 'b']],
+    [`a,${','.repeat(1_000_000)}`, 3, ['a', '', '']],
+  ])('cuts out no more than the fields asked for (%#)', (line, maxFields, fields) => {
+    expect(splitCsvLine(line, maxFields)).toEqual(fields);
+  });
 });
 
 describe('parseCsv', () => {

@@ -1,8 +1,8 @@
 // Comma-separated statements: columns found by their header names, one entry per data line.
 import { signedAmount } from '../../model/signed-amount';
 import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
-import { inferDateOrder, parseStatementDate } from './dates';
-import { numberedLines } from './lines';
+import { DateOrderEvidence, parseStatementDate } from './dates';
+import { LineWalker } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 import { UserError } from '../../model/user-error';
@@ -10,27 +10,47 @@ import { UserError } from '../../model/user-error';
 export const CSV_COLUMNS_MISSING =
   'CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row';
 
-/** Splits one line into trimmed fields; double quotes protect commas and "" is a literal quote. */
-export function splitCsvLine(line: string): string[] {
+const QUOTE_OR_COMMA = /[",]/g;
+
+/**
+ * Splits one line into trimmed fields; double quotes protect commas and "" is a literal quote.
+ * Only the first `maxFields` fields are cut out: a line of a million commas costs nothing past
+ * the columns that are read. The line is walked from one quote or comma to the next.
+ */
+export function splitCsvLine(line: string, maxFields = Infinity): string[] {
   const fields: string[] = [];
   let field = '';
-  let quoted = false;
-  for (let i = 0; i < line.length; i++) {
-    const char = line[i];
-    if (quoted) {
-      if (char !== '"') field += char;
-      else if (line[i + 1] === '"') {
-        field += '"';
-        i++;
-      } else quoted = false;
-    } else if (char === '"') quoted = true;
-    else if (char === ',') {
-      fields.push(field);
+  let at = 0;
+  for (;;) {
+    QUOTE_OR_COMMA.lastIndex = at;
+    const special = QUOTE_OR_COMMA.exec(line);
+    if (special === null) break;
+    field += line.slice(at, special.index);
+    at = special.index + 1;
+    if (special[0] === ',') {
+      fields.push(field.trim());
       field = '';
-    } else field += char;
+      if (fields.length >= maxFields) return fields;
+      continue;
+    }
+    // Quoted: up to the next lone quote, "" standing for one; an open quote runs to the end.
+    for (;;) {
+      const quote = line.indexOf('"', at);
+      if (quote === -1) {
+        field += line.slice(at);
+        at = line.length;
+        break;
+      }
+      field += line.slice(at, quote);
+      at = quote + 1;
+      if (line[at] !== '"') break;
+      field += '"';
+      at++;
+    }
   }
-  fields.push(field);
-  return fields.map((value) => value.trim());
+  field += line.slice(at);
+  fields.push(field.trim());
+  return fields;
 }
 
 interface CsvColumns {
@@ -82,10 +102,14 @@ function lineAmount(fields: string[], columns: CsvColumns): number | undefined {
 
 /** Reads a CSV statement; fails only when the header lacks the date or amount columns. */
 export function parseCsv(text: string, fallback: DateOrder): StatementReading {
-  const lines = numberedLines(text).filter((line) => line.text.trim() !== '');
-  if (lines.length < 2) return { entries: [], issues: [], dateOrder: fallback };
+  // The text is walked three times (header, date order, rows) and never cut into a list of
+  // lines: a 10 MB file can hold a million of them.
+  const lines = new LineWalker(text);
+  if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
+  const header = lines.text;
+  if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
 
-  const names = splitCsvLine(lines[0].text).map((name) => name.toLowerCase());
+  const names = splitCsvLine(header).map((name) => name.toLowerCase());
   const columns = findColumns(names);
   if (columns.date < 0 || (columns.amount < 0 && columns.debit < 0 && columns.credit < 0)) {
     throw new UserError(CSV_COLUMNS_MISSING);
@@ -93,21 +117,29 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
 
   // UK exports carry the bank's sort code and write dates day first.
   const orderFallback = names.some((n) => has(n, 'sort code', 'sortcode')) ? 'dmy' : fallback;
-  const rows = lines.slice(1).map((line) => ({ line, fields: splitCsvLine(line.text) }));
-  const dateOrder = inferDateOrder(
-    rows.map((row) => fieldAt(row.fields, columns.date)),
-    orderFallback,
-  );
+  const evidence = new DateOrderEvidence();
+  const dataLines = (): LineWalker => {
+    const walker = new LineWalker(text);
+    walker.next();
+    return walker;
+  };
+  for (const line = dataLines(); line.next(); ) {
+    evidence.note(fieldAt(splitCsvLine(line.text, columns.date + 1), columns.date));
+  }
+  const dateOrder = evidence.order(orderFallback);
 
   const entries: StatementEntry[] = [];
   const issues: StatementIssue[] = [];
   const balances = new Map<StatementEntry, number>();
   const nextOccurrence = occurrenceCounter();
+  const fieldsRead = Math.max(...Object.values(columns)) + 1;
 
-  for (const { line, fields } of rows) {
-    const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
-      issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
-    };
+  const line = dataLines();
+  const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
+    issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
+  };
+  while (line.next()) {
+    const fields = splitCsvLine(line.text, fieldsRead);
     const dateField = fieldAt(fields, columns.date);
     const date = parseStatementDate(dateField, dateOrder);
     if (date === undefined) {

@@ -6,7 +6,8 @@ describe('parseStatementDate', () => {
   it.each<[string, DateOrder, string | undefined]>([
     ['2024-01-05', 'mdy', '2024-01-05'],
     ['2024-1-5T10:00:00', 'dmy', '2024-01-05'],
-    ['2024-13-45', 'mdy', '2024-13-45'],
+    ['2024-02-29', 'mdy', '2024-02-29'],
+    ['2000-02-29', 'mdy', '2000-02-29'],
     ['"2024-03-09"', 'mdy', '2024-03-09'],
     ['  05 Jan 2024 ', 'mdy', '2024-01-05'],
     ['5-JAN-24', 'mdy', '2024-01-05'],
@@ -15,7 +16,8 @@ describe('parseStatementDate', () => {
     ['03/04/2024', 'mdy', '2024-03-04'],
     ['03/04/2024', 'dmy', '2024-04-03'],
     ['3-4/24', 'dmy', '2024-04-03'],
-    ['31/02/2024', 'dmy', '2024-02-31'],
+    ['29/02/2024', 'dmy', '2024-02-29'],
+    ['31 Dec 1999', 'dmy', '1999-12-31'],
     ['13/01/2024', 'mdy', undefined],
     ['01/32/2024', 'mdy', undefined],
     ['00/01/2024', 'dmy', undefined],
@@ -27,6 +29,26 @@ describe('parseStatementDate', () => {
     ['', 'mdy', undefined],
   ])('reads %j (%s) as %s', (text, order, expected) => {
     expect(parseStatementDate(text, order)).toBe(expected);
+  });
+
+  // Each of these was once staged as written, a day that is on no calendar.
+  it.each<[string, DateOrder]>([
+    ['2024-13-45', 'mdy'],
+    ['2024-02-30', 'dmy'],
+    ['2023-02-29', 'mdy'],
+    ['1900-02-29', 'mdy'],
+    ['2024-04-31T09:00', 'mdy'],
+    ['2024-00-10', 'mdy'],
+    ['2024-01-00', 'mdy'],
+    ['02/31/2024', 'mdy'],
+    ['31/02/2024', 'dmy'],
+    ['31/04/24', 'dmy'],
+    ['29/02/2023', 'dmy'],
+    ['30 Feb 2024', 'dmy'],
+    ['31-JUN-24', 'mdy'],
+    ['0 Jan 2024', 'mdy'],
+  ])('refuses %j (%s), which is not a real calendar day', (text, order) => {
+    expect(parseStatementDate(text, order)).toBeUndefined();
   });
 });
 

@@ -18,45 +18,74 @@ function cleanDateText(text: string): string {
 const pad2 = (digits: string): string => digits.padStart(2, '0');
 const fullYear = (digits: string): string => (digits.length === 2 ? `20${digits}` : digits);
 
-/** YYYY-MM-DD for a statement date, or undefined when the text is not one. */
+const DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+
+/** Days in a month (1 to 12) of a year, in the Gregorian calendar. */
+function daysInMonth(year: number, month: number): number {
+  const leap = year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0);
+  return month === 2 && leap ? 29 : DAYS_IN_MONTH[month - 1];
+}
+
+/**
+ * YYYY-MM-DD for a year, month and day that make a real calendar day, else undefined: a file
+ * that says 2024-13-45 or 02/31/2024 is damaged, and staging such a date as real would put the
+ * entry nowhere on any calendar.
+ */
+export function calendarDate(year: string, month: number, day: number): string | undefined {
+  if (!Number.isInteger(month) || !Number.isInteger(day) || month < 1 || month > 12 || day < 1) return undefined;
+  if (day > daysInMonth(Number(year), month)) return undefined;
+  return `${year}-${pad2(String(month))}-${pad2(String(day))}`;
+}
+
+/** YYYY-MM-DD for a statement date, or undefined when the text is not one or not a real day. */
 export function parseStatementDate(text: string, order: DateOrder): string | undefined {
   const cleaned = cleanDateText(text);
 
   const yearFirst = YEAR_FIRST.exec(cleaned);
-  if (yearFirst) return `${yearFirst[1]}-${pad2(yearFirst[2])}-${pad2(yearFirst[3])}`;
+  if (yearFirst) return calendarDate(yearFirst[1], Number(yearFirst[2]), Number(yearFirst[3]));
 
   const named = DAY_MONTH_NAME.exec(cleaned);
   if (named) {
     const month = MONTHS.indexOf(named[2].toLowerCase());
-    if (month >= 0) {
-      return `${fullYear(named[3])}-${pad2(String(month + 1))}-${pad2(named[1])}`;
-    }
+    if (month >= 0) return calendarDate(fullYear(named[3]), month + 1, Number(named[1]));
   }
 
   const numeric = NUMERIC.exec(cleaned);
   if (numeric) {
     const [first, second] = [Number(numeric[1]), Number(numeric[2])];
     const [day, month] = order === 'dmy' ? [first, second] : [second, first];
-    if (month < 1 || month > 12 || day < 1 || day > 31) return undefined;
-    return `${fullYear(numeric[3])}-${pad2(String(month))}-${pad2(String(day))}`;
+    return calendarDate(fullYear(numeric[3]), month, day);
   }
   return undefined;
 }
 
 /**
- * The date order a set of numeric dates settles: a first number above 12 can only be a day,
- * a second number above 12 only a day too. Mixed or undecided evidence leaves the fallback.
+ * What a file's numeric dates say about their order, gathered one value at a time: a first
+ * number above 12 can only be a day, a second number above 12 only a day too.
  */
-export function inferDateOrder(values: readonly string[], fallback: DateOrder): DateOrder {
-  let firstAbove12 = false;
-  let secondAbove12 = false;
-  for (const value of values) {
+export class DateOrderEvidence {
+  private firstAbove12 = false;
+  private secondAbove12 = false;
+
+  /** Takes one date text into account; texts that are not numeric dates say nothing. */
+  note(value: string): void {
     const numeric = NUMERIC.exec(cleanDateText(value));
-    if (!numeric) continue;
-    if (Number(numeric[1]) > 12) firstAbove12 = true;
-    if (Number(numeric[2]) > 12) secondAbove12 = true;
+    if (!numeric) return;
+    if (Number(numeric[1]) > 12) this.firstAbove12 = true;
+    if (Number(numeric[2]) > 12) this.secondAbove12 = true;
   }
-  if (firstAbove12 && !secondAbove12) return 'dmy';
-  if (secondAbove12 && !firstAbove12) return 'mdy';
-  return fallback;
+
+  /** The order the evidence settles; mixed or no evidence leaves the fallback. */
+  order(fallback: DateOrder): DateOrder {
+    if (this.firstAbove12 && !this.secondAbove12) return 'dmy';
+    if (this.secondAbove12 && !this.firstAbove12) return 'mdy';
+    return fallback;
+  }
+}
+
+/** The date order a set of date texts settles, or the fallback (see `DateOrderEvidence`). */
+export function inferDateOrder(values: readonly string[], fallback: DateOrder): DateOrder {
+  const evidence = new DateOrderEvidence();
+  for (const value of values) evidence.note(value);
+  return evidence.order(fallback);
 }

@@ -1,4 +1,5 @@
-// Cutting a statement's text into numbered lines, shared by the line-based formats.
+// Walking a statement's text line by line, shared by the line-based formats. A file can hold
+// millions of lines, so lines are visited in place rather than cut out into a list first.
 
 /** One line of the file with its 1-based number as it stands in the file. */
 export interface NumberedLine {
@@ -6,10 +7,59 @@ export interface NumberedLine {
   text: string;
 }
 
-/** Every line of the text, cut at line feeds with a carriage return before them dropped. */
-export function numberedLines(text: string): NumberedLine[] {
-  return text.split('\n').map((line, index) => ({
-    number: index + 1,
-    text: line.endsWith('\r') ? line.slice(0, -1) : line,
-  }));
+const NOT_WHITE = /\S/g;
+
+/**
+ * Visits, in order, every line of the text that holds something other than white space: cut at
+ * line feeds with a carriage return before them dropped, numbered as it stands in the file.
+ * Blank lines are stepped over by searching for the next visible character, not one by one.
+ */
+export class LineWalker implements NumberedLine {
+  /** The current line's number and text, valid after `next` answered true. */
+  number = 0;
+  text = '';
+  private start = 0;
+
+  constructor(private readonly source: string) {}
+
+  /** Moves to the next line that is not blank; false when there is none. */
+  next(): boolean {
+    const visible = this.nextVisible();
+    if (visible < 0) {
+      this.start = this.source.length + 1;
+      return false;
+    }
+    // Every line feed before the visible character ends a blank line (or the line before).
+    let number = this.start === 0 ? 1 : this.number + 1;
+    let from = this.start;
+    let feed = this.source.indexOf('\n', from);
+    while (feed !== -1 && feed < visible) {
+      number++;
+      from = feed + 1;
+      feed = this.source.indexOf('\n', from);
+    }
+    const end = feed === -1 ? this.source.length : feed;
+    const line = this.source.slice(from, end);
+    this.number = number;
+    this.text = line.endsWith('\r') ? line.slice(0, -1) : line;
+    this.start = end + 1;
+    return true;
+  }
+
+  /** Where the next character other than white space stands, or -1. */
+  private nextVisible(): number {
+    if (this.start >= this.source.length) return -1;
+    // Most lines begin with a printable ASCII character: no search needed then.
+    const code = this.source.charCodeAt(this.start);
+    if (code > 32 && code < 127) return this.start;
+    NOT_WHITE.lastIndex = this.start;
+    return NOT_WHITE.exec(this.source)?.index ?? -1;
+  }
+}
+
+/** Every line of the text that is not blank, with its number in the file. */
+export function nonBlankLines(text: string): NumberedLine[] {
+  const lines: NumberedLine[] = [];
+  for (const walker = new LineWalker(text); walker.next(); ) lines.push({ number: walker.number, text: walker.text });
+  return lines;
 }

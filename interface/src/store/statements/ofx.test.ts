@@ -86,4 +86,27 @@ describe('parseOfx', () => {
   it('gives an empty result for a statement without transactions', () => {
     expect(parseOfx(sgml())).toEqual({ entries: [], issues: [], accountIdHint: '••6789' });
   });
+
+  it('ends a transaction at its closing tag, else at the next opening tag, else at the end', () => {
+    const text = [
+      '<OFX><STMTTRN><DTPOSTED>20240101<TRNAMT>-1<FITID>a',
+      '<STMTTRN><DTPOSTED>20240102<TRNAMT>-2<FITID>b</STMTTRN><FITID>outside',
+      '<stmttrn><DTPOSTED>20240103<TRNAMT>-3</StmtTrn><FITID>outside',
+      '<STMTTRN><DTPOSTED>20240104<TRNAMT>-4',
+    ].join('\n');
+    expect(parseOfx(text).entries.map((e) => [e.date, e.importId])).toEqual([
+      ['2024-01-01', 'ofx:a'],
+      ['2024-01-02', 'ofx:b'],
+      ['2024-01-03', 'ofx:2024-01-03|300|d'],
+      ['2024-01-04', 'ofx:2024-01-04|400|d'],
+    ]);
+  });
+
+  it('reads 200,000 unclosed transactions before a closed one, each apart', () => {
+    const text = `<OFX>${'<STMTTRN><DTPOSTED>2024'.repeat(200_000)}<STMTTRN><DTPOSTED>20240105<TRNAMT>-1<FITID>z</STMTTRN>`;
+    const { entries, issues } = parseOfx(text);
+    expect(issues.length).toBe(200_000);
+    expect(issues[0]).toEqual({ issueType: 'bad_date', detail: 'OFX transaction: unusable DTPOSTED "2024"' });
+    expect(entries).toEqual([{ date: '2024-01-05', descr: '(no description)', memo: '', type: 'debit', amountCents: 100, importId: 'ofx:z' }]);
+  });
 });

@@ -1,14 +1,20 @@
 // OFX and QFX statements, in both the SGML form (values ended by the line) and the XML form.
 import { signedAmount } from '../../model/signed-amount';
 import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
+import { calendarDate } from './dates';
 import { NO_DESCRIPTION } from './row-ids';
 import type { StatementEntry, StatementIssue, StatementReading } from './types';
+
+const tagPatterns = new Map<string, RegExp>();
 
 /** Where `<tag>` (any case) first stands in the text, or -1. */
 function findTag(text: string, tag: string): number {
   // A regular expression rather than toLowerCase: lower-casing can change a text's length
-  // ("İ" becomes two code units), which would shift every index read from the copy.
-  return text.search(new RegExp(`<${tag}>`, 'i'));
+  // ("İ" becomes two code units), which would shift every index read from the copy. Each is
+  // made once: a file can hold a million transactions, each read for six tags.
+  let pattern = tagPatterns.get(tag);
+  if (pattern === undefined) tagPatterns.set(tag, (pattern = new RegExp(`<${tag}>`, 'i')));
+  return text.search(pattern);
 }
 
 /** The text after the first `<tag>` (any case) up to the next "<" or line end, trimmed. */
@@ -20,15 +26,36 @@ export function readOfxElement(text: string, tag: string): string {
   return (end < 0 ? text.slice(valueStart) : text.slice(valueStart, valueStart + end)).trim();
 }
 
-/** The pieces of text holding one STMTTRN each, in file order. */
-function transactionPieces(text: string): string[] {
-  return text
-    .split(/<stmttrn>/i)
-    .slice(1)
-    .map((piece) => {
-      const close = piece.search(/<\/stmttrn>/i);
-      return close < 0 ? piece : piece.slice(0, close);
-    });
+/**
+ * The pieces of text holding one STMTTRN each, in file order: from an opening tag to its
+ * closing tag, or to the next opening tag (or the end) when it has none.
+ */
+function* transactionPieces(text: string): Generator<string> {
+  const opening = /<stmttrn>/gi;
+  const closing = /<\/stmttrn>/gi;
+  let open = opening.exec(text);
+  // The first closing tag at or after the current piece; searched again only once the pieces
+  // have passed it, so no stretch of the text is searched twice.
+  let close: RegExpExecArray | null | undefined;
+  while (open !== null) {
+    const start = opening.lastIndex;
+    const next = opening.exec(text);
+    const end = next === null ? text.length : next.index;
+    if (close === undefined || (close !== null && close.index < start)) {
+      closing.lastIndex = start;
+      close = closing.exec(text);
+    }
+    yield text.slice(start, close !== null && close.index < end ? close.index : end);
+    open = next;
+  }
+}
+
+const POSTED_DAY = /^(\d{4})(\d{2})(\d{2})/;
+
+/** The day of a DTPOSTED value (YYYYMMDD, then any time and zone), when it is a real day. */
+function postedDate(posted: string): string | undefined {
+  const day = POSTED_DAY.exec(posted);
+  return day ? calendarDate(day[1], Number(day[2]), Number(day[3])) : undefined;
 }
 
 /** "••" and the last four characters; short numbers are shown as they are. */
@@ -57,7 +84,8 @@ export function parseOfx(text: string): StatementReading {
     const fitId = readOfxElement(piece, 'FITID');
     const name = readOfxElement(piece, 'NAME');
     const label = `OFX ${fitId || name || 'transaction'}`;
-    if (posted.length < 8) {
+    const date = postedDate(posted);
+    if (date === undefined) {
       issues.push({ issueType: 'bad_date', detail: `${label}: unusable DTPOSTED "${posted}"` });
       continue;
     }
@@ -75,7 +103,6 @@ export function parseOfx(text: string): StatementReading {
       issues.push({ issueType: 'bad_amount', detail: `${label}: zero amount` });
       continue;
     }
-    const date = `${posted.slice(0, 4)}-${posted.slice(4, 6)}-${posted.slice(6, 8)}`;
     const type = entryTypeOf(amount);
     entries.push({
       date,

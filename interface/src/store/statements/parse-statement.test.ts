@@ -29,6 +29,45 @@ describe('parseStatement', () => {
     expect(parseStatement('a.qif', '!Type:Bank\nD03/04/2024\nT5\n^', { preferDayFirst: true }).dateOrder).toBe('dmy');
   });
 
+  const huge = '9'.repeat(400);
+  it.each<[string, string, string[]]>([
+    [
+      'a.csv',
+      ['Date,Amount', '2024-13-45,5', '02/31/2024,5', `2024-01-02,${huge}`, `2024-01-03,-${huge}.00`, '2024-01-04,5'].join('\n'),
+      ['bad_date: Line 2: unusable date "2024-13-45"', 'bad_date: Line 3: unusable date "02/31/2024"', 'bad_amount: Line 4: no usable amount', 'bad_amount: Line 5: no usable amount'],
+    ],
+    [
+      'a.qif',
+      ['!Type:Bank', 'D02/31/2024', 'T5', '^', 'D01/02/2024', `T${huge}`, '^', 'D01/04/2024', 'T5', '^'].join('\n'),
+      ['bad_date: Record at line 2: unusable date "02/31/2024"', 'bad_amount: Record at line 5: no usable amount'],
+    ],
+    [
+      'a.ofx',
+      [
+        '<OFX><STMTTRN><DTPOSTED>ABCDEFGH<TRNAMT>-5<FITID>a',
+        `<STMTTRN><DTPOSTED>20240230<TRNAMT>-5<FITID>b`,
+        `<STMTTRN><DTPOSTED>20240102<TRNAMT>${huge}<FITID>c`,
+        '<STMTTRN><DTPOSTED>20240104<TRNAMT>5<FITID>d',
+      ].join('\n'),
+      ['bad_date: OFX a: unusable DTPOSTED "ABCDEFGH"', 'bad_date: OFX b: unusable DTPOSTED "20240230"', `bad_amount: OFX c: unusable TRNAMT "${huge}"`],
+    ],
+  ])('reports days on no calendar and amounts beyond a trillion in %s as issues', (filename, text, issues) => {
+    const parsed = parseStatement(filename, text);
+    expect(parsed.issues.map((issue) => `${issue.issueType}: ${issue.detail}`)).toEqual(issues);
+    expect(parsed.entries.map((entry) => [entry.date, entry.amountCents])).toEqual([['2024-01-04', 500]]);
+  });
+
+  // Blank lines once made the format detection quadratic: 100,000 of them took 11.7 s and
+  // 200,000 CRLF ones three minutes, far past the test's time limit.
+  it.each<[string, string, string, number]>([
+    ['a CSV followed by 200,000 CRLF blank lines', 'a.csv', `Date,Amount\r\n2024-01-02,5${'\r\n'.repeat(200_000)}`, 1],
+    ['a CSV followed by 100,000 blank lines', 'a.csv', `Date,Amount\n2024-01-02,5${'\n'.repeat(100_000)}`, 1],
+    ['a CSV followed by 200,000 lines of spaces', 'a.csv', `Date,Amount\n2024-01-02,5${'\n \t '.repeat(200_000)}`, 1],
+    ['200,000 blank lines before a QIF record', 'a.txt', `${'\r\n'.repeat(200_000)}!Type:Bank\nD01/02/2024\nT5\n^`, 1],
+  ])('reads %s', (_, filename, text, entries) => {
+    expect(parseStatement(filename, text).entries).toHaveLength(entries);
+  });
+
   it('gives the same import ids when the same file is read again', () => {
     const text = ['Date,Description,Amount', '2024-01-05,Coffee,-3.50', '2024-01-05,Coffee,-3.50', '2024-01-05,COFFEE,-3.50'].join('\n');
     const ids = parseStatement('a.csv', text).entries.map((e) => e.importId);

@@ -1,5 +1,6 @@
 // Recognises a statement file's format by its content first and its name second.
 import { parseCsv } from './csv';
+import { detectFormat } from './detect-format';
 import { parseOfx } from './ofx';
 import { parseQif } from './qif';
 import type { ParsedStatement } from './types';
@@ -14,10 +15,15 @@ export interface ParseOptions {
 
 /** Reads a statement file into candidate entries and issues, or fails with a user-readable message. */
 export function parseStatement(filename: string, text: string, options: ParseOptions = {}): ParsedStatement {
-  const name = filename.toLowerCase();
   const fallback = options.preferDayFirst ? 'dmy' : 'mdy';
-  if (/<ofx/i.test(text) || /^ofxheader/im.test(text)) return { format: 'ofx', ...parseOfx(text) };
-  if (/^\s*!type:/im.test(text) || name.endsWith('.qif')) return { format: 'qif', ...parseQif(text, fallback) };
-  if (name.endsWith('.csv') || text.includes(',')) return { format: 'csv', ...parseCsv(text, fallback) };
-  throw new UserError(UNRECOGNIZED_FILE);
+  switch (detectFormat(filename, text)) {
+    case 'ofx':
+      return { format: 'ofx', ...parseOfx(text) };
+    case 'qif':
+      return { format: 'qif', ...parseQif(text, fallback) };
+    case 'csv':
+      return { format: 'csv', ...parseCsv(text, fallback) };
+    default:
+      throw new UserError(UNRECOGNIZED_FILE);
+  }
 }

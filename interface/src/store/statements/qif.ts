@@ -1,13 +1,14 @@
 // Quicken interchange files: records of one-letter field lines, each record ended by "^".
 import { centsOf, entryTypeOf, parseStatementAmount } from './amounts';
-import { inferDateOrder, parseStatementDate } from './dates';
-import { numberedLines } from './lines';
+import { DateOrderEvidence, parseStatementDate } from './dates';
+import { LineWalker } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 
 interface QifRecord {
   firstLine: number;
-  lines: string[];
+  /** The record's lines joined with " | ", built as they come. */
+  rawText: string;
   rawDate?: string;
   date?: string;
   amount?: number;
@@ -16,15 +17,15 @@ interface QifRecord {
   number: string;
 }
 
-const newRecord = (firstLine: number): QifRecord => ({ firstLine, lines: [], payee: '', memo: '', number: '' });
+const newRecord = (firstLine: number, line: string): QifRecord => ({ firstLine, rawText: line, payee: '', memo: '', number: '' });
 
 /** Reads a QIF statement; unreadable records become issues and never stop the file. */
 export function parseQif(text: string, fallback: DateOrder): StatementReading {
-  const lines = numberedLines(text);
-  const dateOrder = inferDateOrder(
-    lines.filter((line) => line.text.startsWith('D')).map((line) => line.text.slice(1).trim()),
-    fallback,
-  );
+  const evidence = new DateOrderEvidence();
+  for (const line = new LineWalker(text); line.next(); ) {
+    if (line.text.startsWith('D')) evidence.note(line.text.slice(1).trim());
+  }
+  const dateOrder = evidence.order(fallback);
 
   const entries: StatementEntry[] = [];
   const issues: StatementIssue[] = [];
@@ -32,7 +33,7 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
   let record: QifRecord | undefined;
 
   const finish = (done: QifRecord): void => {
-    const rawText = done.lines.join(' | ');
+    const { rawText } = done;
     const at = `Record at line ${done.firstLine}`;
     const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
       issues.push({ issueType, detail, sourceRow: done.firstLine, rawText });
@@ -56,16 +57,16 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
     });
   };
 
-  for (const line of lines) {
+  for (const line = new LineWalker(text); line.next(); ) {
     const trimmed = line.text.trim();
-    if (trimmed === '' || trimmed.startsWith('!')) continue;
+    if (trimmed.startsWith('!')) continue;
     if (trimmed === '^') {
       if (record) finish(record);
       record = undefined;
       continue;
     }
-    record ??= newRecord(line.number);
-    record.lines.push(trimmed);
+    if (record === undefined) record = newRecord(line.number, trimmed);
+    else record.rawText += ` | ${trimmed}`;
     const value = trimmed.slice(1).trim();
     switch (trimmed[0].toUpperCase()) {
       case 'D':

@@ -1,0 +1,63 @@
+// Times the statement parser on files of hostile shapes (blank lines, one huge line, open
+// quotes, deep OFX nesting…) of a given size, so any step that is not linear in the file shows
+// as seconds instead of milliseconds. Usage: node --expose-gc parser-bench.mjs [megabytes,
+// default 10]. Each shape is parsed three times and the fastest run is shown: the machine is
+// shared, and the fastest run is the one least disturbed.
+import { parseStatement } from '../src/store/statements/parse-statement';
+
+const megabytes = Number(process.argv[2] ?? 10);
+const SIZE = Math.round(megabytes * 1_000_000);
+
+/** `head`, then `unit` repeated until the text is about SIZE characters long, then `tail`. */
+const filled = (head: string, unit: string, tail = ''): string =>
+  head + unit.repeat(Math.max(1, Math.floor((SIZE - head.length - tail.length) / unit.length))) + tail;
+
+const SHAPES: Array<[label: string, filename: string, text: () => string]> = [
+  ['CSV, then blank lines (LF)', 'a.csv', () => filled('Date,Amount\n2024-01-02,5\n', '\n')],
+  ['CSV, then blank lines (CRLF)', 'a.csv', () => filled('Date,Amount\r\n2024-01-02,5\r\n', '\r\n')],
+  ['blank lines, then a QIF header', 'a.txt', () => filled('', '\r\n', '!Type:Bank\n')],
+  ['lines of spaces', 'a.csv', () => filled('Date,Amount\n', ' \t \n')],
+  ['one huge line without commas', 'a.csv', () => filled('', 'x')],
+  ['one huge line of commas', 'a.csv', () => filled('Date,Amount\n', ',')],
+  ['a header of ten million columns', 'a.csv', () => filled('Date,Amount', ',', '\n2024-01-02,5\n')],
+  ['one huge quoted field', 'a.csv', () => filled('Date,Amount\n2024-01-02,"', 'ab,')],
+  ['an unterminated quote on every line', 'a.csv', () => filled('Date,Amount\n', '"2024-01-02,5\n')],
+  ['many commas on many lines', 'a.csv', () => filled('Date,Amount\n', `2024-01-02,5${','.repeat(200)}\n`)],
+  ['one huge date field', 'a.csv', () => filled('Date,Amount\n', '1')],
+  ['one huge amount field', 'a.csv', () => filled('Date,Amount\n2024-01-02,', '1,')],
+  ['OFX nested ten levels a million times', 'a.ofx', () => filled('<OFX>', '<A><B><C><D><E><F><G><H><I><J>')],
+  ['OFX of unclosed <STMTTRN>', 'a.ofx', () => filled('<OFX>', '<STMTTRN>')],
+  ['OFX of unclosed transactions with values', 'a.ofx', () => filled('<OFX>', '<STMTTRN><DTPOSTED>20240102<TRNAMT>-1.00\n')],
+  ['OFX of "<" alone', 'a.ofx', () => filled('<OFX>', '<')],
+  ['OFX one huge value', 'a.ofx', () => filled('<OFX><STMTTRN><DTPOSTED>20240102<TRNAMT>-1.00<NAME>', 'x')],
+  ['QIF, then blank lines', 'a.qif', () => filled('!Type:Bank\nD01/02/2024\nT-5.00\n^\n', '\n')],
+  ['QIF, then CRLF blank lines', 'a.qif', () => filled('!Type:Bank\r\n', '\r\n')],
+  ['QIF one record of many lines', 'a.qif', () => filled('!Type:Bank\n', 'Mmemo\n')],
+];
+
+const RUNS = 3;
+const collectGarbage = (globalThis as { gc?: () => void }).gc ?? (() => {});
+
+/** What the parser made of the text, in a few words. */
+function outcomeOf(filename: string, text: string): string {
+  try {
+    const parsed = parseStatement(filename, text);
+    return `${parsed.format}, ${parsed.entries.length} entries, ${parsed.issues.length} issues`;
+  } catch (failure) {
+    return `refused: ${failure instanceof Error ? failure.message.slice(0, 40) : String(failure)}`;
+  }
+}
+
+console.log(`statement parser on ${megabytes} MB files of hostile shapes (fastest of ${RUNS})`);
+for (const [label, filename, make] of SHAPES) {
+  const text = make();
+  let fastest = Infinity;
+  let outcome = '';
+  for (let run = 0; run < RUNS; run++) {
+    collectGarbage();
+    const start = performance.now();
+    outcome = outcomeOf(filename, text);
+    fastest = Math.min(fastest, performance.now() - start);
+  }
+  console.log(`  ${label.padEnd(42)} ${fastest.toFixed(0).padStart(6)} ms  (${outcome})`);
+}

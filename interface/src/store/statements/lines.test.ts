@@ -1,0 +1,24 @@
+import { describe, expect, it } from 'vitest';
+import { nonBlankLines } from './lines';
+
+describe('nonBlankLines', () => {
+  it.each<[string, string, Array<[number, string]>]>([
+    ['lines with their numbers', 'a\nb', [[1, 'a'], [2, 'b']]],
+    ['a carriage return before a feed dropped', 'a\r\nb\r\n', [[1, 'a'], [2, 'b']]],
+    ['blank lines counted but left out', '\n \t\n\r\na\n\n\u00a0\nb', [[4, 'a'], [7, 'b']]],
+    ['a lone carriage return kept inside a line', 'a\rb\n', [[1, 'a\rb']]],
+    ['white space around a line kept', '  a , b \n', [[1, '  a , b ']]],
+    ['a last line without a feed', '\n\nz', [[3, 'z']]],
+    ['nothing but blanks', ' \n\r\n\t', []],
+    ['an empty text', '', []],
+  ])('%s', (_, text, expected) => {
+    expect(nonBlankLines(text).map((line) => [line.number, line.text])).toEqual(expected);
+  });
+
+  it('numbers lines after 200,000 blank ones', () => {
+    expect(nonBlankLines(`h\n${'\r\n'.repeat(200_000)}x\r\n`)).toEqual([
+      { number: 1, text: 'h' },
+      { number: 200_002, text: 'x' },
+    ]);
+  });
+});
