@@ -1,6 +1,7 @@
 // The gap between planned spending and guaranteed income in the first retirement year.
 import type { PlanInput } from '../model/plan-document';
 import type { ProjectionRow } from './projection';
+import { retirementIndex } from './retirement-index';
 
 /**
  * The first retirement year's spending not covered by guaranteed income, in today's money;
@@ -9,9 +10,7 @@ import type { ProjectionRow } from './projection';
 export function retirementGap(rows: readonly ProjectionRow[], plan: PlanInput): number | undefined {
   if (rows.length === 0) return undefined;
   const yearsAhead = plan.profile.retirementAge - plan.profile.age;
-  // Rounded up so that a fractional current age lands on the first row at or past retirement.
-  const index = Math.min(Math.max(Math.ceil(yearsAhead), 0), rows.length - 1);
-  const row = rows[index];
+  const row = rows[retirementIndex(plan.profile, rows.length)];
   if (!row || row.phase === 'Working') return undefined;
   const gap = Math.max(0, row.spend - row.income);
   // Retired already: the first row is this year's money, which is today's money.

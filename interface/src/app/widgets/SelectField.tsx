@@ -6,10 +6,12 @@ export function SelectField(props: {
   value: string;
   options: ReadonlyArray<readonly [value: string, text: string]>;
   onChange: (value: string) => void;
+  /** The caption is for screen readers only (a column heading names the field on screen). */
+  hideCaption?: boolean;
 }) {
   return (
     <label class="field">
-      <span>{props.label}</span>
+      <span class={props.hideCaption ? 'sr-only' : undefined}>{props.label}</span>
       <select value={props.value} onChange={(event) => props.onChange(event.currentTarget.value)}>
         {props.options.map(([value, text]) => (
           <option key={value} value={value}>

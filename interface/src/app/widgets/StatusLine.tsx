@@ -11,7 +11,7 @@ export function StatusLine({ status }: { status: Status | null }) {
     <div class={status ? `status ${status.kind}` : 'status'} role="status" aria-live="polite">
       {status && (
         <>
-          <span class="status-word">{WORDS[status.kind]} </span>
+          <span class="sr-only">{WORDS[status.kind]} </span>
           <span class="status-text">{status.text}</span>
         </>
       )}

@@ -6,10 +6,12 @@ export function TextField(props: {
   value: string;
   onChange: (value: string) => void;
   placeholder?: string;
+  /** The caption is for screen readers only (a column heading names the field on screen). */
+  hideCaption?: boolean;
 }) {
   return (
     <label class="field">
-      <span>{props.label}</span>
+      <span class={props.hideCaption ? 'sr-only' : undefined}>{props.label}</span>
       <input
         type="text"
         value={props.value}

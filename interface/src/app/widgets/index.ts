@@ -21,6 +21,7 @@ export {
   type NumberCheck,
   type NumberRule,
 } from './number-rules';
+export { RemoveButton } from './RemoveButton';
 export { SelectField } from './SelectField';
 export { busyStatus, failedStatus, okStatus, type Status } from './status';
 export { StatusLine } from './StatusLine';

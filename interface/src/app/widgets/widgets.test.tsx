@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/pr
 import { useState } from 'preact/hooks';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Card, Chart, confirmAction, NumberField, SelectField, StatusLine, Tile, Tiles } from '.';
-import { AGE, planToAge } from './number-rules';
+import { AGE, planToAge, YEAR } from './number-rules';
 import { failedStatus, okStatus } from './status';
 
 afterEach(() => {
@@ -66,6 +66,26 @@ describe('NumberField', () => {
     expect([input.value, input.getAttribute('aria-invalid')]).toEqual(['100000', 'true']);
     view.rerender(<Harness value={Number.NaN} />);
     expect([input.value, input.getAttribute('aria-invalid')]).toEqual(['', 'true']);
+  });
+});
+
+describe('NumberField, optional', () => {
+  it('shows no number as empty text under its hint and stores emptied text as none', () => {
+    const changes: (number | null)[] = [];
+    function StoredYear() {
+      const [value, setValue] = useState<number | null>(null);
+      const store = (next: number | null) => {
+        changes.push(next);
+        setValue(next);
+      };
+      return <NumberField label="By year" rule={YEAR} optional placeholder="2028" value={value} onChange={store} />;
+    }
+    render(<StoredYear />);
+    const input = screen.getByLabelText('By year') as HTMLInputElement;
+    expect([input.value, input.placeholder, input.getAttribute('aria-invalid')]).toEqual(['', '2028', 'false']);
+    for (const text of ['2028', '20', '', '1800', '2030']) fireEvent.input(input, { target: { value: text } });
+    expect(changes).toEqual([2028, null, 2030]);
+    expect(input.getAttribute('aria-invalid')).toBe('false');
   });
 });
 

@@ -35,7 +35,7 @@ export function AccountCard(props: {
   };
   return (
     <section class="card">
-      <div class="row fields">
+      <div class="row">
         <TextField label="Account name" value={account.name} onChange={(name) => app.updateBank(account.id, { name })} />
         <SelectField
           label="Type"

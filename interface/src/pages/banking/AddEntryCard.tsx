@@ -26,7 +26,7 @@ export function AddEntryCard({ app, account }: { app: Pick<BankingApp, 'addTxn'>
 
   return (
     <Card title="Add entry">
-      <div class="row fields">
+      <div class="row">
         <DateField label="Date" value={form.date} onChange={(date) => edit({ date })} />
         <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
         <TextField label="Memo / check #" value={form.memo} onChange={(memo) => edit({ memo })} />

@@ -100,7 +100,7 @@ export function ReconcileCard(props: {
       )}
       {state.open && (
         <>
-          <div class="row fields">
+          <div class="row">
             <DateField label="Statement date" value={state.statementDate} onChange={(text) => dispatch({ type: 'date', text })} />
             <AmountField
               label={`Statement ending balance (${currency})`}

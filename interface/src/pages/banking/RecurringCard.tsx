@@ -1,7 +1,7 @@
 // Recurring entries of the selected account: the rules with pause, resume and delete, and the
 // form that adds one. Saving a rule posts every occurrence already due into the register.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { Card, failedStatus, MONEY, SelectField, StatusLine, TextField, type Status } from '../../app/widgets';
+import { Card, failedStatus, MONEY, RemoveButton, SelectField, StatusLine, TextField, type Status } from '../../app/widgets';
 import { utcToday } from '../../app/today';
 import type { BankAccount, EntryType, Frequency, RecurringRule } from '../../model/records';
 import { AmountField } from './AmountField';
@@ -29,16 +29,7 @@ function RuleLine(props: { rule: RecurringRule; currency: string; busy: boolean;
       <button type="button" class="btn small" disabled={props.busy} onClick={props.onToggle}>
         {rule.active ? 'Pause' : 'Resume'}
       </button>
-      <button
-        type="button"
-        class="icon"
-        title="Delete rule (posted entries stay)"
-        aria-label="Delete rule (posted entries stay)"
-        disabled={props.busy}
-        onClick={props.onDelete}
-      >
-        ×
-      </button>
+      <RemoveButton label="Delete rule (posted entries stay)" disabled={props.busy} onClick={props.onDelete} />
     </div>
   );
 }
@@ -125,7 +116,7 @@ export function RecurringCard(props: {
           onDelete={() => run('The rule was not deleted: ', () => app.deleteRecurring(rule.id, account.id))}
         />
       ))}
-      <div class="row fields rule-form">
+      <div class="row rule-form">
         <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
         <AmountField label={`Amount (${currency})`} rule={MONEY} min={0} text={form.amountText} onText={(amountText) => edit({ amountText })} />
         <SelectField label="Type" value={form.type} options={ENTRY_TYPE_OPTIONS} onChange={(type) => edit({ type: type as EntryType })} />

@@ -4,7 +4,7 @@
 // to redraw.
 import { memo } from 'preact/compat';
 import { useMemo, useState } from 'preact/hooks';
-import { Card } from '../../app/widgets';
+import { Card, RemoveButton } from '../../app/widgets';
 import type { BankAccount, BankTransaction } from '../../model/records';
 import type { BankingApp } from './banking-app';
 import { registerRows, type RegisterRow } from './banking-figures';
@@ -36,9 +36,7 @@ function EntryRow({ row, currency, actions }: { row: RegisterRow; currency: stri
       <td class={entry.type === 'credit' ? 'num good' : 'num'}>{formatEntryAmount(entry.type, entry.amountCents, currency)}</td>
       <td class="num muted">{formatCents(row.balanceCents, currency)}</td>
       <td>
-        <button type="button" class="icon" title="Delete entry" aria-label="Delete entry" onClick={() => actions.onDelete(entry)}>
-          ×
-        </button>
+        <RemoveButton label="Delete entry" onClick={() => actions.onDelete(entry)} />
       </td>
     </tr>
   );

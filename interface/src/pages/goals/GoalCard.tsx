@@ -1,5 +1,5 @@
 // One savings goal: its name, target, amount saved and year, and a bar of its progress.
-import { Card, MONEY, NumberField, TextField, YEAR } from '../../app/widgets';
+import { Card, MONEY, NumberField, RemoveButton, TextField, YEAR } from '../../app/widgets';
 import type { Goal } from '../../model/records';
 import type { GoalsApp } from './goals-app';
 import { goalBarTone, goalFigures, withAmount } from './goals-figures';
@@ -13,15 +13,7 @@ export function GoalCard({ app, goal, index }: { app: GoalsApp; goal: Goal; inde
     <Card class="goal-card">
       <div class="row">
         <TextField label="Goal" value={goal.label} onChange={(label) => save({ label })} />
-        <button
-          type="button"
-          class="icon fix"
-          title="Remove goal"
-          aria-label="Remove goal"
-          onClick={() => app.deleteGoal(goal.id)}
-        >
-          ×
-        </button>
+        <RemoveButton label="Remove goal" onClick={() => app.deleteGoal(goal.id)} />
       </div>
       <div class="row goal-amounts">
         <NumberField
@@ -36,9 +28,12 @@ export function GoalCard({ app, goal, index }: { app: GoalsApp; goal: Goal; inde
           value={shown.saved}
           onChange={(v) => app.upsertGoal(withAmount(goal, 'currentCents', v))}
         />
+        {/* Emptied, the field stores no year; the suggestion stays a hint until it is typed. */}
         <NumberField
           label="By year"
           rule={YEAR}
+          optional
+          placeholder={String(shown.suggestedYear)}
           value={shown.year}
           onChange={(deadlineYear) => save({ deadlineYear })}
         />

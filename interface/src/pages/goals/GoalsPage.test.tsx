@@ -45,6 +45,24 @@ describe('GoalsPage', () => {
     state.dispose();
   });
 
+  it('shows a goal without a year as an empty "By year" field under a hint, and stores the year typed, the hinted one too', async () => {
+    const state = await openGoals();
+    const roof = () => goalCards()[1]!;
+    const hinted = state.app!.baseYear + 2;
+    act(() => state.app!.upsertGoal({ ...state.data!.goals[1]!, deadlineYear: null }));
+    const year = field(roof(), 'By year') as HTMLInputElement;
+    expect([year.value, year.placeholder, year.getAttribute('aria-invalid')]).toEqual(['', String(hinted), 'false']);
+
+    type(year, String(hinted));
+    expect(state.data!.goals[1]!.deadlineYear).toBe(hinted);
+    expect(roof().querySelector('.goal-progress')!.textContent).toBe(`$8,100 of $30,000 · 27% — by ${hinted}`);
+    // Emptied again, the field holds no year, and neither does the goal.
+    type(field(roof(), 'By year'), '');
+    expect(state.data!.goals[1]!.deadlineYear).toBeNull();
+    expect(roof().querySelector('.goal-progress')!.textContent).toBe('$8,100 of $30,000 · 27%');
+    state.dispose();
+  });
+
   it('adds a goal of 10,000 due in two years and removes a goal at once', async () => {
     const state = await openGoals();
     fireEvent.click(screen.getByRole('button', { name: '+ Add goal' }));

@@ -1,16 +1,18 @@
 import { describe, expect, it } from 'vitest';
-import { goalBarTone, goalFigures, newGoal, shownDeadline, withAmount } from './goals-figures';
+import { goalBarTone, goalFigures, newGoal, withAmount } from './goals-figures';
 
 describe('goals figures', () => {
   it('adds a goal of 10,000.00 due two years after the base year', () => {
     expect(newGoal('n1', 2026)).toEqual({ id: 'n1', label: 'New goal', targetCents: 1_000_000, currentCents: 0, deadlineYear: 2028 });
   });
 
+  // The field shows only a stored year; the suggestion two years ahead is a hint, never a value.
   it.each([
     [2031, 2031],
-    [null, 2028],
-  ])('a goal due %s shows %i in its year field', (deadlineYear, shown) => {
-    expect(shownDeadline({ ...newGoal('g', 2000), deadlineYear }, 2026)).toBe(shown);
+    [null, null],
+  ])('a goal due %s shows %s in its year field, with 2028 as the hint', (deadlineYear, shown) => {
+    const figures = goalFigures({ ...newGoal('g', 2000), deadlineYear }, 2026);
+    expect([figures.year, figures.suggestedYear]).toEqual([shown, 2028]);
   });
 
   it('alternates the bar colours, good first', () => {
@@ -21,7 +23,7 @@ describe('goals figures', () => {
 describe('goalFigures and withAmount', () => {
   it('shows cents as units and the progress of the bar', () => {
     const goal = { ...newGoal('g', 2026), targetCents: 2_500_050, currentCents: 1_250_025, deadlineYear: null };
-    expect(goalFigures(goal, 2026)).toEqual({ target: 25_000.5, saved: 12_500.25, year: 2028, progress: 50 });
+    expect(goalFigures(goal, 2026)).toEqual({ target: 25_000.5, saved: 12_500.25, year: null, suggestedYear: 2028, progress: 50 });
   });
 
   it.each([

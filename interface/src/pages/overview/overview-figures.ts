@@ -8,7 +8,7 @@ import { formatHomeMoney, formatMoney, formatMoneyExact } from '../../engine/mon
 import { registerBalance } from '../../engine/net-worth';
 import { firstShortfall, type ProjectionRow } from '../../engine/projection';
 import { retirementGap } from '../../engine/retirement-gap';
-import { retirementIndex } from '../../engine/retirement-index';
+import { retirementIndex, retirementYear } from '../../engine/retirement-index';
 import type { OverviewApp } from './overview-app';
 
 export const CHART_WIDTH = 860;
@@ -52,7 +52,6 @@ export function overviewFigures(app: OverviewApp): OverviewFigures {
   }
   const stockGain = stockValue - stockCost;
   const spendingSet = doc.assumptions.retireSpending > 0;
-  const { age, retirementAge } = doc.profile;
   return {
     netWorth: retirementSavings + bankTotal + stockValue,
     retirementSavings,
@@ -70,7 +69,7 @@ export function overviewFigures(app: OverviewApp): OverviewFigures {
     firstShort: firstShortfall(rows),
     success: quick?.success,
     retirementIndex: retirementIndex(doc.profile, rows.length),
-    retirementYear: baseYear + retirementAge - age,
+    retirementYear: retirementYear(doc.profile, baseYear),
     gap: retirementGap(rows, planInput),
     chartScale: seriesMax([rows.map((r) => r.total), quick ? quick.p90 : []]),
     lastAge: rows.at(-1)?.age ?? doc.assumptions.horizonAge,

@@ -1,6 +1,7 @@
 // The Overview's wording: every text that depends on a figure, as pure functions.
 import type { Tone } from '../../app/widgets';
 import { formatHomeMoney } from '../../engine/money-format';
+import { successTone, type SuccessTone } from '../../engine/success-tone';
 import type { Profile } from '../../model/plan-document';
 import type { OverviewFigures } from './overview-figures';
 
@@ -16,6 +17,8 @@ export function planHeading(profile: Profile): string {
   return profile.name ? `${profile.name}’s plan` : 'Your plan';
 }
 
+const READINESS_WORDS: Record<SuccessTone, string> = { good: 'On track', warn: 'Close', bad: 'Behind' };
+
 /**
  * The readiness tile: whether the simulated futures last to the horizon. A plan without
  * years (a plan-to age not above the age, from an old database) runs no futures, so it says
@@ -30,10 +33,8 @@ export function readinessText(
   if (!spendingSet) return { value: 'Not set up', sub: 'set retirement spending on the Plan tab to run this check', tone: 'muted' };
   if (planYears === 0) return { value: 'No years to plan', sub: 'set a plan-to age above your age in Settings', tone: 'muted' };
   if (success === undefined) return { value: 'Checking…', sub: 'running futures', tone: 'muted' };
-  const sub = `${Math.round(success * 100)}% of simulated futures last to ${horizonAge}`;
-  if (success >= 0.85) return { value: 'On track', sub, tone: 'good' };
-  if (success >= 0.7) return { value: 'Close', sub, tone: 'warn' };
-  return { value: 'Behind', sub, tone: 'bad' };
+  const tone = successTone(success);
+  return { value: READINESS_WORDS[tone], sub: `${Math.round(success * 100)}% of simulated futures last to ${horizonAge}`, tone };
 }
 
 /** The gap tile: spending at retirement not covered by Social Security and the pension. */

@@ -1,5 +1,5 @@
 // "One-time events": lump sums in or out in a given year, in today's money.
-import { Card, MONEY, Note, NumberField, SelectField, TextField, YEAR } from '../../app/widgets';
+import { Card, MONEY, Note, NumberField, RemoveButton, SelectField, TextField, YEAR } from '../../app/widgets';
 import type { EventKind, OneTimeEvent } from '../../model/records';
 import type { PlanApp } from './plan-app';
 import { EVENT_DIRECTIONS, newEvent } from './plan-figures';
@@ -18,9 +18,7 @@ function EventRow({ app, event }: { app: Pick<PlanApp, 'upsertEvent' | 'deleteEv
       />
       <NumberField label="Amount" rule={MONEY} value={event.amount} onChange={(amount) => save({ amount })} />
       <TextField label="What is it?" value={event.label} onChange={(label) => save({ label })} />
-      <button type="button" class="icon fix" title="Remove" aria-label="Remove" onClick={() => app.deleteEvent(event.id)}>
-        ×
-      </button>
+      <RemoveButton label="Remove" onClick={() => app.deleteEvent(event.id)} />
     </div>
   );
 }

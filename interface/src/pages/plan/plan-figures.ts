@@ -4,7 +4,7 @@
 import { netWorth } from '../../engine/net-worth';
 import { firstShortfall, type Phase, type ProjectionRow } from '../../engine/projection';
 import { retirementGap } from '../../engine/retirement-gap';
-import { retirementIndex } from '../../engine/retirement-index';
+import { retirementIndex, retirementYear } from '../../engine/retirement-index';
 import type { EventKind, OneTimeEvent } from '../../model/records';
 import type { PlanApp } from './plan-app';
 
@@ -23,7 +23,7 @@ export interface PlanFigures {
 export function planFigures(app: Pick<PlanApp, 'data' | 'rows' | 'planInput' | 'baseYear'>): PlanFigures {
   const { profile } = app.data.doc;
   return {
-    retirementYear: app.baseYear + profile.retirementAge - profile.age,
+    retirementYear: retirementYear(profile, app.baseYear),
     retirementRow: app.rows[retirementIndex(profile, app.rows.length)],
     firstShort: firstShortfall(app.rows),
     gap: retirementGap(app.rows, app.planInput),

@@ -1,5 +1,5 @@
 // One lot as a table row: its fields edit the lot at once; value and gain follow.
-import { MONEY, NumberField, SelectField, TextField } from '../../app/widgets';
+import { MONEY, NumberField, RemoveButton, SelectField, TextField } from '../../app/widgets';
 import { formatMoney } from '../../engine/money-format';
 import { recordCurrency, withCurrency } from '../../engine/record-currency';
 import type { StockLot } from '../../model/records';
@@ -13,20 +13,21 @@ export function HoldingRow({ app, lot, onSell }: { app: PortfolioApp; lot: Stock
   const currency = recordCurrency(lot.currency, home);
   const save = (changed: Partial<StockLot>) => app.upsertStock({ ...lot, ...changed });
   const gain = gainText(lotGain(lot), currency);
-  // The fields' captions are the column headings, kept for screen readers and hidden on screen.
+  // The column headings name the fields on screen; their captions are kept for screen readers.
   return (
     <tr>
       <td class="ticker">
-        <TextField label="Ticker" value={lot.ticker} onChange={(ticker) => save({ ticker: ticker.toUpperCase() })} />
+        <TextField hideCaption label="Ticker" value={lot.ticker} onChange={(ticker) => save({ ticker: ticker.toUpperCase() })} />
       </td>
       <td class="num shares">
-        <NumberField label="Shares" rule={MONEY} value={lot.shares} onChange={(shares) => save({ shares })} />
+        <NumberField hideCaption label="Shares" rule={MONEY} value={lot.shares} onChange={(shares) => save({ shares })} />
       </td>
       <td class="num price">
-        <NumberField label="Buy price" rule={MONEY} step={0.01} value={lot.buyPrice} onChange={(buyPrice) => save({ buyPrice })} />
+        <NumberField hideCaption label="Buy price" rule={MONEY} step={0.01} value={lot.buyPrice} onChange={(buyPrice) => save({ buyPrice })} />
       </td>
       <td class="num price">
         <NumberField
+          hideCaption
           label="Current price"
           rule={MONEY}
           step={0.01}
@@ -36,6 +37,7 @@ export function HoldingRow({ app, lot, onSell }: { app: PortfolioApp; lot: Stock
       </td>
       <td class="num cur">
         <SelectField
+          hideCaption
           label="Currency"
           value={currency}
           options={currencyCodeChoices(home, lot.currency)}
@@ -48,15 +50,7 @@ export function HoldingRow({ app, lot, onSell }: { app: PortfolioApp; lot: Stock
         <button type="button" class="btn small" onClick={onSell}>
           Sell…
         </button>
-        <button
-          type="button"
-          class="icon"
-          title="Remove row (no sale recorded)"
-          aria-label="Remove row (no sale recorded)"
-          onClick={() => app.deleteStock(lot.id)}
-        >
-          ×
-        </button>
+        <RemoveButton label="Remove row (no sale recorded)" onClick={() => app.deleteStock(lot.id)} />
       </td>
     </tr>
   );

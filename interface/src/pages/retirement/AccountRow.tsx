@@ -1,5 +1,5 @@
 // One retirement account as a row of fields; every edit stores the whole record at once.
-import { confirmAction, MONEY, NumberField, PERCENT, SelectField, TextField } from '../../app/widgets';
+import { confirmAction, MONEY, NumberField, PERCENT, RemoveButton, SelectField, TextField } from '../../app/widgets';
 import { recordCurrency, withCurrency } from '../../engine/record-currency';
 import type { AccountKind, CustomAccount } from '../../model/records';
 import type { RetirementApp } from './retirement-app';
@@ -13,7 +13,6 @@ export function AccountRow({ app, account }: { app: RetirementApp; account: Cust
     const question = removeAccountQuestion(account, home);
     if (question === null || (await confirmAction(question, { destructive: true }))) app.deleteCustom(account.id);
   };
-  const title = removeAccountTitle(account.label);
   return (
     <div class="row account-row">
       <TextField label="Account name" value={account.label} onChange={(label) => save({ label })} />
@@ -48,9 +47,7 @@ export function AccountRow({ app, account }: { app: RetirementApp; account: Cust
       ) : (
         <div />
       )}
-      <button type="button" class="icon fix" title={title} aria-label={title} onClick={() => void remove()}>
-        ×
-      </button>
+      <RemoveButton label={removeAccountTitle(account.label)} onClick={() => void remove()} />
     </div>
   );
 }

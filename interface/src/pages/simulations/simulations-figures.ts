@@ -1,21 +1,13 @@
-// The Simulations page's figures: the batch size, the success colour and the range chart.
+// The Simulations page's figures: the batch size, the futures lasted and the range chart.
 import { seriesMax } from '../../engine/chart-paths';
 import type { SimulationResult } from '../../engine/monte-carlo';
 import { retirementIndex } from '../../engine/retirement-index';
-import type { Tone } from '../../app/widgets';
 import type { Profile } from '../../model/plan-document';
 
 /** Futures in one batch of this page. */
 export const BATCH_RUNS = 1000;
 export const RANGE_CHART_WIDTH = 860;
 export const RANGE_CHART_HEIGHT = 200;
-
-/** Good from 85% of futures lasting, a warning from 70%, bad below. */
-export function successTone(success: number): Tone {
-  if (success >= 0.85) return 'good';
-  if (success >= 0.7) return 'warn';
-  return 'bad';
-}
 
 /** Futures that lasted and that fell short, out of the batch. */
 export function lastedCounts(result: Pick<SimulationResult, 'success' | 'runs'>): { lasted: number; short: number } {

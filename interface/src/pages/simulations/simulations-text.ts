@@ -2,7 +2,8 @@
 import type { SimulationResult } from '../../engine/monte-carlo';
 import { formatHomeMoney } from '../../engine/money-format';
 import type { Tone } from '../../app/widgets';
-import { lastedCounts, successTone } from './simulations-figures';
+import { successTone } from '../../engine/success-tone';
+import { lastedCounts } from './simulations-figures';
 
 export interface SimulationTile {
   caption: string;
