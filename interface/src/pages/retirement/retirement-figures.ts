@@ -18,7 +18,10 @@ export function newRetirementAccount(id: string): CustomAccount {
  */
 export function readOtherIncome(text: string): NumberCheck {
   // The statement reader settles a decimal comma against thousands separators the same way.
-  const value = parseStatementAmount(text) ?? 0;
+  // It reads no amount from text without digits (empty: no other income) and none from digits
+  // beyond what money can be, which the rule refuses.
+  const read = parseStatementAmount(text);
+  const value = read ?? (/\d/.test(text) ? Infinity : 0);
   return withinRule(value, MONEY) ? { ok: true, value: value === 0 ? 0 : value } : { ok: false, reason: MONEY.reason };
 }
 
