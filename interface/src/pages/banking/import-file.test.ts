@@ -14,8 +14,9 @@ describe('reading a statement file', () => {
     ['plain UTF-8', new TextEncoder().encode('Date,Amount\r\n'), 'Date,Amount\r\n'],
     ['a byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0x44, 0x2c), 'D,'],
     ['only one byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x44), '\uFEFFD'],
-    ['Windows-1252 "Café" keeps its length with U+FFFD', bytes(0x43, 0x61, 0x66, 0xe9, 0x2c), 'Caf\uFFFD,'],
-    ['a sequence cut short at the end', bytes(0x41, 0xe2, 0x82), 'A\uFFFD'],
+    ['Windows-1252 "Café" keeps its accent', bytes(0x43, 0x61, 0x66, 0xe9, 0x2c), 'Caf\u00e9,'],
+    ['a UTF-8 sequence cut short: the file is read as Windows-1252', bytes(0x41, 0xc3), 'A\u00c3'],
+    ['UTF-16 with its byte-order mark', bytes(0xff, 0xfe, 0x44, 0x00, 0x2c, 0x00), 'D,'],
     ['an empty file', bytes(), ''],
   ])('%s', async (_, content, text) => {
     expect(await readStatementText(statementFile('s.csv', content))).toBe(text);

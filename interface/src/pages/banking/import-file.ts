@@ -1,4 +1,5 @@
 // A statement file as the import reads it: chosen in the file chooser or dropped on the card.
+import { decodeStatementBytes } from '../../store/statements/decode';
 
 /** What the import needs of a file (a browser File has both). */
 export interface StatementFile {
@@ -7,11 +8,10 @@ export interface StatementFile {
 }
 
 /**
- * The file's text as UTF-8. A leading byte-order mark is dropped and byte sequences that are not
- * UTF-8 become U+FFFD, so a statement saved in an older code page still stages (its accented
- * letters show as replacement characters) instead of failing.
+ * The file's text: UTF-8, else UTF-16 by its byte-order mark, else the encoding an OFX header
+ * declares, else Windows-1252, so a statement saved in an older code page keeps its accented
+ * letters. This text is what is staged, kept as evidence and hashed.
  */
 export async function readStatementText(file: StatementFile): Promise<string> {
-  return new TextDecoder('utf-8').decode(await file.arrayBuffer());
+  return decodeStatementBytes(new Uint8Array(await file.arrayBuffer()));
 }
-

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { parseStatementAmount } from './amounts';
+import { type DecimalMark, parseStatementAmount } from './amounts';
 
 describe('parseStatementAmount', () => {
   it.each([
@@ -32,6 +32,22 @@ describe('parseStatementAmount', () => {
     '9'.repeat(400), `-${'9'.repeat(400)}`, '1000000000000.01', '(1,000,000,000,001)',
   ])('finds no usable number in %j', (text) => {
     expect(parseStatementAmount(text)).toBeUndefined();
+  });
+
+  // A decimal mark the reader was told (a column mapping says which) overrides the guess.
+  it.each<[string, DecimalMark, number | undefined]>([
+    ['1,234', ',', 1.234],
+    ['1,234', '.', 1234],
+    ['1.234', ',', 1234],
+    ['1.234,5', ',', 1234.5],
+    ['(45,00)', ',', -45],
+    ['12,50-', ',', 12.5],
+    ['1.234.567', ',', 1234567],
+    ['1,234,567.891', '.', 1234567.891],
+    ['-7', ',', -7],
+    ['n/a', ',', undefined],
+  ])('reads %s with the decimal mark %j as %d', (text, decimalMark, expected) => {
+    expect(parseStatementAmount(text, decimalMark)).toBe(expected);
   });
 
   it.each<[string, string, number | undefined]>([

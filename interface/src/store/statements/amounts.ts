@@ -38,9 +38,21 @@ function keepAmountCharacters(text: string): string {
   return result;
 }
 
-/** Keeps the characters an amount may hold and settles which of "," and "." is the decimal point. */
-function normaliseAmountText(text: string): string {
+/** The character between whole units and cents, when the file's reader knows it. */
+export type DecimalMark = '.' | ',';
+
+/**
+ * Keeps the characters an amount may hold and settles which of "," and "." is the decimal point:
+ * the one given, else a last comma with one or two digits after it, else the point.
+ */
+function normaliseAmountText(text: string, decimalMark: DecimalMark | undefined): string {
   const kept = keepAmountCharacters(text);
+  if (decimalMark === '.') return kept.replaceAll(',', '');
+  if (decimalMark === ',') {
+    const withoutPoints = kept.replaceAll('.', '');
+    const comma = withoutPoints.lastIndexOf(',');
+    return comma < 0 ? withoutPoints : `${withoutPoints.slice(0, comma).replaceAll(',', '')}.${withoutPoints.slice(comma + 1)}`;
+  }
   const decimal = DECIMAL_COMMA.exec(kept);
   if (!decimal) return kept.replaceAll(',', '');
   const whole = kept.slice(0, decimal.index).replaceAll('.', '').replaceAll(',', '');
@@ -51,8 +63,8 @@ function normaliseAmountText(text: string): string {
  * The signed amount an amount field holds, or undefined when it holds no number or one beyond
  * what money can be (a 400-digit field would otherwise become Infinity cents).
  */
-export function parseStatementAmount(text: string): number | undefined {
-  const kept = normaliseAmountText(text);
+export function parseStatementAmount(text: string, decimalMark?: DecimalMark): number | undefined {
+  const kept = normaliseAmountText(text, decimalMark);
   if (kept === '') return undefined;
   const negativeByParentheses = kept.startsWith('(') && kept.endsWith(')');
   const match = LEADING_NUMBER.exec(kept.replaceAll('(', '').replaceAll(')', ''));

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { CSV_COLUMNS_MISSING, parseCsv, splitCsvLine } from './csv';
+import type { CsvDelimiter } from './csv-layout';
 
 const csv = (...lines: string[]): string => lines.join('\r\n');
 
@@ -24,6 +25,15 @@ describe('splitCsvLine', () => {
     [`a,${','.repeat(1_000_000)}`, 3, ['a', '', '']],
   ])('cuts out no more than the fields asked for (%#)', (line, maxFields, fields) => {
     expect(splitCsvLine(line, maxFields)).toEqual(fields);
+  });
+
+  it.each<[string, CsvDelimiter, string[]]>([
+    ['a;"b;c";-1,50', ';', ['a', 'b;c', '-1,50']],
+    ['a\t b, c \t"x\ty"', '\t', ['a', 'b, c', 'x\ty']],
+    ['a|"b|c"|d,e', '|', ['a', 'b|c', 'd,e']],
+    ['"say ""hi""";x', ';', ['say "hi"', 'x']],
+  ])('splits %j at %j', (line, delimiter, fields) => {
+    expect(splitCsvLine(line, Infinity, delimiter)).toEqual(fields);
   });
 });
 
@@ -156,5 +166,61 @@ describe('parseCsv', () => {
     ['no amount column', 'Date,Description\n2024-01-01,Shop'],
   ])('fails with %s', (_name, text) => {
     expect(() => parseCsv(text, 'mdy')).toThrow(CSV_COLUMNS_MISSING);
+  });
+
+  describe('files the first reader refused', () => {
+    const read = (text: string) => {
+      const { entries, issues } = parseCsv(text, 'mdy');
+      return { entries: entries.map((e) => [e.sourceRow, e.date, e.type, e.amountCents, e.descr]), issues: issues.map((i) => i.detail) };
+    };
+
+    it('reads a semicolon file with account details above a German header', () => {
+      const text = csv(
+        'Kontonummer;538917600',
+        '',
+        'Buchungstag;Wertstellung;Buchungstext;Betrag;Währung',
+        '02.03.2018;02.03.2018;"Kartenzahlung REWE; Hamburg";-17,22;EUR',
+        '01.03.2018;01.03.2018;Gehalt;1.234,56;EUR',
+      );
+      expect(read(text)).toEqual({
+        entries: [
+          [4, '2018-03-02', 'debit', 1722, 'Kartenzahlung REWE; Hamburg'],
+          [5, '2018-03-01', 'credit', 123456, 'Gehalt'],
+        ],
+        issues: [],
+      });
+    });
+
+    it('turns unsigned amounts by a direction column (Af Bij, CreditDebet)', () => {
+      const ing = csv('"Datum","Naam / Omschrijving","Af Bij","Bedrag (EUR)"', '"20200213","Kosten","Af","1,25"', '"20200214","Rente","Bij","0,75"');
+      expect(read(ing).entries).toEqual([
+        [2, '2020-02-13', 'debit', 125, 'Kosten'],
+        [3, '2020-02-14', 'credit', 75, 'Rente'],
+      ]);
+      const knab = csv('KNAB EXPORT;;;', 'Transactiedatum;CreditDebet;Bedrag;Omschrijving', '21-06-2019;D;827,75;Huur', '22-06-2019;C;10,00;Terug');
+      expect(read(knab).entries).toEqual([
+        [3, '2019-06-21', 'debit', 82775, 'Huur'],
+        [4, '2019-06-22', 'credit', 1000, 'Terug'],
+      ]);
+    });
+
+    it.each<[string, string]>([
+      ['German Soll/Haben', 'Datum;Text;Soll;Haben\n31.12.2013;Zinsen;0,00;12,23\n30.12.2013;Steuer;34,56;0,00'],
+      ['French Débit/Crédit', 'Date de valeur;Description;Débit;Crédit\n31.12.2013;Zinsen;;12.23\n30.12.2013;Steuer;34.56;'],
+      ['Spanish Cargo/Abono', 'Fecha;Concepto;Cargo;Abono\n31/12/2013;Zinsen;;12,23\n30/12/2013;Steuer;34,56;'],
+      ['Dutch Af/Bij columns', 'Datum\tOmschrijving\tAf\tBij\n31-12-2013\tZinsen\t\t12,23\n30-12-2013\tSteuer\t34,56\t'],
+    ])('reads debit and credit columns named in %s', (_, text) => {
+      expect(parseCsv(text, 'mdy').entries.map((e) => [e.date, e.type, e.amountCents])).toEqual([
+        ['2013-12-31', 'credit', 1223],
+        ['2013-12-30', 'debit', 3456],
+      ]);
+    });
+
+    it.each([
+      ['a headerless file', '18.09.2017;HOFER;-33,87;EUR\n19.09.2017;LIDL;-24,11;EUR'],
+      ['a header of unknown names', 'Polozka;Castka;Den\nA;-5,00;02.01.2024'],
+    ])('still refuses %s, for the column mapping to read', (_, text) => {
+      expect(() => parseCsv(text, 'dmy')).toThrow(CSV_COLUMNS_MISSING);
+    });
   });
 });

@@ -1,152 +1,81 @@
-// Comma-separated statements: columns found by their header names, one entry per data line.
+// Delimited statements: columns found by their header names, one entry per data line.
 import { signedAmount } from '../../model/signed-amount';
-import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
-import { DateOrderEvidence, parseStatementDate } from './dates';
+import { centsOf, type DecimalMark, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
+import { type CsvColumns, directionOf, findColumns, findEnglishColumns, namesSortCode, readableColumns } from './csv-columns';
+import { splitCsvLine } from './csv-fields';
+import { type CsvLayout, sniffCsv } from './csv-layout';
+import { DateOrderEvidence, type DateForms, parseStatementDate } from './dates';
 import { LineWalker } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 import { UserError } from '../../model/user-error';
 
+export { splitCsvLine } from './csv-fields';
+export type { CsvColumns } from './csv-columns';
+
 export const CSV_COLUMNS_MISSING =
   'CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row';
-
-const QUOTE_OR_COMMA = /[",]/g;
-
-/**
- * Splits one line into trimmed fields; double quotes protect commas and "" is a literal quote.
- * Only the first `maxFields` fields are cut out: a line of a million commas costs nothing past
- * the columns that are read. The line is walked from one quote or comma to the next.
- */
-export function splitCsvLine(line: string, maxFields = Infinity): string[] {
-  const fields: string[] = [];
-  let field = '';
-  let at = 0;
-  for (;;) {
-    QUOTE_OR_COMMA.lastIndex = at;
-    const special = QUOTE_OR_COMMA.exec(line);
-    if (special === null) break;
-    field += line.slice(at, special.index);
-    at = special.index + 1;
-    if (special[0] === ',') {
-      fields.push(field.trim());
-      field = '';
-      if (fields.length >= maxFields) return fields;
-      continue;
-    }
-    // Quoted: up to the next lone quote, "" standing for one; an open quote runs to the end.
-    for (;;) {
-      const quote = line.indexOf('"', at);
-      if (quote === -1) {
-        field += line.slice(at);
-        at = line.length;
-        break;
-      }
-      field += line.slice(at, quote);
-      at = quote + 1;
-      if (line[at] !== '"') break;
-      field += '"';
-      at++;
-    }
-  }
-  field += line.slice(at);
-  fields.push(field.trim());
-  return fields;
-}
-
-interface CsvColumns {
-  date: number;
-  amount: number;
-  debit: number;
-  credit: number;
-  description: number;
-  memo: number;
-  balance: number;
-}
-
-const has = (name: string, ...parts: string[]): boolean => parts.some((part) => name.includes(part));
-
-/** Each role takes the first header name that passes its test; -1 when none does. */
-function findColumns(names: string[]): CsvColumns {
-  const first = (test: (name: string) => boolean): number => names.findIndex(test);
-  return {
-    date: first((n) => has(n, 'date')),
-    // "Withdrawal Amount" and "Deposit Amount" name one side only, like "Debit Amount".
-    amount: first((n) => has(n, 'amount', 'amt') && !has(n, 'debit', 'credit', 'withdraw', 'deposit')),
-    debit: first((n) => has(n, 'debit', 'withdraw')),
-    credit: first((n) => has(n, 'credit', 'deposit')),
-    description: first((n) => has(n, 'description', 'payee', 'name', 'merchant', 'detail')),
-    memo: first((n) => has(n, 'memo', 'note', 'reference')),
-    balance: first((n) => has(n, 'balance') && !n.includes('opening')),
-  };
-}
 
 const fieldAt = (fields: string[], column: number): string => (column >= 0 ? (fields[column] ?? '') : '');
 
 /** A debit or credit column's amount when it holds a number worth at least a cent. */
-function nonZeroAmount(fields: string[], column: number): number | undefined {
+function nonZeroAmount(fields: string[], column: number, decimalMark: DecimalMark | undefined): number | undefined {
   if (column < 0) return undefined;
-  const value = parseStatementAmount(fieldAt(fields, column));
+  const value = parseStatementAmount(fieldAt(fields, column), decimalMark);
   return value !== undefined && centsOf(value) !== 0 ? Math.abs(value) : undefined;
 }
 
-/** The signed amount of a data line: the amount column first, then debit, then credit. */
-function lineAmount(fields: string[], columns: CsvColumns): number | undefined {
+/**
+ * The signed amount of a data line: the amount column first (turned by the direction column
+ * when there is one and it reads as a flag), then debit, then credit.
+ */
+function lineAmount(fields: string[], columns: CsvColumns, decimalMark: DecimalMark | undefined): number | undefined {
   if (columns.amount >= 0) {
-    const amount = parseStatementAmount(fieldAt(fields, columns.amount));
-    if (amount !== undefined) return amount;
+    const amount = parseStatementAmount(fieldAt(fields, columns.amount), decimalMark);
+    const direction = columns.direction === undefined ? undefined : directionOf(fieldAt(fields, columns.direction));
+    if (amount !== undefined) return direction === undefined ? amount : direction * Math.abs(amount);
   }
-  const debit = nonZeroAmount(fields, columns.debit);
+  const debit = nonZeroAmount(fields, columns.debit, decimalMark);
   if (debit !== undefined) return -debit;
-  return nonZeroAmount(fields, columns.credit);
+  return nonZeroAmount(fields, columns.credit, decimalMark);
 }
 
-/** Reads a CSV statement; fails only when the header lacks the date or amount columns. */
-export function parseCsv(text: string, fallback: DateOrder): StatementReading {
-  // The text is walked three times (header, date order, rows) and never cut into a list of
-  // lines: a 10 MB file can hold a million of them.
-  const lines = new LineWalker(text);
-  if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
-  const header = lines.text;
-  if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
+/** The data lines of a layout, in order; blank lines are stepped over. */
+function* dataLines(text: string, layout: CsvLayout): Generator<LineWalker> {
+  const line = new LineWalker(text);
+  while (line.next()) if (line.number >= layout.firstDataLine) yield line;
+}
 
-  const names = splitCsvLine(header).map((name) => name.toLowerCase());
-  const columns = findColumns(names);
-  if (columns.date < 0 || (columns.amount < 0 && columns.debit < 0 && columns.credit < 0)) {
-    throw new UserError(CSV_COLUMNS_MISSING);
-  }
-
-  // UK exports carry the bank's sort code and write dates day first.
-  const orderFallback = names.some((n) => has(n, 'sort code', 'sortcode')) ? 'dmy' : fallback;
-  const evidence = new DateOrderEvidence();
-  const dataLines = (): LineWalker => {
-    const walker = new LineWalker(text);
-    walker.next();
-    return walker;
-  };
-  for (const line = dataLines(); line.next(); ) {
-    evidence.note(fieldAt(splitCsvLine(line.text, columns.date + 1), columns.date));
-  }
-  const dateOrder = evidence.order(orderFallback);
-
+/**
+ * Reads the data lines of a delimited statement whose layout, columns and date order are known:
+ * one entry per line, or an issue saying why the line gives none.
+ */
+export function readCsvRows(
+  text: string,
+  layout: CsvLayout,
+  columns: CsvColumns,
+  dateOrder: DateOrder,
+  decimalMark?: DecimalMark,
+  dateForms: DateForms = 'all',
+): StatementReading {
   const entries: StatementEntry[] = [];
   const issues: StatementIssue[] = [];
   const balances = new Map<StatementEntry, number>();
   const nextOccurrence = occurrenceCounter();
-  const fieldsRead = Math.max(...Object.values(columns)) + 1;
+  const fieldsRead = Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1;
 
-  const line = dataLines();
-  const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
-    issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
-  };
-  while (line.next()) {
-    const fields = splitCsvLine(line.text, fieldsRead);
+  for (const line of dataLines(text, layout)) {
+    const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
+      issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
+    };
+    const fields = splitCsvLine(line.text, fieldsRead, layout.delimiter);
     const dateField = fieldAt(fields, columns.date);
-    const date = parseStatementDate(dateField, dateOrder);
+    const date = parseStatementDate(dateField, dateOrder, dateForms);
     if (date === undefined) {
       issue('bad_date', `Line ${line.number}: unusable date "${dateField}"`);
       continue;
     }
-    const amount = lineAmount(fields, columns);
+    const amount = lineAmount(fields, columns, decimalMark);
     if (amount === undefined) {
       issue('bad_amount', `Line ${line.number}: no usable amount`);
       continue;
@@ -170,7 +99,7 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
       rawText: line.text,
     };
     entries.push(entry);
-    const balance = columns.balance >= 0 ? parseStatementAmount(fieldAt(fields, columns.balance)) : undefined;
+    const balance = columns.balance >= 0 ? parseStatementAmount(fieldAt(fields, columns.balance), decimalMark) : undefined;
     if (balance !== undefined) balances.set(entry, signedCentsOf(balance));
   }
 
@@ -180,6 +109,54 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
     if (opening !== undefined) reading.suggestedOpeningCents = opening;
   }
   return reading;
+}
+
+/** The order of the numeric dates in the date column of the data lines, or the fallback. */
+function csvDateOrder(text: string, layout: CsvLayout, dateColumn: number, fallback: DateOrder): DateOrder {
+  const evidence = new DateOrderEvidence();
+  for (const line of dataLines(text, layout)) {
+    evidence.note(fieldAt(splitCsvLine(line.text, dateColumn + 1, layout.delimiter), dateColumn));
+  }
+  return evidence.order(fallback);
+}
+
+/** Reads the data lines under a header whose columns are found. */
+function readUnderHeader(
+  text: string,
+  layout: CsvLayout,
+  names: string[],
+  columns: CsvColumns,
+  fallback: DateOrder,
+  dateForms: DateForms,
+): StatementReading {
+  // UK exports carry the bank's sort code and write dates day first.
+  const orderFallback = names.some(namesSortCode) ? 'dmy' : fallback;
+  const dateOrder = csvDateOrder(text, layout, columns.date, orderFallback);
+  return readCsvRows(text, layout, columns, dateOrder, undefined, dateForms);
+}
+
+/**
+ * Reads a delimited statement; fails only when no header names its date and amount columns.
+ * A file whose first line names them in English words, split at commas, is read exactly as the
+ * first reader read it (its dates in the original forms), so its entries and import ids never
+ * change. Any other file is read with
+ * the sniffed delimiter and header line and the column names of every language we know.
+ */
+export function parseCsv(text: string, fallback: DateOrder): StatementReading {
+  const lines = new LineWalker(text);
+  if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
+  const headerLine = lines.number;
+  const names = splitCsvLine(lines.text);
+  if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
+
+  const english = findEnglishColumns(names);
+  if (readableColumns(english)) {
+    return readUnderHeader(text, { delimiter: ',', headerLine, firstDataLine: headerLine + 1 }, names, english, fallback, 'original');
+  }
+  const { layout, header } = sniffCsv(text);
+  const columns = header === undefined ? undefined : findColumns(header);
+  if (header === undefined || columns === undefined || !readableColumns(columns)) throw new UserError(CSV_COLUMNS_MISSING);
+  return readUnderHeader(text, layout, header, columns, fallback, 'all');
 }
 
 /**

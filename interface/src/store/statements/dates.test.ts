@@ -23,12 +23,49 @@ describe('parseStatementDate', () => {
     ['00/01/2024', 'dmy', undefined],
     ['1/15/024', 'mdy', '024-01-15'],
     ["1/15'24", 'mdy', undefined],
-    ['2024/01/05', 'mdy', undefined],
-    ['05.01.2024', 'dmy', undefined],
-    ['20240105', 'mdy', undefined],
     ['', 'mdy', undefined],
   ])('reads %j (%s) as %s', (text, order, expected) => {
     expect(parseStatementDate(text, order)).toBe(expected);
+  });
+
+  // Forms of banks' own exports: read with every form, refused with the original forms only.
+  it.each<[string, DateOrder, string]>([
+    ['20240115', 'mdy', '2024-01-15'],
+    ['"20200213"', 'dmy', '2020-02-13'],
+    ['15.01.2024', 'mdy', '2024-01-15'],
+    ['05.01.2024', 'mdy', '2024-01-05'],
+    ['22.02.18', 'mdy', '2018-02-22'],
+    ['2024/01/15', 'dmy', '2024-01-15'],
+    ['2012/3/22', 'mdy', '2012-03-22'],
+    ['2025.12.04', 'mdy', '2025-12-04'],
+    ['2019.04.19.', 'mdy', '2019-04-19'],
+    ['2013/01/17 10:30', 'mdy', '2013-01-17'],
+    ['Jan 15, 2024', 'dmy', '2024-01-15'],
+    ['January 5 2024', 'mdy', '2024-01-05'],
+    ['Sept. 30, 2024', 'mdy', '2024-09-30'],
+  ])('reads the bank form %j (%s) as %s', (text, order, expected) => {
+    expect(parseStatementDate(text, order)).toBe(expected);
+    expect(parseStatementDate(text, order, 'original')).toBeUndefined();
+  });
+
+  it.each<[string, DateOrder]>([
+    ['20241301', 'mdy'],
+    ['31.02.2024', 'dmy'],
+    ['2024/02/30', 'mdy'],
+    ['Feb 30, 2024', 'mdy'],
+    ['Foo 15, 2024', 'mdy'],
+    ['2024/01-15', 'mdy'],
+    ['15.01.224', 'dmy'],
+    ['202401155', 'mdy'],
+  ])('refuses %j (%s), a bank form gone wrong', (text, order) => {
+    expect(parseStatementDate(text, order)).toBeUndefined();
+  });
+
+  it('reads every date the original forms read the same way with every form', () => {
+    const samples = ['2024-01-05', '2024-1-5T10:00', '05 Jan 2024', '5-JAN-24', '03/04/2024', '3-4/24', '1/15/024', '13/01/2024'];
+    for (const order of ['dmy', 'mdy'] as const) {
+      for (const text of samples) expect([text, parseStatementDate(text, order)]).toEqual([text, parseStatementDate(text, order, 'original')]);
+    }
   });
 
   // Each of these was once staged as written, a day that is on no calendar.

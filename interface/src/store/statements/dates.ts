@@ -7,6 +7,17 @@ const DAY_MONTH_NAME = /^(\d{1,2})[ -]([A-Za-z]{3})[A-Za-z]*[ -](\d{2,4})$/;
 const NUMERIC = /^(\d{1,2})[/-](\d{1,2})[/-](\d{2,4})$/;
 const MONTHS = ['jan', 'feb', 'mar', 'apr', 'may', 'jun', 'jul', 'aug', 'sep', 'oct', 'nov', 'dec'];
 
+// Forms banks write that the first reader did not know, tried only after its forms found
+// nothing, so no date it read is read differently.
+/** 20240115. */
+const COMPACT = /^(\d{4})(\d{2})(\d{2})$/;
+/** 2024/01/15, 2024.01.15 and Hungarian 2024.01.15.; a time after a space or "T" is ignored. */
+const YEAR_FIRST_SLASHED = /^(\d{4})([/.])(\d{1,2})\2(\d{1,2})\.?(?:[ T].*)?$/;
+/** 15.01.2024 and 15.01.24: written day first wherever dots are used. */
+const DOTTED = /^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})$/;
+/** Jan 15, 2024 and January 15 2024. */
+const MONTH_NAME_FIRST = /^([A-Za-z]{3})[A-Za-z]*\.?\s+(\d{1,2}),?\s+(\d{4})$/;
+
 /** Trims and drops one double quote at each end, as spreadsheet exports leave them. */
 function cleanDateText(text: string): string {
   let cleaned = text.trim();
@@ -37,8 +48,15 @@ export function calendarDate(year: string, month: number, day: number): string |
   return `${year}-${pad2(String(month))}-${pad2(String(day))}`;
 }
 
+/**
+ * Which forms a date is read in: every form we know, or only the forms the first version of the
+ * reader knew. Files that reader could read keep the original forms, so each of their lines
+ * yields what it yielded then (the same entries, issues and import ids on a re-import).
+ */
+export type DateForms = 'all' | 'original';
+
 /** YYYY-MM-DD for a statement date, or undefined when the text is not one or not a real day. */
-export function parseStatementDate(text: string, order: DateOrder): string | undefined {
+export function parseStatementDate(text: string, order: DateOrder, forms: DateForms = 'all'): string | undefined {
   const cleaned = cleanDateText(text);
 
   const yearFirst = YEAR_FIRST.exec(cleaned);
@@ -56,6 +74,20 @@ export function parseStatementDate(text: string, order: DateOrder): string | und
     const [day, month] = order === 'dmy' ? [first, second] : [second, first];
     return calendarDate(fullYear(numeric[3]), month, day);
   }
+  return forms === 'all' ? bankDate(cleaned) : undefined;
+}
+
+/** The date of the forms only banks' own exports use (see above), or undefined. */
+function bankDate(cleaned: string): string | undefined {
+  const compact = COMPACT.exec(cleaned);
+  if (compact) return calendarDate(compact[1], Number(compact[2]), Number(compact[3]));
+  const slashed = YEAR_FIRST_SLASHED.exec(cleaned);
+  if (slashed) return calendarDate(slashed[1], Number(slashed[3]), Number(slashed[4]));
+  const dotted = DOTTED.exec(cleaned);
+  if (dotted) return calendarDate(fullYear(dotted[3]), Number(dotted[2]), Number(dotted[1]));
+  const named = MONTH_NAME_FIRST.exec(cleaned);
+  const month = named ? MONTHS.indexOf(named[1].toLowerCase()) : -1;
+  if (named && month >= 0) return calendarDate(named[3], month + 1, Number(named[2]));
   return undefined;
 }
 

@@ -71,7 +71,8 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
     switch (trimmed[0].toUpperCase()) {
       case 'D':
         record.rawDate = value;
-        record.date = parseStatementDate(value, dateOrder);
+        // QIF files were all read by the first reader: their dates keep its forms.
+        record.date = parseStatementDate(value, dateOrder, 'original');
         break;
       case 'T':
       case 'U':
