@@ -24,6 +24,8 @@ import type {
   RollbackResult,
   StageResult,
 } from '../store/import/pipeline';
+import type { MappingProfile, NewMappingProfile } from '../store/mapping-profiles';
+import type { ColumnMapping } from '../store/statements/column-mapping';
 
 /** Everything loaded from the backend; replaced whole on every change, never edited in place. */
 export interface AppData {
@@ -59,13 +61,18 @@ export interface App {
   updateTxn(id: string, accountId: string, patch: TransactionPatch): void;
   deleteTxn(id: string, accountId: string): void;
 
-  stageStatement(accountId: string, filename: string, text: string): Promise<StageResult>;
+  /** Stages a statement file; a CSV whose header is not recognised may come with the user's `mapping`. */
+  stageStatement(accountId: string, filename: string, text: string, mapping?: ColumnMapping): Promise<StageResult>;
   listImportBatches(accountId: string): Promise<ImportBatchSummary[]>;
   listImportIssues(batchId: string): Promise<ImportIssue[]>;
   resolveImportIssue(issueId: string, resolution: IssueResolution): Promise<void>;
   commitImportBatch(batchId: string, accountId: string): Promise<CommitResult>;
   rollbackImportBatch(batchId: string, accountId: string, mode: RollbackMode): Promise<RollbackCheck | RollbackResult>;
   discardImportBatch(batchId: string): Promise<void>;
+  listMappingProfiles(): Promise<MappingProfile[]>;
+  /** Remembers a CSV layout (replacing one with the same signature); resolves with its id. */
+  saveMappingProfile(profile: NewMappingProfile): Promise<string>;
+  deleteMappingProfile(id: string): Promise<void>;
   listReconciliations(accountId: string): Promise<Reconciliation[]>;
   addReconciliation(input: NewReconciliation): Promise<string>;
   listRecurring(accountId: string): Promise<RecurringRule[]>;

@@ -33,6 +33,7 @@ import { signedAmount } from '../model/signed-amount';
 import type { DataClient } from '../store/data-client';
 import type { LogVerification } from '../store/import/log';
 import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import/pipeline';
+import { type MappingProfile, type NewMappingProfile, profileFromStored } from '../store/mapping-profiles';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences } from '../store/recurring';
 import type { StatementEntryInput } from '../store/register';
@@ -316,6 +317,26 @@ export class MockClient implements DataClient {
 
   async verifyImportLog(): Promise<LogVerification> {
     return imports.verifyImportLog(this.memory);
+  }
+
+  // Remembered CSV layouts, kept through imports and resets like the database's table.
+
+  async listMappingProfiles(): Promise<MappingProfile[]> {
+    const byName = [...this.memory.profiles].sort((a, b) => a.name.localeCompare(b.name, undefined, { sensitivity: 'base' }) || a.createdAt.localeCompare(b.createdAt));
+    return byName.flatMap((row) => profileFromStored(row) ?? []);
+  }
+
+  async saveMappingProfile(input: NewMappingProfile): Promise<string> {
+    const config = JSON.stringify(input.config);
+    const same = this.memory.profiles.find((p) => p.headerSig === input.headerSig);
+    if (same) return Object.assign(same, { name: input.name, config }).id;
+    const id = crypto.randomUUID();
+    this.memory.profiles.push({ id, headerSig: input.headerSig, name: input.name, config, createdAt: nowIso() });
+    return id;
+  }
+
+  async deleteMappingProfile(id: string): Promise<void> {
+    this.memory.profiles = this.memory.profiles.filter((p) => p.id !== id);
   }
 
   // Whole state.

@@ -16,8 +16,8 @@ import type {
   StageResult,
 } from '../store/import/pipeline';
 import { batchInStatus, planCommit, requireNoOpenIssues, rollbackDeletes, signedSum, stagedDisposition } from '../store/import/rules';
+import { readStageInput } from '../store/import/read-stage-input';
 import { idOrNew, nowIso } from '../store/record-fields';
-import { parseStatement } from '../store/statements';
 import type { MockMemory, StagedRow } from './mock-memory';
 
 const DAY_MS = 86_400_000;
@@ -64,7 +64,7 @@ function openIssueCount(m: MockMemory, batchId: string): number {
 
 /** Parses a statement and keeps it as a staged batch of the account. */
 export function stageStatement(m: MockMemory, input: StageInput): StageResult {
-  const parsed = parseStatement(input.filename, input.text, { preferDayFirst: input.preferDayFirst });
+  const parsed = readStageInput(input);
   const batchId = crypto.randomUUID();
   const at = nowIso();
   const fileSha256 = sha256Hex(input.text);

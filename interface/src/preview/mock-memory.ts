@@ -14,6 +14,7 @@ import type {
 import type { ImportLogEvent } from '../store/import/log';
 import type { ImportBatchSummary, ImportIssue } from '../store/import/pipeline';
 import type { Disposition } from '../store/import/rules';
+import type { StoredProfile } from '../store/mapping-profiles';
 import type { StatementEntry } from '../store/statements';
 
 /** One statement entry waiting in a batch, and the register entry it became, if any. */
@@ -57,6 +58,8 @@ export interface MockMemory {
   log: LogEntry[];
   /** Register entry id to the time of its last edit. */
   modified: Map<string, string>;
+  /** Remembered CSV layouts, their mappings kept as the JSON the database would hold. */
+  profiles: StoredProfile[];
 }
 
 /** Empty memory, before the sample household is imported. */
@@ -78,5 +81,6 @@ export function emptyMemory(): MockMemory {
     evidence: new Map(),
     log: [],
     modified: new Map(),
+    profiles: [],
   };
 }

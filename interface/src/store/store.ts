@@ -31,6 +31,7 @@ import { importPrototype } from './backup-import';
 import * as banking from './bank-accounts';
 import * as imports from './import/pipeline';
 import { runMigrations } from './migrations';
+import * as profiles from './mapping-profiles';
 import * as history from './net-worth-history';
 import * as planning from './planning-records';
 import * as reconciliations from './reconciliations';
@@ -234,5 +235,19 @@ export class Store {
 
   purgeImportEvidence(retentionDays: number): Promise<number> {
     return imports.purgeImportEvidence(this.db, retentionDays);
+  }
+
+  // Remembered CSV layouts.
+
+  listMappingProfiles(): Promise<profiles.MappingProfile[]> {
+    return profiles.listMappingProfiles(this.db);
+  }
+
+  saveMappingProfile(input: profiles.NewMappingProfile): Promise<string> {
+    return profiles.saveMappingProfile(this.db, input);
+  }
+
+  deleteMappingProfile(id: string): Promise<void> {
+    return profiles.deleteMappingProfile(this.db, id);
   }
 }

@@ -1,16 +1,17 @@
 // Statement import goes through the Store; a commit or rollback re-reads the account's register.
+// Remembered CSV layouts are read and written straight through, as nothing in the snapshot shows them.
 import type { AppMethods, StateAccess } from './state-access';
 
 /** The statement-import methods, bound to one state. */
 export function statementImportMethods(state: StateAccess) {
   const { client } = state;
   return {
-    stageStatement(accountId, filename, text) {
+    stageStatement(accountId, filename, text, mapping) {
       const { bankAccounts, doc } = state.data();
       const account = bankAccounts.find((a) => a.id === accountId);
       // Statements from outside the US usually write the day first.
       const preferDayFirst = (account?.currency || doc.currency) !== 'USD';
-      return client.stageStatement({ accountId, filename, text, preferDayFirst });
+      return client.stageStatement({ accountId, filename, text, preferDayFirst, ...(mapping ? { mapping } : {}) });
     },
     listImportBatches: (accountId) => client.listImportBatches(accountId),
     listImportIssues: (batchId) => client.listImportIssues(batchId),
@@ -26,5 +27,8 @@ export function statementImportMethods(state: StateAccess) {
       return result;
     },
     discardImportBatch: (batchId) => client.discardImportBatch(batchId),
+    listMappingProfiles: () => client.listMappingProfiles(),
+    saveMappingProfile: (profile) => client.saveMappingProfile(profile),
+    deleteMappingProfile: (id) => client.deleteMappingProfile(id),
   } satisfies Partial<AppMethods>;
 }

@@ -4,9 +4,9 @@ import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql
 import { insertRows } from '../bulk-sql';
 import { sha256Hex, textToBase64, utf8ByteLength } from '../hashing';
 import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
-import { parseStatement } from '../statements/parse-statement';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
+import { readStageInput } from './read-stage-input';
 import { signedSum, stagedDisposition } from './rules';
 import type { StageInput, StageResult } from './types';
 
@@ -18,11 +18,11 @@ const STAGED_COLUMNS = [
 const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 'detail'] as const;
 
 /**
- * Parses a statement and stages it against an account. Rows whose import id is already in the
+ * Reads a statement (with its column mapping, if any) and stages it against an account. Rows whose import id is already in the
  * register are staged as duplicates, so the commit will skip them.
  */
 export async function stageStatement(db: SqlConnection, input: StageInput): Promise<StageResult> {
-  const parsed = parseStatement(input.filename, input.text, { preferDayFirst: input.preferDayFirst ?? false });
+  const parsed = readStageInput(input);
   const fileSha256 = sha256Hex(input.text);
   const batchId = newId();
   const createdAt = nowIso();

@@ -1,4 +1,5 @@
 // What the statement-import operations take and return.
+import type { ColumnMapping } from '../statements/column-mapping';
 import type { DateOrder, StatementFormat } from '../statements/types';
 
 export type BatchStatus = 'staged' | 'committed' | 'discarded' | 'rolled_back';
@@ -12,6 +13,8 @@ export interface StageInput {
   text: string;
   preferDayFirst?: boolean;
   sourceLabel?: string;
+  /** A CSV whose header was not recognised, read with the columns the user gave it. */
+  mapping?: ColumnMapping;
 }
 
 export interface StageResult {
