@@ -22,13 +22,21 @@ const OFX = [
   '',
 ].join('\n');
 
+/** A headerless semicolon export with decimal commas (date; text; amount; balance), and its next month. */
+const GIRO_JAN = ['02.01.2026;KARTE 1234 BAECKEREI;-4,50;995,50', '15.01.2026;GEHALT ACME GMBH;1.500,00;2.495,50', '20.01.2026;MIETE;-900,00;1.595,50', ''].join('\r\n');
+const GIRO_FEB = ['03.02.2026;KARTE 1234 BAECKEREI;-3,80;1.591,70', '15.02.2026;GEHALT ACME GMBH;1.500,00;3.091,70', ''].join('\r\n');
+
 function statementFiles() {
   const folder = mkdtempSync(join(tmpdir(), 'tallowmere-import-'));
   const csv = join(folder, 'may.csv');
   const ofx = join(folder, 'jan.ofx');
   writeFileSync(csv, CSV);
   writeFileSync(ofx, OFX);
-  return { csv, ofx };
+  const giroJan = join(folder, 'giro-jan.csv');
+  const giroFeb = join(folder, 'giro-feb.csv');
+  writeFileSync(giroJan, GIRO_JAN);
+  writeFileSync(giroFeb, GIRO_FEB);
+  return { csv, ofx, giroJan, giroFeb };
 }
 
 /** The Banking tab with a fresh account selected, so the sample household's data stays apart. */
@@ -212,6 +220,80 @@ export const bankingImportCases = [
         'Parsed 2 entries · CSV · net +$1,495.50 · dates read as month/day/year. Nothing is applied until you commit.',
       );
       assert.deepEqual((await historyRows(page)).map((row) => [row[0], row[2]]), [['may.csv', 'Awaiting review · 1 to review']]);
+    },
+  ],
+  [
+    'Banking import: a headerless semicolon CSV mapped by hand and remembered, then the next file of its layout read with it',
+    async ({ page, url, shots }) => {
+      const { giroJan, giroFeb } = statementFiles();
+      await freshAccount(page, url);
+      await choose(page, giroJan);
+      const review = card(page, 'Review import');
+      await review.getByText('The columns of giro-jan.csv were not recognised.', { exact: false }).waitFor();
+      const column = (n) => review.getByLabel(`Column ${n}`);
+      assert.deepEqual(await Promise.all([1, 2, 3, 4].map((n) => column(n).inputValue())), ['date', 'description', 'amount', 'ignore']);
+      const summary = review.locator('.mapping-summary');
+      assert.equal(await summary.textContent(), '3 entries from the first 3 rows · net +$595.50');
+
+      // A wrong choice shows at once in the entries as read; the right one puts them back.
+      await review.getByLabel('Decimal mark').selectOption('.');
+      await summary.getByText('net −$90,448.50', { exact: false }).waitFor();
+      await review.getByLabel('Decimal mark').selectOption(',');
+      await column(4).selectOption('balance');
+      assert.deepEqual(await Promise.all([1, 2, 3, 4].map((n) => column(n).inputValue())), ['date', 'description', 'amount', 'balance']);
+      assert.deepEqual(
+        await review.locator('.mapping-entries tbody tr').evaluateAll((rows) => rows.map((r) => [...r.children].map((td) => td.textContent))),
+        [
+          ['2026-01-02', 'KARTE 1234 BAECKEREI', '', '−$4.50'],
+          ['2026-01-15', 'GEHALT ACME GMBH', '', '+$1,500.00'],
+          ['2026-01-20', 'MIETE', '', '−$900.00'],
+        ],
+      );
+      await review.getByLabel('Layout name').fill('Giro');
+      await review.getByRole('button', { name: 'Remember this layout' }).click();
+      await waitForStatus(page, 'Review import', 'Layout remembered as "Giro". The next file laid out like this one is read with it.');
+      await page.screenshot({ path: join(shots, 'banking-import-mapping.png'), fullPage: true });
+
+      await review.getByRole('button', { name: 'Import with this mapping' }).click();
+      await review.getByRole('button', { name: 'Commit to register' }).waitFor();
+      assert.equal(
+        await review.locator('p.muted').first().textContent(),
+        'Parsed 3 entries · CSV · net +$595.50 · dates read as day/month/year. Nothing is applied until you commit.',
+      );
+      await review.getByText('Read with your remembered layout "Giro".').waitFor();
+      await review.getByRole('button', { name: 'Commit to register' }).click();
+      assert.equal(
+        await answer(page, 'No'),
+        'This file shows the account held $1,000.00 before its first entry. Set that as the opening balance so your register matches the bank?',
+      );
+      await waitForStatus(page, 'Import a statement', 'Committed 3 entries (+$595.50).');
+
+      // The next month: no mapping table, the remembered layout reads it.
+      await choose(page, giroFeb);
+      await review.getByText('Read with your remembered layout "Giro".').waitFor();
+      assert.equal(await review.getByRole('button', { name: 'Import with this mapping' }).count(), 0);
+      assert.equal(
+        await review.locator('p.muted').first().textContent(),
+        'Parsed 2 entries · CSV · net +$1,496.20 · dates read as day/month/year. Nothing is applied until you commit.',
+      );
+      await page.screenshot({ path: join(shots, 'banking-import-remembered.png'), fullPage: true });
+      await review.getByRole('button', { name: 'Commit to register' }).click();
+      await answer(page, 'No');
+      await waitForStatus(page, 'Import a statement', 'Committed 2 entries (+$1,496.20).');
+      assert.deepEqual(await registerDescriptions(page), ['GEHALT ACME GMBH', 'KARTE 1234 BAECKEREI', 'MIETE', 'GEHALT ACME GMBH', 'KARTE 1234 BAECKEREI']);
+
+      // Settings lists the layout with the way to forget it.
+      await page.getByRole('tab', { name: 'Settings' }).click();
+      const layouts = card(page, 'Remembered statement layouts');
+      await layouts.getByRole('cell', { name: 'Giro', exact: true }).waitFor();
+      assert.deepEqual(
+        await layouts.locator('tbody tr').evaluateAll((rows) => rows.map((r) => [...r.children].slice(0, 2).map((td) => td.textContent))),
+        [['Giro', 'Date · Description · Amount · Balance (semicolons, day first, decimal comma)']],
+      );
+      await layouts.getByRole('button', { name: 'Forget Giro' }).click();
+      await answer(page, 'Yes');
+      await layouts.getByText('Forgot the layout "Giro".').waitFor();
+      await layouts.getByText('None yet.', { exact: false }).waitFor();
     },
   ],
 ];

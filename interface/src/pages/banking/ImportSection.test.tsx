@@ -1,10 +1,11 @@
 // @vitest-environment happy-dom
-import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/preact';
+import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/preact';
 import { useEffect, useState } from 'preact/hooks';
 import { afterEach, describe, expect, it } from 'vitest';
+import { answerConfirm } from '../../app/answer-confirm.fixture';
 import { AppState } from '../../app/app-state';
 import { MockClient } from '../../preview/mock-client';
-import { SMALL_CSV, SMALL_OFX } from './import-statements.fixture';
+import { HEADERLESS_FEB, HEADERLESS_JAN, SMALL_CSV, SMALL_OFX } from './import-statements.fixture';
 import { ImportSection } from './ImportSection';
 
 afterEach(cleanup);
@@ -32,23 +33,16 @@ const file = (name: string, text: string) => new File([text], name, { type: 'tex
 const button = (name: string) => screen.getByRole('button', { name });
 const statusText = () => document.querySelector('.status-text')?.textContent ?? null;
 
+/** Chooses the files and waits for the review, its buttons free once the staging step has ended. */
 async function choose(...files: File[]) {
   fireEvent.change(screen.getByTestId('statement-chooser'), { target: { files } });
   await screen.findByText('Review import');
+  await waitFor(() => expect(button('Discard').hasAttribute('disabled')).toBe(false));
 }
 
 async function acknowledgeAll() {
   for (const each of screen.getAllByRole('button', { name: 'Acknowledge' })) fireEvent.click(each);
   await waitFor(() => expect(button('Commit to register').hasAttribute('disabled')).toBe(false));
-}
-
-async function answer(reply: 'Yes' | 'No') {
-  const dialog = await waitFor(() => {
-    const found = document.querySelector('dialog.confirm');
-    if (!found) throw new Error('no question yet');
-    return found as HTMLElement;
-  });
-  fireEvent.click(within(dialog).getByText(reply));
 }
 
 describe('the import cards', () => {
@@ -98,7 +92,7 @@ describe('the import cards', () => {
     expect(button('Discard').hasAttribute('disabled')).toBe(true);
     fireEvent.click(button('Commit to register'));
     // The statement's opening balance is offered; the answer ends the commit.
-    await answer('No');
+    await answerConfirm('No');
     await waitFor(() => expect(statusText()).toBe('Committed 2 entries (+$1,157.90).'));
     expect(state.app!.data.txns[state.app!.data.bankAccounts[last]!.id]).toHaveLength(2);
     expect(screen.getAllByText('Committed')).toHaveLength(1);
@@ -121,7 +115,7 @@ describe('the import cards', () => {
     const { state, last } = await shown(-1);
     await choose(file('may.csv', SMALL_CSV));
     fireEvent.click(button('Discard'));
-    await answer('Yes');
+    await answerConfirm('Yes');
     await waitFor(() => expect(statusText()).toBe('Import discarded — nothing was changed.'));
     await screen.findByText('Discarded');
 
@@ -159,5 +153,54 @@ describe('the import cards', () => {
       'Parsed 2 entries · CSV · net +$1,495.50. Nothing is applied until you commit.',
     );
     expect(screen.getByRole('button', { name: 'Acknowledge' })).toBeTruthy();
+  });
+
+  it('maps the columns of an unrecognised CSV by hand, remembers the layout and reads the next file with it', async () => {
+    await shown(-1);
+    fireEvent.change(screen.getByTestId('statement-chooser'), { target: { files: [file('giro-jan.csv', HEADERLESS_JAN)] } });
+    await screen.findByText('Import with this mapping');
+    expect(screen.getByText(/^The columns of giro-jan.csv were not recognised/)).toBeTruthy();
+    const column = (n: number) => screen.getByLabelText(`Column ${n}`) as HTMLSelectElement;
+    expect([1, 2, 3, 4].map((n) => column(n).value)).toEqual(['date', 'description', 'amount', 'ignore']);
+    const summary = () => document.querySelector('.mapping-summary')?.textContent ?? null;
+    expect(summary()).toBe('3 entries from the first 3 rows · net +$595.50');
+    expect([...document.querySelectorAll('.mapping-entries tbody tr')].map((row) => row.textContent)).toEqual([
+      '2026-01-02KARTE 1234 BAECKEREI−$4.50',
+      '2026-01-15GEHALT ACME GMBH+$1,500.00',
+      '2026-01-20MIETE−$900.00',
+    ]);
+
+    fireEvent.change(column(3), { target: { value: 'description' } });
+    expect(column(2).value).toBe('ignore');
+    expect(summary()).toBeNull();
+    expect(screen.getByText(/^Choose a Date column and an Amount column/)).toBeTruthy();
+    expect(button('Import with this mapping').hasAttribute('disabled')).toBe(true);
+    fireEvent.change(column(2), { target: { value: 'description' } });
+    fireEvent.change(column(3), { target: { value: 'amount' } });
+    fireEvent.change(screen.getByLabelText('Dates'), { target: { value: 'mdy' } });
+    expect(summary()).toBe('1 entry from the first 3 rows · net −$4.50 · 2 rows could not be read');
+    fireEvent.change(screen.getByLabelText('Dates'), { target: { value: 'dmy' } });
+
+    fireEvent.input(screen.getByLabelText('Layout name'), { target: { value: 'Giro' } });
+    fireEvent.click(button('Remember this layout'));
+    await waitFor(() => expect(statusText()).toBe('Layout remembered as "Giro". The next file laid out like this one is read with it.'));
+    fireEvent.click(button('Import with this mapping'));
+    await screen.findByText('Commit to register');
+    expect(document.querySelector('.import-summary')!.textContent).toBe(
+      'Parsed 3 entries · CSV · net +$595.50 · dates read as day/month/year. Nothing is applied until you commit.',
+    );
+    await waitFor(() => expect(button('Discard').hasAttribute('disabled')).toBe(false));
+    fireEvent.click(button('Discard'));
+    await answerConfirm('Yes');
+    await waitFor(() => expect(statusText()).toBe('Import discarded — nothing was changed.'));
+
+    await choose(file('giro-feb.csv', HEADERLESS_FEB));
+    expect(screen.getByText('Read with your remembered layout "Giro".')).toBeTruthy();
+    fireEvent.click(button('Change layout'));
+    await screen.findByText('Import with this mapping');
+    expect((screen.getByLabelText('Layout name') as HTMLInputElement).value).toBe('Giro');
+    await waitFor(() => expect(button('Cancel').hasAttribute('disabled')).toBe(false));
+    fireEvent.click(button('Cancel'));
+    await screen.findByText('Import a statement');
   });
 });

@@ -1,11 +1,12 @@
 // The statement import part of the Banking page: the import card (or the review card while a
-// batch is under review), the rollback card while a rollback choice is open, and the account's
+// batch is under review, or the column mapping of a CSV whose header was not recognised), the rollback card while a rollback choice is open, and the account's
 // import history. What it holds lives for the page visit and for one account.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { confirmAction } from '../../app/widgets';
 import type { BankAccount } from '../../model/records';
 import type { BankingApp } from './banking-app';
 import { accountCurrency } from './banking-text';
+import { ColumnMappingCard } from './ColumnMappingCard';
 import { ImportCard } from './ImportCard';
 import { ImportFlow, type ImportApp } from './import-flow';
 import { INITIAL_IMPORT_STATE } from './import-state';
@@ -57,7 +58,18 @@ function AccountImport({ app, account }: SectionProps) {
   const status = shownStatus(state.work, state.status);
   return (
     <>
-      {state.review ? (
+      {state.mapping ? (
+        <ColumnMappingCard
+          draft={state.mapping}
+          currency={currency}
+          status={status}
+          busy={busy}
+          onChange={(change) => flow.editMapping(change)}
+          onImport={() => void flow.importMapped()}
+          onRemember={() => void flow.rememberLayout()}
+          onCancel={() => flow.cancelMapping()}
+        />
+      ) : state.review ? (
         <ReviewCard
           review={state.review}
           issues={state.issues}
@@ -68,6 +80,7 @@ function AccountImport({ app, account }: SectionProps) {
           onAcknowledge={(id) => void flow.acknowledge(id)}
           onCommit={() => void flow.commit()}
           onDiscard={() => void flow.discard()}
+          onChangeLayout={() => void flow.changeLayout()}
         />
       ) : (
         <ImportCard status={status} tip={state.tip} busy={busy} onFiles={(files) => void flow.stage(files)} />

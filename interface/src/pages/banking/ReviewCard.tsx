@@ -4,6 +4,7 @@ import { Card, Note, StatusLine, type Status } from '../../app/widgets';
 import type { ImportIssue } from '../../store/import/pipeline';
 import { hasOpenIssues, type Review } from './import-state';
 import { ACKNOWLEDGE_HINT, reviewSummary } from './import-text';
+import { rememberedLayoutLine } from './mapping-text';
 
 /** "Review import" for the batch under review. */
 export function ReviewCard(props: {
@@ -16,6 +17,8 @@ export function ReviewCard(props: {
   onAcknowledge: (issueId: string) => void;
   onCommit: () => void;
   onDiscard: () => void;
+  /** Back to the column mapping of a file read with a remembered layout. */
+  onChangeLayout: () => void;
 }) {
   const summary = reviewSummary(props.review, props.currency);
   const blocked = hasOpenIssues(props.issues);
@@ -26,6 +29,14 @@ export function ReviewCard(props: {
         {summary.dateOrder && <b>{summary.dateOrder}</b>}
         {summary.tail}
       </p>
+      {props.review.layoutName !== undefined && (
+        <p class="muted import-layout">
+          <span>{rememberedLayoutLine(props.review.layoutName)}</span>
+          <button type="button" class="btn small fix" disabled={props.busy} onClick={props.onChangeLayout}>
+            Change layout
+          </button>
+        </p>
+      )}
       {props.issues.length > 0 && (
         <table class="t import-issues">
           <thead>

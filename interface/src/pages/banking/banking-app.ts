@@ -19,6 +19,8 @@ export type BankingApp = Pick<
   | 'commitImportBatch'
   | 'rollbackImportBatch'
   | 'discardImportBatch'
+  | 'listMappingProfiles'
+  | 'saveMappingProfile'
   | 'listReconciliations'
   | 'addReconciliation'
   | 'listRecurring'

@@ -35,7 +35,7 @@ function corpusFiles(folder: string): string[] {
 }
 
 describe.runIf(existsSync(CORPUS))('real statement files', () => {
-  it('each ends in a review, an empty batch or a reason, never an unexplained failure', async () => {
+  it('each ends in a review, a column mapping, an empty batch or a reason, never an unexplained failure', async () => {
     const state = new AppState(new MockClient(), false);
     await state.open();
     const accountId = state.app!.addBank();
@@ -52,9 +52,11 @@ describe.runIf(existsSync(CORPUS))('real statement files', () => {
       );
       const name = relative(CORPUS, path);
       await flow.stage([statementFile(name, new Uint8Array(readFileSync(path)))]);
-      const { review, status, work } = flow.state;
+      const { review, mapping, status, work } = flow.state;
       expect(work, name).toBeNull();
       if (review) outcomes.push('review');
+      // A CSV whose header is not recognised waits for its columns to be chosen.
+      else if (mapping) outcomes.push('mapping');
       else if (status?.text === 'No transactions found in that file.') outcomes.push('empty');
       else {
         expect(status?.text, name).toMatch(/^Could not read that file: /);
@@ -63,5 +65,6 @@ describe.runIf(existsSync(CORPUS))('real statement files', () => {
       }
     }
     expect(outcomes).toContain('review');
+    expect(outcomes).toContain('mapping');
   }, 60_000);
 });

@@ -7,7 +7,7 @@ import type { DataClient } from '../../store/data-client';
 import { openStore } from '../../store/store';
 import { ImportFlow, type ImportApp } from './import-flow';
 import type { ImportState } from './import-state';
-import { SMALL_CSV, SMALL_OFX, statementFile } from './import-statements.fixture';
+import { HEADERLESS_FEB, HEADERLESS_JAN, SMALL_CSV, SMALL_OFX, statementFile } from './import-statements.fixture';
 
 const backends: [string, () => Promise<DataClient>][] = [
   ['the database', async () => openStore(openNodeSqlite())],
@@ -376,5 +376,113 @@ describe('one step at a time', () => {
     answers[0]!([]);
     await Promise.all([older, newer]);
     expect(flow.state.history).toBe(newest);
+  });
+});
+
+describe.each(backends)('a CSV whose columns are not recognised, in %s', (_, client) => {
+  const jan = () => statementFile('giro-jan.csv', HEADERLESS_JAN);
+  const feb = () => statementFile('giro-feb.csv', HEADERLESS_FEB);
+  const entryRows = (reading: { entries: { date: string; descr: string; type: string; amountCents: number }[] }) =>
+    reading.entries.map((e) => [e.date, e.descr, e.type, e.amountCents]);
+
+  it('opens the column mapping, reads the first rows again at each change, and stages with it as any other batch', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([jan()]);
+    const opened = s.flow.state;
+    expect(opened).toMatchObject({ review: null, status: null, work: null, history: [] });
+    expect(opened.mapping).toMatchObject({
+      fileName: 'giro-jan.csv',
+      name: 'giro-jan',
+      mapping: { delimiter: ';', headerLine: null, firstDataLine: 1, roles: ['date', 'description', 'amount', 'ignore'], dateOrder: 'dmy', decimalMark: ',' },
+    });
+    expect(entryRows(opened.mapping!.reading)).toEqual([
+      ['2026-01-02', 'KARTE 1234 BAECKEREI', 'debit', 450],
+      ['2026-01-15', 'GEHALT ACME GMBH', 'credit', 150000],
+      ['2026-01-20', 'MIETE', 'debit', 90000],
+    ]);
+
+    s.flow.editMapping({ kind: 'role', column: 3, role: 'balance' });
+    expect(s.flow.state.mapping!.reading.suggestedOpeningCents).toBe(100000);
+    s.flow.editMapping({ kind: 'decimal-mark', mark: '.' });
+    // Read with a decimal point, the commas become thousands separators.
+    expect(s.flow.state.mapping!.reading.entries.map((e) => e.amountCents)).toEqual([45000, 150, 9000000]);
+    s.flow.editMapping({ kind: 'decimal-mark', mark: ',' });
+    s.flow.editMapping({ kind: 'role', column: 2, role: 'ignore' });
+    expect(await s.flow.importMapped()).toBe(false);
+    s.flow.editMapping({ kind: 'role', column: 2, role: 'amount' });
+
+    expect(await s.flow.importMapped()).toBe(true);
+    expect(s.flow.state.mapping).toBeNull();
+    expect(s.flow.state.review).toEqual({
+      batchId: expect.any(String), format: 'csv', parsedCount: 3, parsedSumCents: 59550, autoDupCount: 0, dateOrder: 'dmy', suggestedOpeningCents: 100000,
+    });
+    expect(s.flow.state.history.map((b) => [b.filename, b.status])).toEqual([['giro-jan.csv', 'staged']]);
+    s.answers.push(false);
+    await s.flow.commit();
+    expect(s.flow.state.status?.text).toBe('Committed 3 entries (+$595.50).');
+    expect(s.entries()).toHaveLength(3);
+
+    // The same file mapped again: every row is recognised as already imported.
+    await s.flow.stage([jan()]);
+    s.flow.editMapping({ kind: 'role', column: 3, role: 'balance' });
+    await s.flow.importMapped();
+    expect(s.flow.state.review?.autoDupCount).toBe(3);
+  });
+
+  it('remembers a named layout and reads the next file laid out alike with it, with a way back to the mapping', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([jan()]);
+    s.flow.editMapping({ kind: 'name', name: '  ' });
+    expect(await s.flow.rememberLayout()).toBe(false);
+    expect(s.flow.state.status).toEqual({ kind: 'error', text: 'Give the layout a name to remember it by.' });
+    expect(await s.app().listMappingProfiles()).toEqual([]);
+
+    s.flow.editMapping({ kind: 'name', name: 'Giro account ' });
+    await s.flow.rememberLayout();
+    expect(s.flow.state.status).toEqual({
+      kind: 'ok',
+      text: 'Layout remembered as "Giro account". The next file laid out like this one is read with it.',
+    });
+    expect((await s.app().listMappingProfiles()).map((p) => [p.name, p.config.roles])).toEqual([
+      ['Giro account', ['date', 'description', 'amount', 'ignore']],
+    ]);
+    await s.flow.importMapped();
+    expect(s.flow.state.review?.layoutName).toBe('Giro account');
+    s.answers.push(false);
+    await s.flow.commit();
+
+    await s.flow.stage([feb()]);
+    expect(s.flow.state.mapping).toBeNull();
+    expect(s.flow.state.review).toMatchObject({ parsedCount: 2, parsedSumCents: 149620, layoutName: 'Giro account', dateOrder: 'dmy' });
+
+    await s.flow.changeLayout();
+    expect(s.flow.state.review).toBeNull();
+    expect(s.flow.state.history.map((b) => [b.filename, b.status])).toEqual([
+      ['giro-feb.csv', 'discarded'],
+      ['giro-jan.csv', 'committed'],
+    ]);
+    expect(s.flow.state.mapping).toMatchObject({ fileName: 'giro-feb.csv', name: 'Giro account', rememberedAs: 'Giro account' });
+    expect(s.flow.state.mapping!.mapping.roles).toEqual(['date', 'description', 'amount', 'ignore']);
+    s.flow.editMapping({ kind: 'role', column: 1, role: 'memo' });
+    expect(s.flow.state.mapping!.rememberedAs).toBeUndefined();
+    s.flow.cancelMapping();
+    expect(s.flow.state).toMatchObject({ mapping: null, review: null, status: null });
+    expect(s.asked).toEqual([]);
+  });
+
+  it('never looks for a remembered layout when the header is recognised', async () => {
+    let looked = 0;
+    const s = await setUp(await client(), 'New account', (app) => ({
+      ...app,
+      listMappingProfiles: () => {
+        looked++;
+        return app.listMappingProfiles();
+      },
+    }));
+    await s.flow.stage([csvFile()]);
+    expect(s.flow.state.review?.parsedCount).toBe(2);
+    await s.flow.stage([statementFile('notes.csv', 'Name,Note\nA,B\n')]);
+    expect(looked).toBe(1);
+    expect(s.flow.state.mapping?.fileName).toBe('notes.csv');
   });
 });

@@ -4,7 +4,11 @@
 // runs at a time: a second click while one runs does nothing, so nothing is committed, discarded
 // or rolled back twice, and a failure ends the step with its message and frees the buttons.
 import { failedStatus, okStatus } from '../../app/widgets';
-import type { ImportBatchSummary, RollbackCheck, RollbackResult } from '../../store/import/pipeline';
+import { isUserError } from '../../model/user-error';
+import type { ImportBatchSummary, RollbackCheck, RollbackResult, StageResult } from '../../store/import/pipeline';
+import { type ColumnMapping, mappingIsComplete } from '../../store/statements/column-mapping';
+import { CSV_COLUMNS_MISSING } from '../../store/statements/csv';
+import type { DateOrder } from '../../store/statements/types';
 import type { BankingApp } from './banking-app';
 import { readStatementText, type StatementFile } from './import-file';
 import {
@@ -34,6 +38,8 @@ import {
   rolledBackChoice,
   rolledBackFromFile,
 } from './import-text';
+import { changeDraft, type DraftChange, fileLayout, startDraft } from './mapping-draft';
+import { CHANGE_LAYOUT_FAILED, LAYOUT_NAME_MISSING, layoutRemembered, REMEMBER_FAILED } from './mapping-text';
 
 /** The `app` methods the import uses. */
 export type ImportApp = Pick<
@@ -46,6 +52,8 @@ export type ImportApp = Pick<
   | 'rollbackImportBatch'
   | 'discardImportBatch'
   | 'updateBank'
+  | 'listMappingProfiles'
+  | 'saveMappingProfile'
 >;
 
 /** The account as the import needs it. */
@@ -73,9 +81,24 @@ function rollbackResult(answer: RollbackCheck | RollbackResult): RollbackResult 
   return answer;
 }
 
+/** The reader's refusal of a CSV whose header names no date or amount column it knows. */
+function columnsNotRecognised(failure: unknown): boolean {
+  return isUserError(failure) && failure.message === CSV_COLUMNS_MISSING;
+}
+
+/** A file staged with a column mapping, kept so its mapping can be changed from the review. */
+interface MappedFile {
+  fileName: string;
+  text: string;
+  config: ColumnMapping;
+  layoutName: string;
+}
+
 /** The import of one account during one page visit. */
 export class ImportFlow {
   private current: ImportState = INITIAL_IMPORT_STATE;
+  /** The file under review when it was read with a remembered layout. */
+  private mappedFile: MappedFile | null = null;
   private historyRequest = 0;
   private disposed = false;
 
@@ -104,7 +127,11 @@ export class ImportFlow {
     }
   }
 
-  /** Stages the first of the files; when there were more, says that the others were not read. */
+  /**
+   * Stages the first of the files; when there were more, says that the others were not read.
+   * A CSV whose header is not recognised is read with the remembered layout of its signature,
+   * or else waits in the mapping table for the user to say what its columns hold.
+   */
   stage(files: readonly StatementFile[]): Promise<boolean> {
     const [file] = files;
     if (!file) return Promise.resolve(false);
@@ -113,22 +140,130 @@ export class ImportFlow {
     return this.run(
       { kind: 'reading', fileName: file.name },
       async () => {
-        const app = this.effects.app();
-        const account = this.effects.account();
-        const result = await app.stageStatement(account.id, file.name, await readStatementText(file));
-        if (result.parsedCount === 0 && result.issueCount === 0) {
-          this.set({ status: okStatus(withNote(NO_TRANSACTIONS_FOUND)), tip: null });
-        } else {
-          const issues = await app.listImportIssues(result.batchId);
-          const tip = accountNameTip(result.accountIdHint, account.name);
-          this.set({ review: reviewFromStage(result), issues, status: note ? okStatus(note) : null, tip });
+        const text = await readStatementText(file);
+        this.mappedFile = null;
+        let staged: StageResult;
+        try {
+          staged = await this.effects.app().stageStatement(this.effects.account().id, file.name, text);
+        } catch (failure) {
+          if (!columnsNotRecognised(failure)) throw failure;
+          const remembered = await this.stageRemembered(file.name, text);
+          if (remembered === null) {
+            this.set({ review: null, issues: [], status: note ? okStatus(note) : null, tip: null });
+            return;
+          }
+          staged = remembered;
         }
-        await this.loadHistory();
+        await this.showStaged(staged, note);
       },
       (failure) => {
         const status = failedStatus(READ_FAILED, failure);
         this.set({ status: { ...status, text: withNote(status.text) }, tip: null });
       },
+    );
+  }
+
+  /** Stages the file with its remembered layout; null when there is none and the mapping table is up. */
+  private async stageRemembered(fileName: string, text: string): Promise<StageResult | null> {
+    const app = this.effects.app();
+    const plain = fileLayout(text, this.dateFallback());
+    const profile = (await app.listMappingProfiles()).find((p) => p.headerSig === plain.signature);
+    if (!profile) {
+      this.set({ mapping: startDraft(fileName, text, plain) });
+      return null;
+    }
+    const { mapping } = fileLayout(text, this.dateFallback(), profile.config);
+    const staged = await app.stageStatement(this.effects.account().id, fileName, text, mapping);
+    this.mappedFile = { fileName, text, config: profile.config, layoutName: profile.name };
+    return staged;
+  }
+
+  /** Opens the review of a batch just staged, or says the file held nothing; reloads the history. */
+  private async showStaged(result: StageResult, note: string | null): Promise<void> {
+    const app = this.effects.app();
+    if (result.parsedCount === 0 && result.issueCount === 0) {
+      const text = note ? `${NO_TRANSACTIONS_FOUND} ${note}` : NO_TRANSACTIONS_FOUND;
+      this.set({ status: okStatus(text), tip: null });
+    } else {
+      const issues = await app.listImportIssues(result.batchId);
+      const tip = accountNameTip(result.accountIdHint, this.effects.account().name);
+      const review = reviewFromStage(result, this.mappedFile?.layoutName);
+      this.set({ review, issues, status: note ? okStatus(note) : null, tip });
+    }
+    await this.loadHistory();
+  }
+
+  /** Order of numeric dates the file does not settle: day first outside the US, as for staging. */
+  private dateFallback(): DateOrder {
+    return this.effects.currency() !== 'USD' ? 'dmy' : 'mdy';
+  }
+
+  /** Applies one change to the mapping being chosen; the entries as read follow. */
+  editMapping(change: DraftChange): void {
+    const draft = this.current.mapping;
+    if (draft && this.current.work === null) this.set({ mapping: changeDraft(draft, change) });
+  }
+
+  /** Stages the file with the mapping chosen, as any other batch. */
+  importMapped(): Promise<boolean> {
+    const draft = this.current.mapping;
+    if (!draft || !mappingIsComplete(draft.mapping)) return Promise.resolve(false);
+    return this.run(
+      { kind: 'reading', fileName: draft.fileName },
+      async () => {
+        const staged = await this.effects.app().stageStatement(this.effects.account().id, draft.fileName, draft.text, draft.mapping);
+        const { fileName, text, mapping: config, rememberedAs } = draft;
+        this.mappedFile = rememberedAs === undefined ? null : { fileName, text, config, layoutName: rememberedAs };
+        this.set({ mapping: null });
+        await this.showStaged(staged, null);
+      },
+      this.failedWith(READ_FAILED),
+    );
+  }
+
+  /** Stores the mapping chosen under the file's layout signature, with the name given. */
+  rememberLayout(): Promise<boolean> {
+    const draft = this.current.mapping;
+    if (!draft) return Promise.resolve(false);
+    const name = draft.name.trim();
+    if (name === '') {
+      if (this.current.work === null) this.set({ status: { kind: 'error', text: LAYOUT_NAME_MISSING } });
+      return Promise.resolve(false);
+    }
+    return this.run(
+      { kind: 'remembering' },
+      async () => {
+        await this.effects.app().saveMappingProfile({ headerSig: draft.signature, name, config: draft.mapping });
+        // The table may not have changed while the profile was written: a step was running.
+        this.set({ mapping: { ...draft, name, rememberedAs: name }, status: okStatus(layoutRemembered(name)) });
+      },
+      this.failedWith(REMEMBER_FAILED),
+    );
+  }
+
+  /** Leaves the mapping table; nothing was staged. */
+  cancelMapping(): void {
+    if (this.current.work === null) this.set({ mapping: null, status: null });
+  }
+
+  /**
+   * From the review of a file read with a remembered layout, back to the mapping table with that
+   * layout chosen: the batch staged with it is discarded (nothing of it was applied).
+   */
+  changeLayout(): Promise<boolean> {
+    const review = this.current.review;
+    const file = this.mappedFile;
+    if (!review || !file || review.layoutName === undefined) return Promise.resolve(false);
+    return this.run(
+      { kind: 'discarding' },
+      async () => {
+        await this.effects.app().discardImportBatch(review.batchId);
+        this.mappedFile = null;
+        const layout = fileLayout(file.text, this.dateFallback(), file.config);
+        this.set({ review: null, issues: [], mapping: startDraft(file.fileName, file.text, layout, file.layoutName), status: null, tip: null });
+        await this.loadHistory();
+      },
+      this.failedWith(CHANGE_LAYOUT_FAILED),
     );
   }
 

@@ -4,6 +4,7 @@
 import type { Status } from '../../app/widgets';
 import type { ImportBatchSummary, ImportIssue, ModifiedRow, StageResult } from '../../store/import/pipeline';
 import type { DateOrder, StatementFormat } from '../../store/statements/types';
+import type { MappingDraft } from './mapping-draft';
 
 /** The batch under review: just staged, or reopened from the history. */
 export interface Review {
@@ -18,6 +19,8 @@ export interface Review {
   dateOrder?: DateOrder;
   /** Known only for a batch staged in this visit: the balance before the file's first entry. */
   suggestedOpeningCents?: number;
+  /** The remembered layout the file was read with, when its header was not recognised. */
+  layoutName?: string;
 }
 
 /** A committed batch whose entries were partly edited by hand, waiting for the user's choice. */
@@ -36,10 +39,13 @@ export type Work =
   | { kind: 'committing' }
   | { kind: 'asking' }
   | { kind: 'discarding' }
+  | { kind: 'remembering' }
   | { kind: 'rolling-back'; batchId: string; fileName: string };
 
 export interface ImportState {
   review: Review | null;
+  /** The column mapping being chosen for a CSV whose header was not recognised (shown instead of a review). */
+  mapping: MappingDraft | null;
   issues: ImportIssue[];
   history: ImportBatchSummary[];
   rollback: RollbackChoice | null;
@@ -52,6 +58,7 @@ export interface ImportState {
 
 export const INITIAL_IMPORT_STATE: ImportState = {
   review: null,
+  mapping: null,
   issues: [],
   history: [],
   rollback: null,
@@ -61,7 +68,7 @@ export const INITIAL_IMPORT_STATE: ImportState = {
 };
 
 /** The review of a batch staged in this visit, with everything the parse learned. */
-export function reviewFromStage(result: StageResult): Review {
+export function reviewFromStage(result: StageResult, layoutName?: string): Review {
   const review: Review = {
     batchId: result.batchId,
     format: result.format,
@@ -71,6 +78,7 @@ export function reviewFromStage(result: StageResult): Review {
   };
   if (result.dateOrder !== undefined) review.dateOrder = result.dateOrder;
   if (result.suggestedOpeningCents !== undefined) review.suggestedOpeningCents = result.suggestedOpeningCents;
+  if (layoutName !== undefined) review.layoutName = layoutName;
   return review;
 }
 

@@ -33,3 +33,17 @@ export function statementFile(name: string, content: string | Uint8Array<ArrayBu
   const blob = new Blob([content]);
   return { name, arrayBuffer: () => blob.arrayBuffer() };
 }
+
+/**
+ * A headerless semicolon export with decimal commas (date; text; amount; balance): −€4.50,
+ * +€1,500.00 and −€900.00, the balance €1,000.00 before the first entry.
+ */
+export const HEADERLESS_JAN = [
+  '02/01/2026;KARTE 1234 BAECKEREI;-4,50;995,50',
+  '15/01/2026;GEHALT ACME GMBH;1.500,00;2.495,50',
+  '20/01/2026;MIETE;-900,00;1.595,50',
+  '',
+].join('\r\n');
+
+/** The next month of the same export: −€3.80 and +€1,500.00. */
+export const HEADERLESS_FEB = ['03/02/2026;KARTE 1234 BAECKEREI;-3,80;1.591,70', '15/02/2026;GEHALT ACME GMBH;1.500,00;3.091,70', ''].join('\r\n');

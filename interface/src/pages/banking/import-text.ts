@@ -27,7 +27,8 @@ export const DISCARDED = 'Import discarded — nothing was changed.';
 /** Account names that are still the defaults, worth a hint from the statement. */
 const PLACEHOLDER_NAMES = new Set(['Checking', 'Savings', 'New account']);
 
-const DATE_ORDER_TEXT: Record<DateOrder, string> = { dmy: 'day/month/year', mdy: 'month/day/year' };
+/** How the review and the mapping name a date order. */
+export const DATE_ORDER_TEXT: Record<DateOrder, string> = { dmy: 'day/month/year', mdy: 'month/day/year' };
 
 const STATUS_TEXT: Record<BatchStatus, string> = {
   staged: 'Awaiting review',
