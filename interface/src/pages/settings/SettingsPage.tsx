@@ -1,5 +1,5 @@
 // The last tab: profile, assumptions, currency and rates, theme, the whole-state operations,
-// the version and the disclaimer.
+// the remembered statement layouts, the version and the disclaimer.
 import type { SettingsApp } from './settings-app';
 import { AboutCard } from './AboutCard';
 import { AppearanceCard } from './AppearanceCard';
@@ -8,6 +8,7 @@ import { DisclaimerCard } from './DisclaimerCard';
 import { ExchangeRatesCard } from './ExchangeRatesCard';
 import { MarketCard } from './MarketCard';
 import { ProfileCard } from './ProfileCard';
+import { RememberedLayoutsCard } from './RememberedLayoutsCard';
 import './settings.css';
 
 /** The Settings page. */
@@ -19,6 +20,7 @@ export function SettingsPage({ app }: { app: SettingsApp }) {
       <ExchangeRatesCard app={app} />
       <AppearanceCard />
       <DataCard app={app} />
+      <RememberedLayoutsCard app={app} />
       <AboutCard />
       <DisclaimerCard />
     </section>

@@ -1,8 +1,20 @@
 // What the Settings page uses of the `app` object.
 import type { App } from '../../app/app-data';
 
-/** The snapshot, the plan edit and the whole-state operations; nothing of banking or planning records. */
+/**
+ * The snapshot, the plan edit, the whole-state operations and the remembered CSV layouts;
+ * nothing of banking or planning records.
+ */
 export type SettingsApp = Pick<
   App,
-  'data' | 'native' | 'baseYear' | 'patchDoc' | 'importBackup' | 'resetAll' | 'exportJson' | 'exportXlsx'
+  | 'data'
+  | 'native'
+  | 'baseYear'
+  | 'patchDoc'
+  | 'importBackup'
+  | 'resetAll'
+  | 'exportJson'
+  | 'exportXlsx'
+  | 'listMappingProfiles'
+  | 'deleteMappingProfile'
 >;

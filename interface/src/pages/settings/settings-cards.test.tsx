@@ -41,6 +41,8 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
       resetAll: async () => {},
       exportJson: () => {},
       exportXlsx: async () => {},
+      listMappingProfiles: async () => [],
+      deleteMappingProfile: async () => {},
       ...overrides,
     };
     return <Card app={app} />;

@@ -1,6 +1,7 @@
 // The Settings page's computed wording and choices, kept apart from the cards that show them.
 import { currencyOptions } from '../../engine/currency';
 import { rmdStartAge } from '../../engine/rmd';
+import { COLUMN_ROLE_NAMES, type ColumnMapping, type ColumnRole } from '../../store/statements/column-mapping';
 
 /** The age required minimum distributions start for someone of this age in the base year. */
 export function rmdAgeFor(baseYear: number, age: number): number {
@@ -48,4 +49,25 @@ export function importedText(adjusted: readonly { label: string; from: number; t
 export function exportedText(fileName: string, native: boolean): string {
   if (native) return `Saving ${fileName} — pick the folder in the save dialog (it opens in Downloads).`;
   return `Saved ${fileName} in Downloads.`;
+}
+
+const ROLE_WORDS: Record<ColumnRole, string> = { ...COLUMN_ROLE_NAMES, ignore: '—' };
+const DELIMITER_WORDS: Record<ColumnMapping['delimiter'], string> = { ',': 'commas', ';': 'semicolons', '\t': 'tabs', '|': 'pipes' };
+
+/** What a remembered layout reads: "Date · Description · Amount · — (semicolons, day first, decimal comma)". */
+export function layoutColumnsText(config: ColumnMapping): string {
+  const columns = config.roles.map((role) => ROLE_WORDS[role]).join(' · ');
+  const dates = config.dateOrder === 'dmy' ? 'day first' : 'month first';
+  const mark = config.decimalMark === ',' ? 'decimal comma' : 'decimal point';
+  return `${columns} (${DELIMITER_WORDS[config.delimiter]}, ${dates}, ${mark})`;
+}
+
+/** The question before a remembered layout is forgotten. */
+export function forgetLayoutQuestion(name: string): string {
+  return `Forget the layout "${name}"? The next file laid out like it will ask for its columns again.`;
+}
+
+/** After a remembered layout is forgotten. */
+export function layoutForgotten(name: string): string {
+  return `Forgot the layout "${name}".`;
 }
