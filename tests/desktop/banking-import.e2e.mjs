@@ -12,7 +12,7 @@ import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { appEnvironment, artifactsDir, binaryPath, makeProfile, openDatabase, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, closeFromWindowManager, readDatabase, withApp } from './page.mjs';
+import { clickByText, closeFromWindowManager, readDatabase, typeInto, withApp } from './page.mjs';
 
 /** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
@@ -239,25 +239,30 @@ test('banking import: a CSV chosen in the GTK file chooser is committed, and aft
   }
 });
 
+/** Drops a file of `text` named `name` on `selector`, as a drag from the desktop does; says whether both events were taken. */
+function dropFile(app, selector, name, text) {
+  return app.evaluate(
+    `const [selector, name, text] = arguments;
+     const transfer = new DataTransfer();
+     transfer.items.add(new File([text], name, { type: 'text/csv' }));
+     const target = document.querySelector(selector);
+     const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+     target.dispatchEvent(over);
+     const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+     target.dispatchEvent(event);
+     return [over.defaultPrevented, event.defaultPrevented];`,
+    selector,
+    name,
+    text,
+  );
+}
+
 test('banking import: a file dropped on the import card is staged and committed; dropped elsewhere it does nothing', async (ctx) => {
   const profile = makeProfile('import-drop');
   try {
     await withApp(ctx, profile, async (app) => {
       await openBanking(app);
-      const drop = (selector) =>
-        app.evaluate(
-          `const [selector, text] = arguments;
-           const transfer = new DataTransfer();
-           transfer.items.add(new File([text], 'may.csv', { type: 'text/csv' }));
-           const target = document.querySelector(selector);
-           const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
-           target.dispatchEvent(over);
-           const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
-           target.dispatchEvent(event);
-           return [over.defaultPrevented, event.defaultPrevented];`,
-          selector,
-          CSV,
-        );
+      const drop = (selector) => dropFile(app, selector, 'may.csv', CSV);
       checkEqual(await drop('header'), [true, true], 'a drop on the header is cancelled');
       await sleep(500);
       checkEqual(await app.session.url(), 'tallowmere://app/', 'the page stays');
@@ -277,6 +282,79 @@ test('banking import: a file dropped on the import card is staged and committed;
     });
     const batches = readDatabase(profile, (db) => db.prepare('SELECT filename, status, committed_count FROM import_batch').all());
     checkEqual(batches, [{ filename: 'may.csv', status: 'committed', committed_count: 2 }], 'the dropped batch');
+  } finally {
+    profile.remove();
+  }
+});
+
+/** A headerless semicolon export with decimal commas (date; text; amount; balance), and its next month. */
+const GIRO_JAN = ['02.01.2026;KARTE 1234 BAECKEREI;-4,50;995,50', '15.01.2026;GEHALT ACME GMBH;1.500,00;2.495,50', ''].join('\r\n');
+const GIRO_FEB = ['03.02.2026;KARTE 1234 BAECKEREI;-3,80;1.591,70', '15.02.2026;GEHALT ACME GMBH;1.500,00;3.091,70', ''].join('\r\n');
+
+/** The text of the first element matching `selector`, or null. */
+const textOf = (app, selector) => app.evaluate(`return document.querySelector(arguments[0])?.textContent ?? null`, selector);
+
+test('banking import: a CSV layout remembered in the column mapping is in the database and reads the next file after a relaunch', async (ctx) => {
+  const profile = makeProfile('import-mapping');
+  try {
+    await withApp(ctx, profile, async (app) => {
+      await openBanking(app);
+      checkEqual(await dropFile(app, '.import-drop .card', 'giro-jan.csv', GIRO_JAN), [true, true], 'the drop is taken');
+      await waitFor(() => app.evaluate(`return !!document.querySelector('.import-mapping')`), { what: 'the column mapping' });
+      checkEqual(
+        await app.evaluate(`return [...document.querySelectorAll('.mapping-table select')].map((s) => s.value)`),
+        ['date', 'description', 'amount', 'ignore'],
+        'the suggested roles',
+      );
+      checkEqual(await textOf(app, '.mapping-summary'), '2 entries from the first 2 rows · net +$1,495.50', 'the entries as read');
+      check(await typeInto(app, 'Layout name', 'Giro'), 'no layout name field');
+      check(await clickByText(app, 'button', 'Remember this layout'), 'no remember button');
+      await waitFor(async () => (await textOf(app, '.import-mapping .status-text'))?.startsWith('Layout remembered as "Giro".'), {
+        what: 'the layout remembered',
+      });
+      await app.screenshot('desktop-banking-import-mapping.png');
+    });
+    const stored = readDatabase(profile, (db) => db.prepare('SELECT name, header_sig, config FROM mapping_profile').all());
+    checkEqual(stored.map((row) => row.name), ['Giro'], 'the remembered layout in the database');
+    checkEqual(JSON.parse(stored[0].config).roles, ['date', 'description', 'amount', 'ignore'], 'its roles');
+
+    await withApp(ctx, profile, async (app) => {
+      await openBanking(app);
+      await dropFile(app, '.import-drop .card', 'giro-feb.csv', GIRO_FEB);
+      await waitFor(async () => (await textOf(app, '.import-layout span')) === 'Read with your remembered layout "Giro".', {
+        what: 'the review read with the remembered layout',
+      });
+      checkEqual(
+        await textOf(app, '.import-summary'),
+        'Parsed 2 entries · CSV · net +$1,496.20 · dates read as day/month/year. Nothing is applied until you commit.',
+        'the review',
+      );
+      await waitFor(
+        () => app.evaluate(`return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Commit to register' && !b.disabled)`),
+        { what: 'commit to be enabled' },
+      );
+      await clickByText(app, 'button', 'Commit to register');
+      await waitFor(async () => (await textOf(app, '.import-drop .status-text')) === 'Committed 2 entries (+$1,496.20).', { what: 'the commit' });
+      await clickByText(app, '[role="tab"]', 'Settings');
+      await waitFor(
+        () => app.evaluate(`return [...document.querySelectorAll('.remembered-layouts td')].some((td) => td.textContent === 'Giro')`),
+        { what: 'the layout listed in Settings' },
+      );
+    });
+    const after = readDatabase(profile, (db) => ({
+      entries: db
+        .prepare(
+          `SELECT t.date, t.descr, t.type, t.amount_cents AS cents FROM bank_transaction t JOIN bank_account a ON a.id = t.account_id
+           WHERE a.name = 'Checking' AND t.import_id IS NOT NULL ORDER BY t.date`,
+        )
+        .all(),
+      profiles: db.prepare('SELECT name FROM mapping_profile').all(),
+    }));
+    checkEqual(after.entries, [
+      { date: '2026-02-03', descr: 'KARTE 1234 BAECKEREI', type: 'debit', cents: 380 },
+      { date: '2026-02-15', descr: 'GEHALT ACME GMBH', type: 'credit', cents: 150000 },
+    ], 'the entries read with the remembered layout');
+    checkEqual(after.profiles, [{ name: 'Giro' }], 'the layout still remembered');
   } finally {
     profile.remove();
   }
