@@ -485,4 +485,13 @@ describe.each(backends)('a CSV whose columns are not recognised, in %s', (_, cli
     expect(looked).toBe(1);
     expect(s.flow.state.mapping?.fileName).toBe('notes.csv');
   });
+
+  it('keeps the reader\'s refusal for a text of one column, which no mapping can read', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([statementFile('letter.csv', 'Dear customer\nyour statement is attached\n')]);
+    expect(s.flow.state).toMatchObject({ mapping: null, review: null });
+    expect(s.flow.state.status?.text).toBe(
+      'Could not read that file: CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row',
+    );
+  });
 });

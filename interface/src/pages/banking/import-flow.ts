@@ -38,7 +38,7 @@ import {
   rolledBackChoice,
   rolledBackFromFile,
 } from './import-text';
-import { changeDraft, type DraftChange, fileLayout, startDraft } from './mapping-draft';
+import { changeDraft, type DraftChange, fileLayout, mappable, startDraft } from './mapping-draft';
 import { CHANGE_LAYOUT_FAILED, LAYOUT_NAME_MISSING, layoutRemembered, REMEMBER_FAILED } from './mapping-text';
 
 /** The `app` methods the import uses. */
@@ -146,7 +146,7 @@ export class ImportFlow {
         try {
           staged = await this.effects.app().stageStatement(this.effects.account().id, file.name, text);
         } catch (failure) {
-          if (!columnsNotRecognised(failure)) throw failure;
+          if (!columnsNotRecognised(failure) || !mappable(text)) throw failure;
           const remembered = await this.stageRemembered(file.name, text);
           if (remembered === null) {
             this.set({ review: null, issues: [], status: note ? okStatus(note) : null, tip: null });

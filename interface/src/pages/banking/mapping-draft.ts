@@ -40,6 +40,14 @@ export interface FileLayout {
   signature: string;
 }
 
+/**
+ * True when the file's rows have a column for a date and one for an amount at least: a text of
+ * one column is not a table, and keeps the reader's own refusal.
+ */
+export function mappable(text: string): boolean {
+  return previewTable(text, sniffCsvLayout(text), PREVIEW_ROWS).columnCount >= 2;
+}
+
 /** The name offered for a new layout: the file's name without its extension. */
 export function defaultLayoutName(fileName: string): string {
   return fileName.replace(/\.[^.]*$/, '') || fileName;

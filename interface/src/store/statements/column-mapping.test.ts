@@ -144,9 +144,29 @@ describe('previewTable and suggestMapping', () => {
     ['month-first dates and points', lines('01/25/2026;x;Coffee shop;4.50'), { roles: ['date', 'ignore', 'description', 'amount'], dateOrder: 'mdy', decimalMark: '.' }],
     ['dates with dots, written day first', lines('01.02.2026;Coffee;4,50'), { roles: ['date', 'description', 'amount'], dateOrder: 'dmy', decimalMark: ',' }],
     ['undecided dates take the fallback', lines('01/02/2026;Coffee;4.50'), { roles: ['date', 'description', 'amount'], dateOrder: 'mdy', decimalMark: '.' }],
+    [
+      'an account number, which is no amount',
+      lines('AT123456789012345678;Interest for the year;01.01.2014;+1,23', 'AT123456789012345678;Card payment at the bakery;02.01.2014;-4,50'),
+      { roles: ['ignore', 'description', 'date', 'amount'], dateOrder: 'dmy', decimalMark: ',' },
+    ],
+    [
+      'two number columns never filled on one row, as debit and credit',
+      lines('15/01/2026;Coffee;4,50;', '16/01/2026;Salary;;1.500,00', '17/01/2026;Bakery;2,10;'),
+      { roles: ['date', 'description', 'debit', 'credit'], dateOrder: 'dmy', decimalMark: ',' },
+    ],
   ])('suggests a starting mapping for %s', (_, text, expected) => {
     const suggested = suggestMapping(text, SEMICOLON_LAYOUT, 'mdy');
     expect(suggested).toMatchObject({ ...expected, delimiter: ';', headerLine: null, firstDataLine: 1 });
+  });
+
+  it('starts from the roles a header names in words the reader knows, and fills in the rest from the rows', () => {
+    const text = lines('id;created;amount;description', 'tx_00009TziTeST1NG1ZWIPGS;2018-02-25 12:34:56;-10;Tesco', 'tx_00009TziTeST1NG1ZWIPGT;2018-02-26 08:00:00;-2.5;Bakery');
+    expect(suggestMapping(text, { delimiter: ';', headerLine: 1, firstDataLine: 2 }, 'mdy')).toMatchObject({
+      headerLine: 1,
+      firstDataLine: 2,
+      roles: ['ignore', 'date', 'amount', 'description'],
+      decimalMark: '.',
+    });
   });
 
   it('applies a remembered mapping to a file whose preamble is longer', () => {

@@ -4,7 +4,7 @@
 // out alike is read the same way without asking again.
 import type { DecimalMark } from './amounts';
 import { type CsvColumns, readCsvRows, splitCsvLine } from './csv';
-import { readableColumns } from './csv-columns';
+import { findColumns, readableColumns } from './csv-columns';
 import { CSV_DELIMITERS } from './csv-fields';
 import type { CsvDelimiter, CsvLayout } from './csv-layout';
 import { DateOrderEvidence, parseStatementDate } from './dates';
@@ -104,10 +104,14 @@ type CellShape = 'date' | 'number' | 'text' | 'empty';
 // with "." "," "'" or spaces between them.
 const NUMBER_LIKE = /^[(+-]?\s*(?:[^\d\s.,()+-]{1,3}\s*)?[+-]?\d[\d.,' ]*\)?\s*(?:[^\d\s.,()+-]{1,3})?[+-]?$/;
 
+/** More digits than any amount has (a trillion and its cents): an account or card number. */
+const MAX_AMOUNT_DIGITS = 15;
+
 function cellShape(value: string): CellShape {
   if (value === '') return 'empty';
   if (parseStatementDate(value, 'dmy') !== undefined || parseStatementDate(value, 'mdy') !== undefined) return 'date';
-  return NUMBER_LIKE.test(value) ? 'number' : 'text';
+  const digits = value.replace(/\D/g, '').length;
+  return NUMBER_LIKE.test(value) && digits <= MAX_AMOUNT_DIGITS ? 'number' : 'text';
 }
 
 /**
@@ -183,22 +187,54 @@ function guessDecimalMark(table: PreviewTable, shapes: readonly CellShape[]): De
   return commas > points ? ',' : '.';
 }
 
+/** True when the two columns are never both filled in the rows and each is filled in some: the two sides of a debit/credit pair. */
+function sidesOfOnePair(table: PreviewTable, a: number, b: number): boolean {
+  const filled = (row: { fields: string[] }, column: number) => (row.fields[column] ?? '') !== '';
+  return (
+    table.rows.every((row) => !(filled(row, a) && filled(row, b))) &&
+    table.rows.some((row) => filled(row, a)) &&
+    table.rows.some((row) => filled(row, b))
+  );
+}
+
+/** The roles the header's names give, in the words the header reader knows for each. */
+function rolesFromHeader(header: readonly string[], count: number): ColumnRole[] {
+  const roles: ColumnRole[] = Array.from({ length: count }, () => 'ignore');
+  const found = findColumns(header);
+  for (const role of COLUMN_ROLES) {
+    if (role === 'ignore') continue;
+    const column = found[role];
+    if (column >= 0 && column < count && roles[column] === 'ignore') roles[column] = role;
+  }
+  return roles;
+}
+
 /**
- * A first mapping for a file to start the user from: the first date column, the first number
- * column as the amount, the text column with the longest values as the description, and the
- * date order the file's dates settle (else `fallback`).
+ * A first mapping for a file to start the user from: the roles its header names (when it has
+ * one), then the first date column, the first number column as the amount (or two that are never
+ * filled on the same row as debit and credit), the text column with the longest values as the
+ * description, and the date order the file's dates settle (else `fallback`).
  */
 export function suggestMapping(text: string, layout: CsvLayout, fallback: DateOrder): ColumnMapping {
   const table = previewTable(text, layout, SHAPE_ROWS);
   const shapes = columnShapes(table);
-  const roles: ColumnRole[] = shapes.map(() => 'ignore');
-  const date = shapes.indexOf('date');
-  if (date >= 0) roles[date] = 'date';
-  const amount = shapes.indexOf('number');
-  if (amount >= 0) roles[amount] = 'amount';
-  const textLength = (column: number) => table.rows.reduce((sum, row) => sum + (row.fields[column]?.length ?? 0), 0);
-  const texts = shapes.flatMap((shape, column) => (shape === 'text' ? [column] : []));
-  if (texts.length > 0) roles[texts.reduce((best, column) => (textLength(column) > textLength(best) ? column : best))] = 'description';
+  const roles = table.header ? rolesFromHeader(table.header, shapes.length) : shapes.map((): ColumnRole => 'ignore');
+  const free = (shape: CellShape) => shapes.flatMap((s, column) => (s === shape && roles[column] === 'ignore' ? [column] : []));
+
+  if (!roles.includes('date') && free('date').length > 0) roles[free('date')[0]] = 'date';
+  if (!roles.some((role) => role === 'amount' || role === 'debit' || role === 'credit')) {
+    const numbers = free('number');
+    if (numbers.length >= 2 && sidesOfOnePair(table, numbers[0], numbers[1])) {
+      roles[numbers[0]] = 'debit';
+      roles[numbers[1]] = 'credit';
+    } else if (numbers.length > 0) roles[numbers[0]] = 'amount';
+  }
+  const texts = free('text');
+  if (!roles.includes('description') && texts.length > 0) {
+    const textLength = (column: number) => table.rows.reduce((sum, row) => sum + (row.fields[column]?.length ?? 0), 0);
+    roles[texts.reduce((best, column) => (textLength(column) > textLength(best) ? column : best))] = 'description';
+  }
+  const date = roles.indexOf('date');
   return {
     delimiter: layout.delimiter,
     headerLine: layout.headerLine ?? null,
