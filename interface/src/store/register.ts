@@ -9,17 +9,23 @@ import type { StatementEntry } from './statements/types';
 /** A statement entry as `importStatementEntries` takes it. */
 export type StatementEntryInput = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'>;
 
+/** A register row as read, turned into an entry in place. */
+type StoredEntry = Omit<BankTransaction, 'cleared' | 'accountId'> & { cleared: number | boolean; accountId?: string };
+
 /** An account's entries by date, then insertion order. */
 export async function listTransactions(db: SqlConnection, accountId: string): Promise<BankTransaction[]> {
-  const rows = await db.select<Omit<BankTransaction, 'cleared'> & { cleared: number | boolean }>(
-    `SELECT id, account_id AS accountId, date, descr, memo, type, amount_cents AS amountCents, cleared,
-            import_id AS importId
+  // The account is the one asked for, so its id is not read 100,000 times over.
+  const rows = await db.select<StoredEntry>(
+    `SELECT id, date, descr, memo, type, amount_cents AS amountCents, cleared, import_id AS importId
      FROM bank_transaction WHERE account_id = ? ORDER BY date, rowid`,
     [accountId],
   );
   // The rows read become the entries: a register of years is 100,000 objects, and a copy of
   // each would double them while the page opens.
-  for (const row of rows) row.cleared = row.cleared === 1;
+  for (const row of rows) {
+    row.accountId = accountId;
+    row.cleared = row.cleared === 1;
+  }
   return rows as BankTransaction[];
 }
 
