@@ -85,4 +85,7 @@ std::optional<std::filesystem::path> user_state_home();
 /** Fills `bytes` from the operating system's random source. */
 Result<Done> fill_from_system_random(std::span<unsigned char> bytes);
 
+/** Hands memory the process has freed back to the system where the allocator kept it. */
+void release_free_memory();
+
 }  // namespace tallowmere

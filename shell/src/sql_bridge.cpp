@@ -7,6 +7,7 @@
 
 #include "app_paths.h"
 #include "disk_full.h"
+#include "platform.h"
 #include "sql_connection.h"
 
 namespace tallowmere {
@@ -64,6 +65,10 @@ class SqlWorker {
 namespace {
 
 constexpr std::string_view kSqlitePrefix = "sqlite:";
+
+// An answer this large leaves its memory handed back once it is sent: the 10 MB register of
+// 100,000 entries kept the shell ~20 MiB larger all launch long.
+constexpr std::size_t kLargeAnswerBytes = 1 << 20;
 
 std::string not_loaded(const std::string& db) { return "database " + db + " not loaded"; }
 
@@ -154,7 +159,15 @@ void SqlBridge::select(const std::string& db, std::string sql, json values, SqlR
                 values = std::move(values), reply = std::move(reply), shape](std::unique_ptr<SqlConnection>& connection) {
     Result<JsonAnswer> outcome = Error{not_loaded(db)};
     if (connection) outcome = answer(connection->select(sql, values, shape), dir);
-    post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+    const bool large = outcome && outcome.value().text().size() >= kLargeAnswerBytes;
+    // A read this large went through most of the file, and the page cache the import widens
+    // (16 MB) would keep it all resident while the page holds the same rows.
+    if (large) connection->release_cache();
+    post([reply, outcome = std::move(outcome), large]() mutable {
+      reply(std::move(outcome));
+      // The answer and its copies on the way to the page are freed by now.
+      if (large) release_free_memory();
+    });
   });
 }
 

@@ -234,6 +234,8 @@ void SqlConnection::checkpoint_if_due() {
   sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
+void SqlConnection::release_cache() { sqlite3_db_release_memory(impl_->db); }
+
 Result<json> SqlConnection::execute(const std::string& sql, const json& values) {
   const auto total_before = sqlite3_total_changes64(impl_->db);
   auto ran = impl_->run(sql, values, [](sqlite3_stmt*) -> Result<Done> { return Done{}; });

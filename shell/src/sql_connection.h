@@ -28,6 +28,9 @@ class SqlConnection {
   /** Copies a grown write-ahead log back into the file, outside any transaction. */
   void checkpoint_if_due();
 
+  /** Lets go of the pages cached from the file (kept only while a statement still needs them). */
+  void release_cache();
+
   /** How a query's rows are written. */
   enum class RowShape {
     /** A list of objects keyed by column name or alias as written, in column order. */

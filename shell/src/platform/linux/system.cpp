@@ -1,6 +1,7 @@
 // The Linux answers to platform.h's questions about the system: XDG folders, private folders,
 // the kernel's random source.
 #include <fcntl.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -87,5 +88,9 @@ Result<Done> fill_from_system_random(std::span<unsigned char> bytes) {
   }
   return Done{};
 }
+
+// glibc keeps large freed blocks in its heaps once its mmap threshold has grown past them, so the
+// text of a 10 MB answer stayed resident after it was sent.
+void release_free_memory() { malloc_trim(0); }
 
 }  // namespace tallowmere
