@@ -10,7 +10,7 @@ import type { PlanInput } from '../src/model/plan-document';
 const BASE_YEAR = 2026;
 const SEED = 20260716;
 const SIZES = [300, 1000, 5000];
-const REPEATS: Record<number, number> = { 300: 41, 1000: 21, 5000: 11 };
+const REPEATS: Record<number, number> = { 300: 41, 1000: 21, 5000: 15 };
 
 interface Timing {
   runs: number;
@@ -33,20 +33,54 @@ function median(values: number[]): number {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-function timeJs(plan: PlanInput, runs: number): Timing {
-  const wall: number[] = [];
-  const cpu: number[] = [];
-  let result = simulatePlan(plan, BASE_YEAR, runs, mulberry32(SEED))!;
+/** One timed call of the engine: elapsed and processor time, and its figures. */
+function timeJsOnce(plan: PlanInput, runs: number): Timing {
+  const start = performance.now();
+  const cpuStart = process.cpuUsage();
+  const result = simulatePlan(plan, BASE_YEAR, runs, mulberry32(SEED))!;
+  const used = process.cpuUsage(cpuStart);
+  return {
+    runs,
+    wallMs: performance.now() - start,
+    cpuMs: (used.user + used.system) / 1000,
+    success: result.success,
+    endP50: result.endP50,
+  };
+}
+
+/** One timed call of the native build (it warms up on its own first). */
+function timeNativeOnce(nativePath: string, planPath: string, runs: number): NativeTiming {
+  const out = execFileSync(nativePath, [planPath, String(SEED), `${runs}:1`], { encoding: 'utf8' });
+  return (JSON.parse(out) as NativeTiming[])[0];
+}
+
+/**
+ * Node and native calls alternate, round by round, so the machine's load falls on both alike;
+ * the figures are medians, and the ratio's spread is taken round by round.
+ */
+function timeSize(plan: PlanInput, runs: number, native?: { path: string; plan: string }) {
   for (let i = 0; i < 3; i++) simulatePlan(plan, BASE_YEAR, runs, mulberry32(SEED)); // warm-up
-  for (let i = 0; i < REPEATS[runs]; i++) {
-    const start = performance.now();
-    const cpuStart = process.cpuUsage();
-    result = simulatePlan(plan, BASE_YEAR, runs, mulberry32(SEED))!;
-    const used = process.cpuUsage(cpuStart);
-    wall.push(performance.now() - start);
-    cpu.push((used.user + used.system) / 1000);
+  const js: Timing[] = [];
+  const nat: NativeTiming[] = [];
+  for (let round = 0; round < REPEATS[runs]; round++) {
+    // The native program leaves the caches to itself; one call untimed brings Node's code and
+    // data back in, as the native program's own warm-up calls do for it (without it Node read
+    // 1.45x slower than when its calls ran back to back).
+    simulatePlan(plan, BASE_YEAR, runs, mulberry32(SEED));
+    js.push(timeJsOnce(plan, runs));
+    if (native) nat.push(timeNativeOnce(native.path, native.plan, runs));
   }
-  return { runs, wallMs: median(wall), cpuMs: median(cpu), success: result.success, endP50: result.endP50 };
+  const pick = <T>(list: T[], key: (t: T) => number) => median(list.map(key));
+  const jsFigures: Timing = { ...js[0], wallMs: pick(js, (t) => t.wallMs), cpuMs: pick(js, (t) => t.cpuMs) };
+  if (!native) return { js: jsFigures, ratios: [] as number[] };
+  const nativeFigures: NativeTiming = {
+    ...nat[0],
+    wallMs: pick(nat, (t) => t.wallMs),
+    cpuMs: pick(nat, (t) => t.cpuMs),
+    sortWallMs: pick(nat, (t) => t.sortWallMs),
+    sortCpuMs: pick(nat, (t) => t.sortCpuMs),
+  };
+  return { js: jsFigures, native: nativeFigures, ratios: js.map((t, i) => t.cpuMs / nat[i].cpuMs) };
 }
 
 /** The plan as plain "key value…" lines for the native program. */
@@ -71,26 +105,24 @@ function planLines(plan: PlanInput): string {
 function main(): void {
   const [nativePath, planPath] = process.argv.slice(2);
   const plan = samplePlanInput();
-  const js = SIZES.map((runs) => timeJs(plan, runs));
-  let native: NativeTiming[] = [];
-  if (nativePath && planPath) {
-    writeFileSync(planPath, planLines(plan));
-    const out = execFileSync(nativePath, [planPath, String(SEED), ...SIZES.map((n) => `${n}:${REPEATS[n]}`)], { encoding: 'utf8' });
-    native = JSON.parse(out) as NativeTiming[];
-  }
+  const native = nativePath && planPath ? { path: nativePath, plan: planPath } : undefined;
+  if (native) writeFileSync(native.plan, planLines(plan));
+  const sizes = SIZES.map((runs) => ({ runs, ...timeSize(plan, runs, native) }));
   const years = plan.assumptions.horizonAge - plan.profile.age + 1;
-  console.log(`Monte Carlo of the sample household, ${years} years per future; median ms per call (wall / processor).`);
+  console.log(`Monte Carlo of the sample household, ${years} years per future; median ms per call (wall / processor),`);
+  console.log('Node and native calls alternating round by round.');
   console.log('Native: g++ -O2, percentiles by selection like the engine, and by a full sort for reference.');
-  console.log('futures |   Node wall / cpu | native wall / cpu | Node/native cpu | native full sort wall / cpu | success Node / native');
+  console.log('futures | rounds |   Node wall / cpu | native wall / cpu | Node/native cpu (round by round min–max) | native full sort wall / cpu | success Node / native');
   const fmt = (v: number | undefined) => (v === undefined ? '-' : v.toFixed(2)).padStart(7);
-  for (const t of js) {
-    const n = native.find((x) => x.runs === t.runs);
+  for (const { runs, js: t, native: n, ratios } of sizes) {
+    const spread = ratios.length > 0 ? `${Math.min(...ratios).toFixed(2)}–${Math.max(...ratios).toFixed(2)}` : '-';
     console.log(
       [
-        String(t.runs).padStart(7),
+        String(runs).padStart(7),
+        String(REPEATS[runs]).padStart(6),
         `  ${fmt(t.wallMs)} / ${fmt(t.cpuMs)}`,
         `  ${fmt(n?.wallMs)} / ${fmt(n?.cpuMs)}`,
-        `${fmt(n ? t.cpuMs / n.cpuMs : undefined)}×       `,
+        `${fmt(n ? t.cpuMs / n.cpuMs : undefined)}× (${spread})`.padEnd(40),
         `            ${fmt(n?.sortWallMs)} / ${fmt(n?.sortCpuMs)}`,
         ` ${t.success.toFixed(4)} / ${n ? n.success.toFixed(4) : '-'}`,
       ].join(' | '),
