@@ -1,14 +1,17 @@
 // Backup import through the real shell: a JSON backup whose checking account holds 100,000
 // register entries replaces the household with the page's own Store over the SQL bridge, and
-// everything the app reloads afterwards is read back; against inserting the same entries into
-// SQLite directly in one transaction (Node binding, one prepared statement).
+// everything the app reloads afterwards is read back; then the same file is imported the way a
+// user does, on the Settings page; against inserting the same entries into SQLite directly in
+// one transaction (Node binding, one prepared statement).
 //   node tests/desktop/bench-backup-import.mjs [runs]
+import { execFileSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { App, makeProfile, openDatabase, repoRoot } from './lib/app.mjs';
+import { App, makeProfile, openDatabase, repoRoot, waitFor } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
-import { overviewShown } from './page.mjs';
+import { clickByText, overviewShown } from './page.mjs';
 
 const ENTRIES = 100_000;
 const runs = Number(process.argv[2] ?? 3);
@@ -82,6 +85,36 @@ function timeDirect(file, target, document) {
   }
 }
 
+/**
+ * Imports `file` on the Settings page as a user does: chosen, read and checked up to the replace
+ * question (answered Yes at once), then imported and reloaded up to "Imported successfully.".
+ * The time the question stands open is left out.
+ */
+async function timeSettingsImport(app, file) {
+  const long = { timeout: 1_800_000, interval: 20 };
+  if (!(await clickByText(app, '[role="tab"]', 'Settings'))) throw new Error('no Settings tab');
+  const chooser = await waitFor(() => app.session.command('POST', '/element', {
+    using: 'css selector', value: '[data-testid="backup-chooser"]',
+  }), { what: 'the backup chooser' });
+  const started = performance.now();
+  await app.session.command('POST', `/element/${Object.values(chooser)[0]}/value`, { text: file });
+  const question = await waitFor(() => {
+    const windows = app.windows();
+    return windows.length > 1 && windows[windows.length - 1].id;
+  }, { ...long, what: 'the replace question' });
+  const asked = performance.now();
+  const env = { ...process.env, DISPLAY: app.display };
+  // Yes is one Tab away from the default No.
+  execFileSync('xdotool', ['windowfocus', '--sync', question], { env });
+  execFileSync('xdotool', ['key', 'Tab', 'space'], { env });
+  const answered = performance.now();
+  await waitFor(async () => (await app.evaluate(
+    `return document.querySelector('[role="status"] .status-text')?.textContent ?? ''`)) === 'Imported successfully.',
+  { ...long, what: 'the import' });
+  const done = performance.now();
+  return { readMs: asked - started, importMs: done - answered };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const document = scaleHousehold(ENTRIES);
@@ -89,6 +122,7 @@ const xvfb = await startXvfb();
 const profile = makeProfile('bench-backup-import');
 try {
   const shellRuns = [];
+  let settings;
   const app = await App.launch({ profile, display: xvfb.display });
   try {
     await overviewShown(app);
@@ -98,6 +132,9 @@ try {
       if (result.entries !== ENTRIES) throw new Error(`run ${run}: ${JSON.stringify(result)}`);
       shellRuns.push(result);
     }
+    const file = join(profile.root, 'backup.json');
+    writeFileSync(file, JSON.stringify(document));
+    settings = await timeSettingsImport(app, file);
   } finally {
     await app.close().catch(() => app.session.quit());
   }
@@ -110,6 +147,8 @@ try {
     `  runs (import):               ${shellRuns.map((r) => f(r.importMs)).join(', ')}`,
     `  import:                      ${f(importMs)}, ${shellRuns[0].importCalls} bridge calls taking ${f(median(shellRuns.map((r) => r.importBridgeMs)))} in all`,
     `  reading it all back:         ${f(median(shellRuns.map((r) => r.reloadMs)))}`,
+    `  on the Settings page:        ${f(settings.readMs + settings.importMs)} (file read and checked ${f(settings.readMs)}, ` +
+      `imported and reloaded after Yes ${f(settings.importMs)})`,
     `  direct insert, Node SQLite:  ${f(directMs)}`,
     `  ratio shell import / direct: ${(importMs / directMs).toFixed(1)}x`,
   ].join('\n'));

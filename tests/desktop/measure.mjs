@@ -1,7 +1,7 @@
 // Start-up time and memory of the real shell, launched directly (no driver) on a private display,
 // against a bare web view: a window holding a WebKitGTK view whose one-line page posts one script
 // message (build/bare_web_view), the floor any web-view application starts from.
-//   node tests/desktop/measure.mjs [runs] [--entries N]
+//   node tests/desktop/measure.mjs [runs] [--entries N]   (TALLOWMERE_COMPARE_BINARY: a second build, also launched each round)
 // Start-up: from spawning the process to the page's first bridge call (the interface opening its
 // database), and to the Overview painted with the loaded data; for the bare view, to its message.
 // Memory: PSS and RSS summed over the process and every process it started (WebKit's web and
@@ -20,6 +20,8 @@ const runs = Number(args.find((arg) => /^\d+$/.test(arg)) ?? 3);
 const entriesAt = args.indexOf('--entries');
 const entries = entriesAt >= 0 ? Number(args[entriesAt + 1]) : 0;
 const bareBinary = process.env.TALLOWMERE_BARE_BINARY ?? join(repoRoot, 'build/bare_web_view');
+// Another build of the app (an earlier one, say), launched in every round beside this one.
+const compareBinary = process.env.TALLOWMERE_COMPARE_BINARY;
 
 const APP_READY = '[tallowmere] ready';
 const FIRST_CALL = 'startup: first bridge call';
@@ -71,18 +73,20 @@ function addEntries(file, count) {
   const db = new Database(file);
   try {
     const now = new Date().toISOString();
-    db.prepare(`INSERT INTO bank_account (id, type, name, opening_balance_cents, created_at) VALUES ('big', 'Checking', 'Everyday', 250000, ?)`)
-      .run(now);
+    // Ids as the app makes them (random UUIDs), so every row carries what a real register does.
+    const accountId = crypto.randomUUID();
+    db.prepare(`INSERT INTO bank_account (id, type, name, opening_balance_cents, created_at) VALUES (?, 'Checking', 'Everyday', 250000, ?)`)
+      .run(accountId, now);
     const insert = db.prepare(
       `INSERT INTO bank_transaction (id, account_id, date, descr, memo, type, amount_cents, cleared, created_at)
-       VALUES (?, 'big', ?, ?, ?, ?, ?, ?, ?)`,
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`,
     );
     db.transaction(() => {
       for (let i = 0; i < count; i++) {
         // About 12 entries a day, oldest first; every tenth a credit, every fourth uncleared.
         const day = new Date(Date.UTC(2004, 0, 1) + Math.floor(i / 12) * 86_400_000).toISOString().slice(0, 10);
         const credit = i % 10 === 0;
-        insert.run(crypto.randomUUID(), day, credit ? `Payroll ${i}` : `Merchant ${i % 97}`, i % 7 === 0 ? `check #${i}` : '',
+        insert.run(crypto.randomUUID(), accountId, day, credit ? `Payroll ${i}` : `Merchant ${i % 97}`, i % 7 === 0 ? `check #${i}` : '',
           credit ? 'credit' : 'debit', credit ? 250_000 : ((i % 400) + 1) * 100 + (i % 100), i % 4 === 0 ? 0 : 1, now);
       }
     })();
@@ -111,8 +115,8 @@ if (!haveBare) console.log(`(no ${bareBinary}: the bare web view is built by mak
 const xvfb = await startXvfb();
 try {
   const bare = [];
-  const first = [];
-  const later = [];
+  const apps = [{ label: 'app', binary: binaryPath, first: [], later: [] }];
+  if (compareBinary) apps.push({ label: 'compared build', binary: compareBinary, first: [], later: [] });
   let bigProfile;
   if (entries > 0) {
     bigProfile = makeProfile('measure-big');
@@ -126,15 +130,17 @@ try {
       bare.push(await once(xvfb.display, profile, bareBinary, BARE_READY));
       profile.remove();
     }
-    if (bigProfile) {
-      later.push(await once(xvfb.display, bigProfile, binaryPath, APP_READY));
-      continue;
+    for (const app of apps) {
+      if (bigProfile) {
+        app.later.push(await once(xvfb.display, bigProfile, app.binary, APP_READY));
+        continue;
+      }
+      // A first launch on a fresh data folder (it migrates and seeds), then a later one on its data.
+      const profile = makeProfile('measure');
+      app.first.push(await once(xvfb.display, profile, app.binary, APP_READY));
+      app.later.push(await once(xvfb.display, profile, app.binary, APP_READY));
+      profile.remove();
     }
-    // A first launch on a fresh data folder (it migrates and seeds), then a later one on its data.
-    const profile = makeProfile('measure');
-    first.push(await once(xvfb.display, profile, binaryPath, APP_READY));
-    later.push(await once(xvfb.display, profile, binaryPath, APP_READY));
-    profile.remove();
   }
   bigProfile?.remove();
 
@@ -143,21 +149,24 @@ try {
   if (haveBare) {
     console.log(`  bare web view to its first message:     ${spread(bare.map((r) => r.ready), 'ms')}, PSS ${spread(bare.map((r) => mib(r.pss)), 'MiB')}`);
   }
-  if (first.length > 0) console.log(`  app first launch to the Overview:       ${spread(first.map((r) => r.ready), 'ms')}`);
-  console.log(`  app later launch to first bridge call:  ${spread(later.map((r) => r.firstCall), 'ms')}`);
-  console.log(`  app later launch to the Overview:       ${spread(later.map((r) => r.ready), 'ms')}, PSS ${spread(later.map((r) => mib(r.pss)), 'MiB')}`);
-  console.log(`    PSS by process (MiB): ${perProcess(later)}`);
-  if (haveBare) {
-    const ratio = (results) => median(results.map((r) => r.ready)) / median(bare.map((r) => r.ready));
-    const extra = median(later.map((r) => mib(r.pss))) - median(bare.map((r) => mib(r.pss)));
-    const rounds = later.map((r, i) => r.ready / bare[i].ready);
-    console.log(`  launch to data / bare web view:         later ${ratio(later).toFixed(2)}x (round by round ${spread(rounds, 'x', 2)})` +
-      (first.length > 0 ? `, first ${ratio(first).toFixed(2)}x` : ''));
-    console.log(`  PSS above the bare web view:            ${extra.toFixed(0)} MiB`);
-  }
-  if (entries > 0) {
-    console.log(`  against the goal of 2 s and 300 MiB:    ${(median(later.map((r) => r.ready)) / 2000).toFixed(2)}x the time, ` +
-      `${(median(later.map((r) => mib(r.pss))) / 300).toFixed(2)}x the memory`);
+  for (const { label, binary, first, later } of apps) {
+    console.log(`${label} (${binary}):`);
+    if (first.length > 0) console.log(`  first launch to the Overview:           ${spread(first.map((r) => r.ready), 'ms')}`);
+    console.log(`  later launch to first bridge call:      ${spread(later.map((r) => r.firstCall), 'ms')}`);
+    console.log(`  later launch to the Overview:           ${spread(later.map((r) => r.ready), 'ms')}, PSS ${spread(later.map((r) => mib(r.pss)), 'MiB')}`);
+    console.log(`    PSS by process (MiB): ${perProcess(later)}`);
+    if (haveBare) {
+      const ratio = (results) => median(results.map((r) => r.ready)) / median(bare.map((r) => r.ready));
+      const extra = median(later.map((r) => mib(r.pss))) - median(bare.map((r) => mib(r.pss)));
+      const rounds = later.map((r, i) => r.ready / bare[i].ready);
+      console.log(`  launch to data / bare web view:         later ${ratio(later).toFixed(2)}x (round by round ${spread(rounds, 'x', 2)})` +
+        (first.length > 0 ? `, first ${ratio(first).toFixed(2)}x` : ''));
+      console.log(`  PSS above the bare web view:            ${extra.toFixed(0)} MiB`);
+    }
+    if (entries > 0) {
+      console.log(`  against the goal of 2 s and 300 MiB:    ${(median(later.map((r) => r.ready)) / 2000).toFixed(2)}x the time, ` +
+        `${(median(later.map((r) => mib(r.pss))) / 300).toFixed(2)}x the memory`);
+    }
   }
 } finally {
   await xvfb.stop();
