@@ -1,12 +1,22 @@
 // The review card of a CSV whose header was not recognised: its first rows under a drop-down per
-// column, the date order and decimal mark, the entries as they would be read, and the ways on —
+// column, the separator, whether the first row names the columns, the date order and decimal mark, the entries as they would be read, and the ways on —
 // import with this mapping, remember the layout, or leave.
 import { Card, Note, SelectField, StatusLine, TextField, type Status } from '../../app/widgets';
 import { type ColumnRole, type DecimalMark, mappingIsComplete } from '../../store/statements/column-mapping';
+import type { CsvDelimiter } from '../../store/statements/csv-layout';
 import type { DateOrder } from '../../store/statements/types';
 import type { DraftChange, MappingDraft } from './mapping-draft';
 import { MappedEntries } from './MappedEntries';
-import { columnCaption, DATE_ORDER_OPTIONS, DECIMAL_MARK_OPTIONS, MAPPING_INCOMPLETE, mappingNote, ROLE_OPTIONS } from './mapping-text';
+import {
+  columnCaption,
+  DATE_ORDER_OPTIONS,
+  DECIMAL_MARK_OPTIONS,
+  DELIMITER_OPTIONS,
+  FIRST_ROW_OPTIONS,
+  MAPPING_INCOMPLETE,
+  mappingNote,
+  ROLE_OPTIONS,
+} from './mapping-text';
 
 /** "Review import" while the columns of a file are being chosen. */
 export function ColumnMappingCard(props: {
@@ -61,6 +71,18 @@ export function ColumnMappingCard(props: {
         </table>
       </div>
       <div class="row">
+        <SelectField
+          label="Separator"
+          value={draft.mapping.delimiter}
+          options={DELIMITER_OPTIONS}
+          onChange={(delimiter) => onChange({ kind: 'delimiter', delimiter: delimiter as CsvDelimiter })}
+        />
+        <SelectField
+          label="First row"
+          value={draft.mapping.headerLine === null ? 'data' : 'header'}
+          options={FIRST_ROW_OPTIONS}
+          onChange={(first) => onChange({ kind: 'header', header: first === 'header' })}
+        />
         <SelectField
           label="Dates"
           value={draft.mapping.dateOrder}

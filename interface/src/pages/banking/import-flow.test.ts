@@ -470,6 +470,25 @@ describe.each(backends)('a CSV whose columns are not recognised, in %s', (_, cli
     expect(s.asked).toEqual([]);
   });
 
+  it('finds a layout remembered with a corrected header row when the same kind of file comes again', async () => {
+    const s = await setUp(await client());
+    // The sniffer takes this first line for data; the user says it names the columns.
+    await s.flow.stage([jan()]);
+    expect(s.flow.state.mapping!.mapping.headerLine).toBeNull();
+    s.flow.editMapping({ kind: 'header', header: true });
+    expect(s.flow.state.mapping!.table.header).toEqual(['02/01/2026', 'KARTE 1234 BAECKEREI', '-4,50', '995,50']);
+    s.flow.editMapping({ kind: 'name', name: 'Giro, first line skipped' });
+    await s.flow.rememberLayout();
+    await s.flow.importMapped();
+    expect(s.flow.state.review).toMatchObject({ parsedCount: 2, layoutName: 'Giro, first line skipped' });
+    s.answers.push(true);
+    await s.flow.discard();
+
+    await s.flow.stage([jan()]);
+    expect(s.flow.state.mapping).toBeNull();
+    expect(s.flow.state.review).toMatchObject({ parsedCount: 2, layoutName: 'Giro, first line skipped' });
+  });
+
   it('never looks for a remembered layout when the header is recognised', async () => {
     let looked = 0;
     const s = await setUp(await client(), 'New account', (app) => ({

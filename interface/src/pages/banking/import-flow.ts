@@ -38,7 +38,7 @@ import {
   rolledBackChoice,
   rolledBackFromFile,
 } from './import-text';
-import { changeDraft, type DraftChange, fileLayout, mappable, startDraft } from './mapping-draft';
+import { changeDraft, type DraftChange, firstMapping, mappable, rememberedLayoutOf, startDraft } from './mapping-draft';
 import { CHANGE_LAYOUT_FAILED, LAYOUT_NAME_MISSING, layoutRemembered, REMEMBER_FAILED } from './mapping-text';
 
 /** The `app` methods the import uses. */
@@ -86,11 +86,11 @@ function columnsNotRecognised(failure: unknown): boolean {
   return isUserError(failure) && failure.message === CSV_COLUMNS_MISSING;
 }
 
-/** A file staged with a column mapping, kept so its mapping can be changed from the review. */
+/** A file staged with a remembered layout, kept so its mapping can be changed from the review. */
 interface MappedFile {
   fileName: string;
   text: string;
-  config: ColumnMapping;
+  mapping: ColumnMapping;
   layoutName: string;
 }
 
@@ -166,15 +166,14 @@ export class ImportFlow {
   /** Stages the file with its remembered layout; null when there is none and the mapping table is up. */
   private async stageRemembered(fileName: string, text: string): Promise<StageResult | null> {
     const app = this.effects.app();
-    const plain = fileLayout(text, this.dateFallback());
-    const profile = (await app.listMappingProfiles()).find((p) => p.headerSig === plain.signature);
-    if (!profile) {
-      this.set({ mapping: startDraft(fileName, text, plain) });
+    const remembered = rememberedLayoutOf(text, await app.listMappingProfiles());
+    if (!remembered) {
+      this.set({ mapping: startDraft(fileName, text, firstMapping(text, this.dateFallback())) });
       return null;
     }
-    const { mapping } = fileLayout(text, this.dateFallback(), profile.config);
+    const { mapping, profile } = remembered;
     const staged = await app.stageStatement(this.effects.account().id, fileName, text, mapping);
-    this.mappedFile = { fileName, text, config: profile.config, layoutName: profile.name };
+    this.mappedFile = { fileName, text, mapping, layoutName: profile.name };
     return staged;
   }
 
@@ -212,8 +211,8 @@ export class ImportFlow {
       { kind: 'reading', fileName: draft.fileName },
       async () => {
         const staged = await this.effects.app().stageStatement(this.effects.account().id, draft.fileName, draft.text, draft.mapping);
-        const { fileName, text, mapping: config, rememberedAs } = draft;
-        this.mappedFile = rememberedAs === undefined ? null : { fileName, text, config, layoutName: rememberedAs };
+        const { fileName, text, mapping, rememberedAs } = draft;
+        this.mappedFile = rememberedAs === undefined ? null : { fileName, text, mapping, layoutName: rememberedAs };
         this.set({ mapping: null });
         await this.showStaged(staged, null);
       },
@@ -259,8 +258,8 @@ export class ImportFlow {
       async () => {
         await this.effects.app().discardImportBatch(review.batchId);
         this.mappedFile = null;
-        const layout = fileLayout(file.text, this.dateFallback(), file.config);
-        this.set({ review: null, issues: [], mapping: startDraft(file.fileName, file.text, layout, file.layoutName), status: null, tip: null });
+        const mapping = startDraft(file.fileName, file.text, file.mapping, file.layoutName);
+        this.set({ review: null, issues: [], mapping, status: null, tip: null });
         await this.loadHistory();
       },
       this.failedWith(CHANGE_LAYOUT_FAILED),

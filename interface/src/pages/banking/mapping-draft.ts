@@ -12,7 +12,8 @@ import {
   previewWithMapping,
   suggestMapping,
 } from '../../store/statements/column-mapping';
-import { sniffCsvLayout } from '../../store/statements/csv-layout';
+import { type CsvDelimiter, sniffCsvLayout } from '../../store/statements/csv-layout';
+import type { MappingProfile } from '../../store/mapping-profiles';
 import type { DateOrder, StatementReading } from '../../store/statements/types';
 
 /** How many of the file's rows the mapping table shows and reads. */
@@ -22,7 +23,7 @@ export interface MappingDraft {
   fileName: string;
   /** The whole file, read with the mapping when it is imported. */
   text: string;
-  /** The signature the layout is remembered under. */
+  /** The signature the layout is remembered under, of the file read with the mapping's separator and header row. */
   signature: string;
   mapping: ColumnMapping;
   table: PreviewTable;
@@ -32,12 +33,6 @@ export interface MappingDraft {
   name: string;
   /** The name the mapping as it stands was remembered by in this visit. */
   rememberedAs?: string;
-}
-
-/** A file's layout and signature, as sniffed from its text. */
-export interface FileLayout {
-  mapping: ColumnMapping;
-  signature: string;
 }
 
 /**
@@ -53,38 +48,70 @@ export function defaultLayoutName(fileName: string): string {
   return fileName.replace(/\.[^.]*$/, '') || fileName;
 }
 
-/**
- * The file's layout with a first mapping: the remembered one when given (fitted to this file's
- * own preamble), else one suggested from the rows with `fallback` for undecided dates.
- */
-export function fileLayout(text: string, fallback: DateOrder, remembered?: ColumnMapping): FileLayout {
-  const layout = sniffCsvLayout(text);
-  const mapping = remembered ? mappingForLayout(remembered, layout) : suggestMapping(text, layout, fallback);
-  return { mapping, signature: layoutSignature(text, layout) };
+/** The mapping a file's columns start from: its sniffed layout, roles suggested from its rows. */
+export function firstMapping(text: string, fallback: DateOrder): ColumnMapping {
+  return suggestMapping(text, sniffCsvLayout(text), fallback);
 }
 
-/** A draft whose table and entries follow the mapping. */
-function withMapping(draft: Omit<MappingDraft, 'table' | 'reading'>, mapping: ColumnMapping): MappingDraft {
+/**
+ * The remembered layout a file is read with, and the mapping fitted to the file, or undefined.
+ * A file is first known by the signature of its sniffed layout; a layout remembered after the
+ * user corrected its separator or header row is found by reading the file that layout's way.
+ */
+export function rememberedLayoutOf(
+  text: string,
+  profiles: readonly MappingProfile[],
+): { profile: MappingProfile; mapping: ColumnMapping } | undefined {
+  const sniffed = sniffCsvLayout(text);
+  const signature = layoutSignature(text, sniffed);
+  const bySniff = profiles.find((profile) => profile.headerSig === signature);
+  if (bySniff) return { profile: bySniff, mapping: mappingForLayout(bySniff.config, sniffed) };
+  const byOwnLayout = profiles.find((profile) => layoutSignature(text, profile.config) === profile.headerSig);
+  return byOwnLayout && { profile: byOwnLayout, mapping: byOwnLayout.config };
+}
+
+/** A draft whose table, entries and signature follow the mapping. */
+function withMapping(draft: Omit<MappingDraft, 'table' | 'reading' | 'signature'>, mapping: ColumnMapping): MappingDraft {
   // A changed mapping is no longer the one remembered.
   const { rememberedAs: _, ...unchanged } = draft;
   const table = previewTable(draft.text, mapping, PREVIEW_ROWS);
   // Every column of the table gets a drop-down, so the roles cover them all.
   const roles = Array.from({ length: table.columnCount }, (_, column) => mapping.roles[column] ?? 'ignore');
   const complete = { ...mapping, roles };
-  return { ...unchanged, mapping: complete, table, reading: previewWithMapping(draft.text, complete, PREVIEW_ROWS) };
+  return {
+    ...unchanged,
+    mapping: complete,
+    signature: layoutSignature(draft.text, complete),
+    table,
+    reading: previewWithMapping(draft.text, complete, PREVIEW_ROWS),
+  };
 }
 
-/** The draft for a file, starting from its layout's mapping; `rememberedAs` names the remembered layout it is. */
-export function startDraft(fileName: string, text: string, layout: FileLayout, rememberedAs?: string): MappingDraft {
+/** The draft for a file, starting from `mapping`; `rememberedAs` names the remembered layout it is. */
+export function startDraft(fileName: string, text: string, mapping: ColumnMapping, rememberedAs?: string): MappingDraft {
   const name = rememberedAs ?? defaultLayoutName(fileName);
-  const draft = withMapping({ fileName, text, signature: layout.signature, mapping: layout.mapping, name }, layout.mapping);
+  const draft = withMapping({ fileName, text, mapping, name }, mapping);
   return rememberedAs === undefined ? draft : { ...draft, rememberedAs };
+}
+
+/** The header row switched on (the first row shown becomes it) or off (it becomes data). */
+function withHeader(draft: MappingDraft, header: boolean): MappingDraft {
+  const { mapping } = draft;
+  if (header === (mapping.headerLine !== null)) return draft;
+  if (!header) return withMapping(draft, { ...mapping, headerLine: null, firstDataLine: mapping.headerLine! });
+  const [first, second] = draft.table.rows;
+  if (!first) return draft;
+  return withMapping(draft, { ...mapping, headerLine: first.line, firstDataLine: second ? second.line : first.line + 1 });
 }
 
 export type DraftChange =
   | { kind: 'role'; column: number; role: ColumnRole }
   | { kind: 'date-order'; order: DateOrder }
   | { kind: 'decimal-mark'; mark: DecimalMark }
+  /** The separator, when the one sniffed from the file is wrong. */
+  | { kind: 'delimiter'; delimiter: CsvDelimiter }
+  /** Whether the first row shown names the columns, when the sniffed header row is wrong. */
+  | { kind: 'header'; header: boolean }
   | { kind: 'name'; name: string };
 
 /**
@@ -104,6 +131,10 @@ export function changeDraft(draft: MappingDraft, change: DraftChange): MappingDr
       return withMapping(draft, { ...draft.mapping, dateOrder: change.order });
     case 'decimal-mark':
       return withMapping(draft, { ...draft.mapping, decimalMark: change.mark });
+    case 'delimiter':
+      return withMapping(draft, { ...draft.mapping, delimiter: change.delimiter });
+    case 'header':
+      return withHeader(draft, change.header);
     case 'name':
       return { ...draft, name: change.name };
   }

@@ -3,6 +3,7 @@
 import { signedSum } from '../../store/import/rules';
 import { COLUMN_ROLE_NAMES, COLUMN_ROLES, type DecimalMark } from '../../store/statements/column-mapping';
 import { signedAmount } from '../../model/signed-amount';
+import type { CsvDelimiter } from '../../store/statements/csv-layout';
 import type { DateOrder, StatementEntry, StatementReading } from '../../store/statements/types';
 import { entriesWord, formatSignedCents } from './banking-text';
 import { DATE_ORDER_TEXT } from './import-text';
@@ -13,6 +14,17 @@ export const ROLE_OPTIONS: Options<string> = COLUMN_ROLES.map((role) => [role, C
 export const DATE_ORDER_OPTIONS: Options<DateOrder> = [
   ['dmy', DATE_ORDER_TEXT.dmy],
   ['mdy', DATE_ORDER_TEXT.mdy],
+];
+export const DELIMITER_OPTIONS: Options<CsvDelimiter> = [
+  [',', 'Comma'],
+  [';', 'Semicolon'],
+  ['\t', 'Tab'],
+  ['|', 'Pipe'],
+];
+/** Whether the first row shown is data or names the columns. */
+export const FIRST_ROW_OPTIONS: Options<'data' | 'header'> = [
+  ['data', 'Data'],
+  ['header', 'Column names'],
 ];
 export const DECIMAL_MARK_OPTIONS: Options<DecimalMark> = [
   ['.', 'Point: 1,234.56'],
