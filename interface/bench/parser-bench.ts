@@ -1,12 +1,15 @@
 // Times the statement parser on files of hostile shapes (blank lines, one huge line, open
 // quotes, deep OFX nesting…) of a given size, so any step that is not linear in the file shows
 // as seconds instead of milliseconds. Usage: node --expose-gc parser-bench.mjs [megabytes,
-// default 10]. Each shape is parsed three times and the fastest run is shown: the machine is
+// default 10] [part of a shape's label: only those shapes]. Each shape is parsed three times and the fastest run is shown: the machine is
 // shared, and the fastest run is the one least disturbed.
+import { existsSync, readFileSync } from 'node:fs';
+import { decodeStatementBytes } from '../src/store/statements/decode';
 import { parseStatement } from '../src/store/statements/parse-statement';
 
 const megabytes = Number(process.argv[2] ?? 10);
 const SIZE = Math.round(megabytes * 1_000_000);
+const only = process.argv[3];
 
 /** `head`, then `unit` repeated until the text is about SIZE characters long, then `tail`. */
 const filled = (head: string, unit: string, tail = ''): string =>
@@ -33,6 +36,11 @@ const SHAPES: Array<[label: string, filename: string, text: () => string]> = [
   ['QIF, then blank lines', 'a.qif', () => filled('!Type:Bank\nD01/02/2024\nT-5.00\n^\n', '\n')],
   ['QIF, then CRLF blank lines', 'a.qif', () => filled('!Type:Bank\r\n', '\r\n')],
   ['QIF one record of many lines', 'a.qif', () => filled('!Type:Bank\n', 'Mmemo\n')],
+  ['semicolons, then blank lines', 'a.csv', () => filled('Buchungstag;Betrag\n02.01.2024;-5,00\n', '\r\n')],
+  ['a semicolon header of ten million columns', 'a.csv', () => filled('Datum;Betrag', ';', '\n02.01.2024;-5,00\n')],
+  ['a million semicolon rows', 'a.csv', () => filled('Konto;1\nBuchungstag;Text;Betrag\n', '02.01.2024;Shop;-5,00\n')],
+  ['a million headerless tab rows', 'a.csv', () => filled('', '02.01.2024\tShop\t-5,00\n')],
+  ['a million comma rows', 'a.csv', () => filled('Date,Description,Amount\n', '01/02/2024,Shop,-5.00\n')],
 ];
 
 const RUNS = 3;
@@ -48,8 +56,50 @@ function outcomeOf(filename: string, text: string): string {
   }
 }
 
+/** A semicolon export as German banks write it: account lines, a header, decimal commas. */
+function semicolonStatement(rows: number): string {
+  const lines = ['Kontonummer;538917600', 'Zeitraum;01.01.2024 - 31.12.2024', '', 'Buchungstag;Wertstellung;Buchungstext;Betrag;Währung'];
+  for (let row = 0; row < rows; row++) {
+    const day = `${String((row % 28) + 1).padStart(2, '0')}.${String((row % 12) + 1).padStart(2, '0')}.2024`;
+    lines.push(`${day};${day};"Kartenzahlung Laden ${row}; Hamburg";-${(row % 500) + 1},${String(row % 100).padStart(2, '0')};EUR`);
+  }
+  return lines.join('\r\n');
+}
+
+/** The slowest file of the shared corpus of real statements (measured file by file), when it is there. */
+// Run from interface/ (as make bench does); the corpus sits beside the project.
+const SLOWEST_REAL_FILE = '../../shared/fixtures/statements/bank2ynab/test_raiffeisen_01.csv';
+const REAL_RUNS = 200;
+
+/** Milliseconds a parse takes, the mean of REAL_RUNS after as many to warm up. */
+function meanParse(filename: string, read: () => string): { ms: number; outcome: string } {
+  let outcome = '';
+  for (let run = 0; run < REAL_RUNS; run++) outcome = outcomeOf(filename, read());
+  const start = performance.now();
+  for (let run = 0; run < REAL_RUNS; run++) outcomeOf(filename, read());
+  return { ms: (performance.now() - start) / REAL_RUNS, outcome };
+}
+
+if (only === undefined || 'real'.includes(only)) {
+  console.log(`statement files as banks write them (decoded and parsed, mean of ${REAL_RUNS})`);
+  const semicolon = new TextEncoder().encode(semicolonStatement(10_000));
+  const cases: Array<[string, string, Uint8Array | undefined]> = [
+    ['10,000-row semicolon file', 'umsatz.csv', semicolon],
+    ['slowest real file (test_raiffeisen_01.csv)', 'test_raiffeisen_01.csv', existsSync(SLOWEST_REAL_FILE) ? readFileSync(SLOWEST_REAL_FILE) : undefined],
+  ];
+  for (const [label, filename, bytes] of cases) {
+    if (bytes === undefined) {
+      console.log(`  ${label.padEnd(42)}   (not found beside the project)`);
+      continue;
+    }
+    const { ms, outcome } = meanParse(filename, () => decodeStatementBytes(bytes));
+    console.log(`  ${label.padEnd(42)} ${ms.toFixed(2).padStart(8)} ms  (${outcome})`);
+  }
+}
+
 console.log(`statement parser on ${megabytes} MB files of hostile shapes (fastest of ${RUNS})`);
 for (const [label, filename, make] of SHAPES) {
+  if (only !== undefined && !label.includes(only)) continue;
   const text = make();
   let fastest = Infinity;
   let outcome = '';

@@ -54,7 +54,7 @@ interface RoleWords {
   words?: readonly string[];
 }
 
-const DATE: RoleWords = { parts: ['date', 'datum', 'fecha', 'data', 'buchungstag'] };
+const DATE: RoleWords = { parts: ['date', 'datum', 'fecha', 'data', 'buchungstag', 'created'] };
 const AMOUNT: RoleWords = {
   parts: ['amount', 'amt', 'betrag', 'bedrag', 'montant', 'importe', 'importo', 'valor', 'monto', 'quantia'],
 };
@@ -68,7 +68,7 @@ const CREDIT: RoleWords = {
 };
 const DESCRIPTION: RoleWords = {
   parts: [
-    'description', 'payee', 'name', 'merchant', 'detail', 'omschrijving', 'naam', 'beschreibung', 'buchungstext',
+    'description', 'payee', 'name', 'merchant', 'detail', 'text', 'omschrijving', 'naam', 'beschreibung', 'buchungstext',
     'verwendungszweck', 'empfanger', 'begunstigter', 'beguenstigter', 'auftraggeber', 'libelle', 'concepto',
     'descripcion', 'descrizione', 'descricao', 'historico', 'beneficiario', 'tegenpartij',
   ],

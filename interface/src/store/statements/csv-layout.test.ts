@@ -38,6 +38,16 @@ describe('sniffCsvLayout', () => {
       lines('Polozka;Castka;Den', 'A;-5,00;02.01.2024', 'B;-7,00;03.01.2024'),
       { delimiter: ';', headerLine: 1, firstDataLine: 2 },
     ],
+    [
+      'semicolons on every line though free text makes their count vary, one decimal comma a data line',
+      lines('Konto;Datum;Betrag;Text', '1;2013-07-03;150,00;A;B', '1;2013-07-01;0,00;C', '1;2013-07-01;-5,00;D;E;F', '1;2013-07-01;-7,00;G'),
+      { delimiter: ';', headerLine: 1, firstDataLine: 2 },
+    ],
+    [
+      'names with digits in them are still names',
+      lines('Kontonummer;Buchungstag;VWZ1;VWZ2;Betrag', '1234;10.10.2017;Miete;Oktober;-98,76'),
+      { delimiter: ';', headerLine: 1, firstDataLine: 2 },
+    ],
     ['a first line of data: no header', lines('18.09.2017;HOFER;-33,87;EUR', '19.09.2017;LIDL;-24,11;EUR'), { delimiter: ';', headerLine: undefined, firstDataLine: 1 }],
     ['a first line of numbers only: no header', lines('1;Shop;5', '2;Cafe;7'), { delimiter: ';', headerLine: undefined, firstDataLine: 1 }],
     ['a title line above headerless data', lines('Export', '', '01/02/2024,Shop,-5.00', '01/03/2024,Cafe,-2.00'), { delimiter: ',', headerLine: undefined, firstDataLine: 3 }],

@@ -26,7 +26,7 @@ export interface SniffedCsv {
 /** Lines looked at: far more than any bank's lines of account details above the header. */
 const SAMPLE_LINES = 50;
 /** Columns looked at in a header: no statement comes near; a hostile line of millions stops here. */
-const HEADER_COLUMNS = 1000;
+export const HEADER_COLUMNS = 1000;
 
 /** The first non-blank lines of the text. */
 function sampleLines(text: string): NumberedLine[] {
@@ -49,23 +49,26 @@ function modalCount(counts: readonly number[]): { fields: number; lines: number 
 }
 
 /**
- * The delimiter whose field count is the same on the most lines; on a tie, the one giving more
- * fields (a semicolon file with decimal commas has one comma a line but more semicolons), then
- * the first of comma, semicolon, tab and pipe.
+ * The delimiter found on the most lines; on a tie, the one whose field count is the same on the
+ * most lines, then the one giving more fields, then the first of comma, semicolon, tab and pipe.
+ * Being on every line is the strongest sign: in a semicolon file with decimal commas the header
+ * has no comma, and free text makes the semicolon count vary from line to line.
  */
 function chooseDelimiter(lines: readonly NumberedLine[]): { delimiter: CsvDelimiter; fields: number } {
   const counts = lines.map((line) => fieldCounts(line.text));
-  let chosen = { delimiter: CSV_DELIMITERS[0], fields: 1, lines: 0 };
+  let chosen = { delimiter: CSV_DELIMITERS[0], fields: 1, score: [0, 0, 0] };
   CSV_DELIMITERS.forEach((delimiter, which) => {
-    const mode = modalCount(counts.map((lineCounts) => lineCounts[which]));
-    if (mode.lines > chosen.lines || (mode.lines === chosen.lines && mode.lines > 0 && mode.fields > chosen.fields)) {
-      chosen = { delimiter, ...mode };
-    }
+    const own = counts.map((lineCounts) => lineCounts[which]);
+    const mode = modalCount(own);
+    const score = [own.filter((count) => count >= 2).length, mode.lines, mode.fields];
+    const better = score.findIndex((value, at) => value !== chosen.score[at]);
+    if (better >= 0 && score[better] > chosen.score[better]) chosen = { delimiter, fields: mode.fields, score };
   });
   return { delimiter: chosen.delimiter, fields: chosen.fields };
 }
 
-const NUMBER = /^[-+(]?\s*[^\s\d]{0,3}\s*\d[\d.,'\s]*\)?\s*[-+]?$/;
+/** An amount or other figure: digits with separators, a sign, parentheses, a currency symbol. */
+const NUMBER = /^[-+(]?\s*[$£€¥]?\s*[-+]?\d[\d.,'\s]*\)?\s*[-+]?$/;
 
 /** True when a line's fields hold a date or a number: a row of data, not of column names. */
 function looksLikeData(fields: readonly string[]): boolean {

@@ -3,7 +3,7 @@ import { signedAmount } from '../../model/signed-amount';
 import { centsOf, type DecimalMark, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { type CsvColumns, directionOf, findColumns, findEnglishColumns, namesSortCode, readableColumns } from './csv-columns';
 import { splitCsvLine } from './csv-fields';
-import { type CsvLayout, sniffCsv } from './csv-layout';
+import { type CsvLayout, HEADER_COLUMNS, sniffCsv } from './csv-layout';
 import { DateOrderEvidence, type DateForms, parseStatementDate } from './dates';
 import { LineWalker } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
@@ -32,7 +32,8 @@ function nonZeroAmount(fields: string[], column: number, decimalMark: DecimalMar
 function lineAmount(fields: string[], columns: CsvColumns, decimalMark: DecimalMark | undefined): number | undefined {
   if (columns.amount >= 0) {
     const amount = parseStatementAmount(fieldAt(fields, columns.amount), decimalMark);
-    const direction = columns.direction === undefined ? undefined : directionOf(fieldAt(fields, columns.direction));
+    const flags = columns.direction ?? -1;
+    const direction = flags >= 0 ? directionOf(fieldAt(fields, flags)) : undefined;
     if (amount !== undefined) return direction === undefined ? amount : direction * Math.abs(amount);
   }
   const debit = nonZeroAmount(fields, columns.debit, decimalMark);
@@ -40,10 +41,10 @@ function lineAmount(fields: string[], columns: CsvColumns, decimalMark: DecimalM
   return nonZeroAmount(fields, columns.credit, decimalMark);
 }
 
-/** The data lines of a layout, in order; blank lines are stepped over. */
-function* dataLines(text: string, layout: CsvLayout): Generator<LineWalker> {
-  const line = new LineWalker(text);
-  while (line.next()) if (line.number >= layout.firstDataLine) yield line;
+/** Moves to the next data line of a layout (blank lines stepped over); false at the end. */
+function nextDataLine(line: LineWalker, layout: CsvLayout): boolean {
+  while (line.next()) if (line.number >= layout.firstDataLine) return true;
+  return false;
 }
 
 /**
@@ -64,10 +65,11 @@ export function readCsvRows(
   const nextOccurrence = occurrenceCounter();
   const fieldsRead = Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1;
 
-  for (const line of dataLines(text, layout)) {
-    const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
-      issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
-    };
+  const line = new LineWalker(text);
+  const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
+    issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
+  };
+  while (nextDataLine(line, layout)) {
     const fields = splitCsvLine(line.text, fieldsRead, layout.delimiter);
     const dateField = fieldAt(fields, columns.date);
     const date = parseStatementDate(dateField, dateOrder, dateForms);
@@ -114,7 +116,7 @@ export function readCsvRows(
 /** The order of the numeric dates in the date column of the data lines, or the fallback. */
 function csvDateOrder(text: string, layout: CsvLayout, dateColumn: number, fallback: DateOrder): DateOrder {
   const evidence = new DateOrderEvidence();
-  for (const line of dataLines(text, layout)) {
+  for (const line = new LineWalker(text); nextDataLine(line, layout); ) {
     evidence.note(fieldAt(splitCsvLine(line.text, dateColumn + 1, layout.delimiter), dateColumn));
   }
   return evidence.order(fallback);
@@ -146,7 +148,7 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
   const lines = new LineWalker(text);
   if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
   const headerLine = lines.number;
-  const names = splitCsvLine(lines.text);
+  const names = splitCsvLine(lines.text, HEADER_COLUMNS);
   if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
 
   const english = findEnglishColumns(names);

@@ -19,6 +19,8 @@ function findTag(text: string, tag: string): number {
 
 /** The text after the first `<tag>` (any case) up to the next "<" or line end, trimmed. */
 export function readOfxElement(text: string, tag: string): string {
+  // A file of a million empty transactions is read at the speed of the search for them.
+  if (text.length < tag.length + 2) return '';
   const start = findTag(text, tag);
   if (start < 0) return '';
   const valueStart = start + tag.length + 2;
