@@ -50,7 +50,15 @@ std::string random_bridge_key() {
 
 CommandBridge::CommandBridge(std::string key, Platform& platform, SqlBridge& sql,
                              std::optional<std::filesystem::path> data_dir)
-    : key_(std::move(key)), platform_(platform), sql_(sql), data_dir_(std::move(data_dir)) {}
+    : key_(std::move(key)), platform_(platform), sql_(sql), data_dir_(std::move(data_dir)) {
+  set_launch_backup(LaunchBackupOutcome{});
+}
+
+void CommandBridge::set_launch_backup(LaunchBackupOutcome outcome) {
+  std::promise<LaunchBackupOutcome> known;
+  known.set_value(std::move(outcome));
+  launch_backup_ = known.get_future().share();
+}
 
 std::string CommandBridge::injected_script() const {
   return "Object.defineProperty(window, '__TALLOWMERE_SHELL__', {value: true});\n"
@@ -100,8 +108,10 @@ void CommandBridge::route(const std::string& command, json args, BridgeReply rep
   if (command == "app_version") return reply(json(std::string(config::kVersion)));
 
   // The same answer all launch long; the page decides where (and how often) to mention it.
+  // The page asks after its database has opened, which waits for the backup, so this rarely waits.
   if (command == "launch_backup_status") {
-    return reply(json{{"failed", launch_backup_.failed}, {"error", launch_backup_.error}});
+    const LaunchBackupOutcome& outcome = launch_backup_.get();
+    return reply(json{{"failed", outcome.failed}, {"error", outcome.error}});
   }
 
   // Where the data and the launch backups live, so the page can name them when it cannot open.

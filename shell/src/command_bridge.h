@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <future>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,7 +41,9 @@ class CommandBridge {
                 std::optional<std::filesystem::path> data_dir = std::nullopt);
 
   /** What `launch_backup_status` answers: how this launch's backup went. */
-  void set_launch_backup(LaunchBackupOutcome outcome) { launch_backup_ = std::move(outcome); }
+  void set_launch_backup(LaunchBackupOutcome outcome);
+  /** The same, for a backup still running: the status call waits for it. */
+  void set_launch_backup(std::shared_future<LaunchBackupOutcome> outcome) { launch_backup_ = std::move(outcome); }
 
   /** The script injected at document start: the presence flag and the key, both read-only. */
   std::string injected_script() const;
@@ -65,7 +68,7 @@ class CommandBridge {
   Platform& platform_;
   SqlBridge& sql_;
   std::optional<std::filesystem::path> data_dir_;
-  LaunchBackupOutcome launch_backup_;
+  std::shared_future<LaunchBackupOutcome> launch_backup_;
 };
 
 }  // namespace tallowmere

@@ -113,10 +113,11 @@ void SqlBridge::load(const std::string& url, SqlReply reply) {
   if (!worker) worker = std::make_unique<SqlWorker>();
   // A failed open leaves the worker without a connection; later statements then answer "not
   // loaded" and a later load tries again.
-  worker->push([post = post_, dir = *data_dir_, file = file.value(), url,
+  worker->push([post = post_, dir = *data_dir_, file = file.value(), url, gate = open_gate_,
                 reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
     Result<json> outcome = json(url);
     if (!connection) {
+      if (gate) gate();
       if (auto made = ensure_private_directory(dir); !made) {
         outcome = Error{made.error().message};
       } else if (auto opened = SqlConnection::open(file); !opened) {

@@ -33,6 +33,12 @@ class SqlBridge {
   SqlBridge(const SqlBridge&) = delete;
   SqlBridge& operator=(const SqlBridge&) = delete;
 
+  /**
+   * Opens no database before `wait` returns; it is called on the worker, so the main thread
+   * never waits on it.
+   */
+  void open_after(std::function<void()> wait) { open_gate_ = std::move(wait); }
+
   /** Opens the database of `url` (creating folder and file); answers the connection text. */
   void load(const std::string& url, SqlReply reply);
   /** Runs a statement; answers [rows changed, last insert id]. */
@@ -50,6 +56,7 @@ class SqlBridge {
 
   std::optional<std::filesystem::path> data_dir_;
   PostToMain post_;
+  std::function<void()> open_gate_;
   std::map<std::string, std::unique_ptr<SqlWorker>> workers_;
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "bridge_harness.h"
 #include "temp_dir.h"
@@ -151,6 +154,17 @@ TEST_F(CommandBridgeTest, TellsHowTheLaunchBackupWent) {
   for (int call = 0; call < 2; ++call) {
     EXPECT_EQ(ok(command("launch_backup_status")), (json{{"failed", true}, {"error", "No space left on device"}}));
   }
+}
+
+TEST_F(CommandBridgeTest, TellsHowTheLaunchBackupWentOnceItHasEnded) {
+  std::promise<LaunchBackupOutcome> running;
+  bridge.set_launch_backup(running.get_future().share());
+  std::thread backup([&running] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    running.set_value({.failed = true, .error = "Read-only file system"});
+  });
+  EXPECT_EQ(ok(command("launch_backup_status")), (json{{"failed", true}, {"error", "Read-only file system"}}));
+  backup.join();
 }
 
 TEST_F(CommandBridgeTest, NamesAnUnknownCommand) {

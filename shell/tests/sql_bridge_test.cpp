@@ -45,6 +45,21 @@ TEST_F(SqlBridgeTest, NewDatabaseIsCreatedInItsPrivateFolderInWalMode) {
   EXPECT_EQ(ok(select(bridge, kDb, "PRAGMA synchronous")), json::parse(R"([{"synchronous":1}])"));
 }
 
+TEST_F(SqlBridgeTest, OpensNoDatabaseBeforeItsGateOpens) {
+  // The launch backup holds the gate: the file must not be touched before the copy is taken.
+  int gates = 0;
+  bool existed_at_gate = true;
+  bridge.open_after([&] {
+    ++gates;
+    existed_at_gate = std::filesystem::exists(data_dir / "tallowmere.db");
+  });
+  ok(load(bridge, kDb));
+  ok(load(bridge, kDb));  // already open: nothing to wait for
+  EXPECT_EQ(gates, 1);
+  EXPECT_FALSE(existed_at_gate);
+  EXPECT_TRUE(std::filesystem::exists(data_dir / "tallowmere.db"));
+}
+
 TEST_F(SqlBridgeTest, ExecuteAnswersRowsChangedAndTheNewRowId) {
   ok(load(bridge, kDb));
   ok(execute(bridge, kDb, "CREATE TABLE goal (id INTEGER PRIMARY KEY, name TEXT)"));
