@@ -23,6 +23,10 @@ const bareBinary = process.env.TALLOWMERE_BARE_BINARY ?? join(repoRoot, 'build/b
 // Another build of the app (an earlier one, say), launched in every round beside this one.
 const compareBinary = process.env.TALLOWMERE_COMPARE_BINARY;
 
+// Memory is read again this long after ready: by then the web process has collected what the
+// load left behind (the answers' text, the rows as lists), which the reading at ready still holds.
+const SETTLE_MS = 1500;
+
 const APP_READY = '[tallowmere] ready';
 const FIRST_CALL = 'startup: first bridge call';
 const BARE_READY = 'bare web view: first message';
@@ -61,10 +65,18 @@ async function once(display, profile, binary, ready) {
   await done;
   if (process.env.TRACE) console.log(text.trim());
   const processes = tree(child.pid).map(memory);
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+  const settled = tree(child.pid).map(memory).reduce((sum, p) => sum + p.pss, 0);
+  const pids = tree(child.pid);
   const exited = new Promise((resolve) => child.once('exit', resolve));
   child.kill('SIGTERM');
   await exited;
-  return { firstCall: seen[FIRST_CALL], ready: seen[ready], processes, pss: processes.reduce((sum, p) => sum + p.pss, 0) };
+  // WebKit's processes end a moment after the shell; the next launch (and the removal of the
+  // data folder they may still write in) waits for them.
+  for (let waited = 0; waited < 3000 && pids.some((pid) => existsSync(`/proc/${pid}`)); waited += 20) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return { firstCall: seen[FIRST_CALL], ready: seen[ready], processes, pss: processes.reduce((sum, p) => sum + p.pss, 0), settled };
 }
 
 /** Puts `count` register entries into a new account of the household in `file` (app not running). */
@@ -155,6 +167,7 @@ try {
     console.log(`  later launch to first bridge call:      ${spread(later.map((r) => r.firstCall), 'ms')}`);
     console.log(`  later launch to the Overview:           ${spread(later.map((r) => r.ready), 'ms')}, PSS ${spread(later.map((r) => mib(r.pss)), 'MiB')}`);
     console.log(`    PSS by process (MiB): ${perProcess(later)}`);
+    console.log(`    PSS ${SETTLE_MS / 1000} s after the Overview: ${spread(later.map((r) => mib(r.settled)), 'MiB')}`);
     if (haveBare) {
       const ratio = (results) => median(results.map((r) => r.ready)) / median(bare.map((r) => r.ready));
       const extra = median(later.map((r) => mib(r.pss))) - median(bare.map((r) => mib(r.pss)));
