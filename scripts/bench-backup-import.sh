@@ -8,4 +8,4 @@ if [ ! -x build/tallowmere ]; then
   echo "no build/tallowmere: run make build first" >&2
   exit 1
 fi
-node tests/desktop/bench-backup-import.mjs "${1:-3}"
+node tests/desktop/bench-backup-import.mjs "${1:-9}"
