@@ -66,6 +66,9 @@ struct MainWindow::Impl {
 
 namespace {
 
+// Replies from this size on get a script context of their own (see on_bridge_message).
+constexpr std::size_t kLargeReplyBytes = 1 << 20;
+
 gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
                            WebKitScriptMessageReply* reply, gpointer data) {
   auto* self = static_cast<MainWindow::Impl*>(data);
@@ -87,8 +90,14 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
       webkit_script_message_reply_return_error_message(held_reply.get(), outcome.error().message.c_str());
       return;
     }
-    GRef<JSCValue> envelope(jsc_value_new_object(js.get(), nullptr, nullptr));
-    GRef<JSCValue> answer(jsc_value_new_string(js.get(), outcome.value().c_str()));
+    // The reply is copied into a script value only to be written out for the web process. A
+    // large one is made in a context of its own, dropped once sent: in the shared context the
+    // copy of a 10 MB register stayed until WebKit let that context go, about ten seconds on.
+    GRef<JSCContext> own;
+    if (outcome.value().size() >= kLargeReplyBytes) own.reset(jsc_context_new());
+    JSCContext* context = own ? own.get() : js.get();
+    GRef<JSCValue> envelope(jsc_value_new_object(context, nullptr, nullptr));
+    GRef<JSCValue> answer(jsc_value_new_string(context, outcome.value().c_str()));
     jsc_value_object_set_property(envelope.get(), std::string(kReplyField).c_str(), answer.get());
     webkit_script_message_reply_return_value(held_reply.get(), envelope.get());
   });
