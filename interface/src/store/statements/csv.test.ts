@@ -168,6 +168,45 @@ describe('parseCsv', () => {
     expect(() => parseCsv(text, 'mdy')).toThrow(CSV_COLUMNS_MISSING);
   });
 
+  describe('files the first reader read without an entry', () => {
+    const read = (text: string) => {
+      const { entries, issues } = parseCsv(text, 'mdy');
+      return { entries: entries.map((e) => [e.sourceRow, e.date, e.type, e.amountCents, e.importId]), issues: issues.map((i) => i.detail) };
+    };
+
+    it.each<[string, string, (string | number)[][]]>([
+      [
+        // Split at commas the whole header is one field holding "date" and "amount", so the first
+        // reader took it and made every line an issue.
+        'a semicolon file whose first line, as one comma field, names a date and an amount',
+        csv('Date;Payee;Amount', '15.01.2024;Bakery;-4,50', '16.01.2024;Salary;"1.200,00"'),
+        [
+          [2, '2024-01-15', 'debit', 450, 'csv:2024-01-15|450|d|bakery#0'],
+          [3, '2024-01-16', 'credit', 120000, 'csv:2024-01-16|120000|c|salary#0'],
+        ],
+      ],
+      [
+        'an English header over dates only the bank forms read',
+        csv('"Date","Payee","Amount"', '"2025.12.04","Café","100.25"', '"2025/12/05","Rent","-700.00"'),
+        [
+          [2, '2025-12-04', 'credit', 10025, 'csv:2025-12-04|10025|c|café#0'],
+          [3, '2025-12-05', 'debit', 70000, 'csv:2025-12-05|70000|d|rent#0'],
+        ],
+      ],
+    ])('reads %s anew', (_, text, entries) => {
+      expect(read(text)).toEqual({ entries, issues: [] });
+    });
+
+    it('keeps the first reading when it yields one entry, and when no reading yields any', () => {
+      // Read again, the second line would become an entry, but the file may have been imported.
+      expect(read(csv('Date,Payee,Amount', '2024-01-15,Bakery,-4.50', '2024/01/16,Salary,1200.00'))).toEqual({
+        entries: [[2, '2024-01-15', 'debit', 450, 'csv:2024-01-15|450|d|bakery#0']],
+        issues: ['Line 3: unusable date "2024/01/16"'],
+      });
+      expect(read(csv('Date;Amount', 'yesterday;5'))).toEqual({ entries: [], issues: ['Line 2: unusable date "yesterday;5"'] });
+    });
+  });
+
   describe('files the first reader refused', () => {
     const read = (text: string) => {
       const { entries, issues } = parseCsv(text, 'mdy');

@@ -138,11 +138,24 @@ function readUnderHeader(
 }
 
 /**
+ * Reads with the sniffed delimiter and header line, the column names of every language we know
+ * and every date form; undefined when no header names a date and an amount column.
+ */
+function readSniffed(text: string, fallback: DateOrder): StatementReading | undefined {
+  const { layout, header } = sniffCsv(text);
+  const columns = header === undefined ? undefined : findColumns(header);
+  if (header === undefined || columns === undefined || !readableColumns(columns)) return undefined;
+  return readUnderHeader(text, layout, header, columns, fallback, 'all');
+}
+
+/**
  * Reads a delimited statement; fails only when no header names its date and amount columns.
  * A file whose first line names them in English words, split at commas, is read exactly as the
  * first reader read it (its dates in the original forms), so its entries and import ids never
- * change. Any other file is read with
- * the sniffed delimiter and header line and the column names of every language we know.
+ * change — unless that reading gives no entry at all: such a file never staged anything, so
+ * it is read anew the sniffed way (a semicolon file whose whole first line holds "date" and
+ * "amount", dates as 2024/01/15), keeping the first reading when that gives no entry either.
+ * Any other file is read the sniffed way.
  */
 export function parseCsv(text: string, fallback: DateOrder): StatementReading {
   const lines = new LineWalker(text);
@@ -153,12 +166,14 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
 
   const english = findEnglishColumns(names);
   if (readableColumns(english)) {
-    return readUnderHeader(text, { delimiter: ',', headerLine, firstDataLine: headerLine + 1 }, names, english, fallback, 'original');
+    const first = readUnderHeader(text, { delimiter: ',', headerLine, firstDataLine: headerLine + 1 }, names, english, fallback, 'original');
+    if (first.entries.length > 0) return first;
+    const sniffed = readSniffed(text, fallback);
+    return sniffed !== undefined && sniffed.entries.length > 0 ? sniffed : first;
   }
-  const { layout, header } = sniffCsv(text);
-  const columns = header === undefined ? undefined : findColumns(header);
-  if (header === undefined || columns === undefined || !readableColumns(columns)) throw new UserError(CSV_COLUMNS_MISSING);
-  return readUnderHeader(text, layout, header, columns, fallback, 'all');
+  const sniffed = readSniffed(text, fallback);
+  if (sniffed === undefined) throw new UserError(CSV_COLUMNS_MISSING);
+  return sniffed;
 }
 
 /**
