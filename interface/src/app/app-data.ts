@@ -61,8 +61,12 @@ export interface App {
   updateTxn(id: string, accountId: string, patch: TransactionPatch): void;
   deleteTxn(id: string, accountId: string): void;
 
-  /** Stages a statement file; a CSV whose header is not recognised may come with the user's `mapping`. */
-  stageStatement(accountId: string, filename: string, text: string, mapping?: ColumnMapping): Promise<StageResult>;
+  /**
+   * Stages a statement file; a CSV whose header is not recognised may come with the user's `mapping`,
+   * a file not in UTF-8 with `priorText`, the text the import read it as before (UTF-8, U+FFFD for
+   * what is not), so rows imported from it then are known again.
+   */
+  stageStatement(accountId: string, filename: string, text: string, mapping?: ColumnMapping, priorText?: string): Promise<StageResult>;
   listImportBatches(accountId: string): Promise<ImportBatchSummary[]>;
   listImportIssues(batchId: string): Promise<ImportIssue[]>;
   resolveImportIssue(issueId: string, resolution: IssueResolution): Promise<void>;

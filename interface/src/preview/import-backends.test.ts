@@ -13,6 +13,7 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import type { DataClient } from '../store/data-client';
+import { decodeStatementBytes, formerStatementText } from '../store/statements/decode';
 import { openStore } from '../store/store';
 import { MockClient } from './mock-client';
 
@@ -132,6 +133,31 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
         committedSumCents: -4210 - 1200,
       });
       expect(await descriptions()).toEqual(['Coffee', 'Pay', 'Rent', 'Grocer', 'Book']);
+    },
+  ],
+  [
+    'knows the rows of a Windows-1252 statement imported when it was read as UTF-8',
+    async ({ client, accountId, descriptions }) => {
+      const rows = ['2026-01-01,Café,-3.50', '2026-01-01,Café,-3.50', '2026-01-02,Crème brûlée,-8.00', '2026-01-03,Pay,1000.00'];
+      const windows1252 = (lines: string[]) => Uint8Array.from(csv(...lines), (letter) => letter.charCodeAt(0));
+      const january = windows1252(rows);
+      // Imported before the code page was read: U+FFFD for each accented letter, ids made of it.
+      const before = await client.stageStatement({ accountId, filename: 'jan.csv', text: new TextDecoder().decode(january) });
+      expect(await client.commitImportBatch(before.batchId)).toMatchObject({ committed: 4 });
+
+      const read = (bytes: Uint8Array) => ({ text: decodeStatementBytes(bytes), priorText: formerStatementText(bytes)! });
+      const withoutPrior = await client.stageStatement({ accountId, filename: 'jan.csv', text: read(january).text });
+      expect(withoutPrior.autoDupCount).toBe(1);
+      await client.discardImportBatch(withoutPrior.batchId);
+      const again = await client.stageStatement({ accountId, filename: 'jan.csv', ...read(january) });
+      expect(again).toMatchObject({ parsedCount: 4, autoDupCount: 4 });
+      expect(await client.commitImportBatch(again.batchId)).toMatchObject({ committed: 0, skippedDup: 4 });
+
+      const february = windows1252([...rows, '2026-02-01,Boulangère,-5.00']);
+      const next = await client.stageStatement({ accountId, filename: 'feb.csv', ...read(february) });
+      expect(next).toMatchObject({ parsedCount: 5, autoDupCount: 4 });
+      expect(await client.commitImportBatch(next.batchId)).toMatchObject({ committed: 1, skippedDup: 4 });
+      expect(await descriptions()).toEqual(['Caf\ufffd', 'Caf\ufffd', 'Cr\ufffdme br\ufffdl\ufffde', 'Pay', 'Boulangère']);
     },
   ],
   [

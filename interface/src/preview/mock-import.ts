@@ -69,7 +69,7 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
   const at = nowIso();
   const fileSha256 = sha256Hex(input.text);
   const present = importIdsOf(m, input.accountId);
-  const rows: StagedRow[] = parsed.entries.map(({ date, descr, memo, type, amountCents, importId }) => ({
+  const rows: StagedRow[] = parsed.entries.map(({ date, descr, memo, type, amountCents, importId, priorImportId }) => ({
     id: crypto.randomUUID(),
     date,
     descr,
@@ -77,7 +77,7 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
     type,
     amountCents,
     importId,
-    disposition: stagedDisposition(importId, present),
+    disposition: stagedDisposition({ importId, priorImportId }, present),
     committedTxnId: null,
   }));
   const parsedSumCents = signedSum(rows);

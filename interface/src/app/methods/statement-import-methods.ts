@@ -6,12 +6,13 @@ import type { AppMethods, StateAccess } from './state-access';
 export function statementImportMethods(state: StateAccess) {
   const { client } = state;
   return {
-    stageStatement(accountId, filename, text, mapping) {
+    stageStatement(accountId, filename, text, mapping, priorText) {
       const { bankAccounts, doc } = state.data();
       const account = bankAccounts.find((a) => a.id === accountId);
       // Statements from outside the US usually write the day first.
       const preferDayFirst = (account?.currency || doc.currency) !== 'USD';
-      return client.stageStatement({ accountId, filename, text, preferDayFirst, ...(mapping ? { mapping } : {}) });
+      const input = { accountId, filename, text, preferDayFirst, ...(mapping ? { mapping } : {}) };
+      return client.stageStatement(priorText === undefined ? input : { ...input, priorText });
     },
     listImportBatches: (accountId) => client.listImportBatches(accountId),
     listImportIssues: (batchId) => client.listImportIssues(batchId),

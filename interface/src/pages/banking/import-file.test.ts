@@ -3,23 +3,24 @@ import { join, relative } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { MockClient } from '../../preview/mock-client';
-import { readStatementText } from './import-file';
+import { readStatementText, type StatementText } from './import-file';
 import { ImportFlow } from './import-flow';
 import { statementFile } from './import-statements.fixture';
 
 const bytes = (...values: number[]) => new Uint8Array(values);
 
 describe('reading a statement file', () => {
-  it.each([
-    ['plain UTF-8', new TextEncoder().encode('Date,Amount\r\n'), 'Date,Amount\r\n'],
-    ['a byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0x44, 0x2c), 'D,'],
-    ['only one byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x44), '\uFEFFD'],
-    ['Windows-1252 "Café" keeps its accent', bytes(0x43, 0x61, 0x66, 0xe9, 0x2c), 'Caf\u00e9,'],
-    ['a UTF-8 sequence cut short: the file is read as Windows-1252', bytes(0x41, 0xc3), 'A\u00c3'],
-    ['UTF-16 with its byte-order mark', bytes(0xff, 0xfe, 0x44, 0x00, 0x2c, 0x00), 'D,'],
-    ['an empty file', bytes(), ''],
-  ])('%s', async (_, content, text) => {
-    expect(await readStatementText(statementFile('s.csv', content))).toBe(text);
+  // A file not in UTF-8 also brings the text the import read it as before, for its import ids.
+  it.each<[string, Uint8Array<ArrayBuffer>, StatementText]>([
+    ['plain UTF-8', new TextEncoder().encode('Date,Amount\r\n'), { text: 'Date,Amount\r\n' }],
+    ['a byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0x44, 0x2c), { text: 'D,' }],
+    ['only one byte-order mark is dropped', bytes(0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf, 0x44), { text: '\uFEFFD' }],
+    ['Windows-1252 "Café" keeps its accent', bytes(0x43, 0x61, 0x66, 0xe9, 0x2c), { text: 'Caf\u00e9,', priorText: 'Caf\ufffd,' }],
+    ['a UTF-8 sequence cut short: the file is read as Windows-1252', bytes(0x41, 0xc3), { text: 'A\u00c3', priorText: 'A\ufffd' }],
+    ['UTF-16 with its byte-order mark', bytes(0xff, 0xfe, 0x44, 0x00, 0x2c, 0x00), { text: 'D,', priorText: '\ufffd\ufffdD\0,\0' }],
+    ['an empty file', bytes(), { text: '' }],
+  ])('%s', async (_, content, read) => {
+    expect(await readStatementText(statementFile('s.csv', content))).toEqual(read);
   });
 });
 

@@ -140,11 +140,11 @@ export class ImportFlow {
     return this.run(
       { kind: 'reading', fileName: file.name },
       async () => {
-        const text = await readStatementText(file);
+        const { text, priorText } = await readStatementText(file);
         this.mappedFile = null;
         let staged: StageResult;
         try {
-          staged = await this.effects.app().stageStatement(this.effects.account().id, file.name, text);
+          staged = await this.effects.app().stageStatement(this.effects.account().id, file.name, text, undefined, priorText);
         } catch (failure) {
           if (!columnsNotRecognised(failure) || !mappable(text)) throw failure;
           const remembered = await this.stageRemembered(file.name, text);

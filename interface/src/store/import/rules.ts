@@ -35,9 +35,16 @@ export function signedSum(entries: readonly { type: EntryType; amountCents: numb
   return entries.reduce((sum, entry) => sum + signedAmount(entry), 0);
 }
 
-/** How a parsed entry is staged: as a duplicate when its import id is already in the register. */
-export function stagedDisposition(importId: string, inRegister: ReadonlySet<string>): Disposition {
-  return inRegister.has(importId) ? 'auto_dup' : 'include';
+/**
+ * How a parsed entry is staged: as a duplicate when its import id, or the id an earlier reading
+ * of the same file gave it, is already in the register.
+ */
+export function stagedDisposition(
+  entry: { importId: string; priorImportId?: string },
+  inRegister: ReadonlySet<string>,
+): Disposition {
+  const { importId, priorImportId } = entry;
+  return inRegister.has(importId) || (priorImportId !== undefined && inRegister.has(priorImportId)) ? 'auto_dup' : 'include';
 }
 
 /** What a commit does with a batch's rows. */

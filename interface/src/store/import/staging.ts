@@ -18,8 +18,8 @@ const STAGED_COLUMNS = [
 const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 'detail'] as const;
 
 /**
- * Reads a statement (with its column mapping, if any) and stages it against an account. Rows whose import id is already in the
- * register are staged as duplicates, so the commit will skip them.
+ * Reads a statement (with its column mapping, if any) and stages it against an account. Rows whose import id (or prior
+ * import id) is already in the register are staged as duplicates, so the commit will skip them.
  */
 export async function stageStatement(db: SqlConnection, input: StageInput): Promise<StageResult> {
   const parsed = readStageInput(input);
@@ -31,7 +31,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
 
   let autoDupCount = 0;
   const stagedRows: SqlValue[][] = parsed.entries.map((entry) => {
-    const disposition = stagedDisposition(entry.importId, existing);
+    const disposition = stagedDisposition(entry, existing);
     if (disposition === 'auto_dup') autoDupCount++;
     return [
       entry.sourceRow ?? null,

@@ -15,6 +15,12 @@ export interface StageInput {
   sourceLabel?: string;
   /** A CSV whose header was not recognised, read with the columns the user gave it. */
   mapping?: ColumnMapping;
+  /**
+   * The file's text as the import read it before files not in UTF-8 were decoded by their code
+   * page, when that differs from `text`: rows imported then are in the register under the
+   * import ids this text gives them.
+   */
+  priorText?: string;
 }
 
 export interface StageResult {

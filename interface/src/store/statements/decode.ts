@@ -59,3 +59,13 @@ export function decodeStatementBytes(bytes: Uint8Array): string {
   const declared = declaredOfxEncoding(head);
   return new TextDecoder(declared ?? 'windows-1252').decode(bytes);
 }
+
+/**
+ * The text the import read from these bytes before files not in UTF-8 were decoded by their
+ * code page: UTF-8 with U+FFFD for each byte sequence that is not UTF-8. Rows imported then
+ * carry import ids made from that text. Undefined where it is the text read today.
+ */
+export function formerStatementText(bytes: Uint8Array): string | undefined {
+  if (startsWith(bytes, UTF8_MARK) || strictUtf8(bytes) !== undefined) return undefined;
+  return new TextDecoder('utf-8').decode(bytes);
+}

@@ -16,6 +16,11 @@ export interface StatementEntry {
   amountCents: number;
   /** The key by which a re-imported row is recognised. */
   importId: string;
+  /**
+   * The key the same row was given when the file's text was read as UTF-8 whatever its bytes,
+   * where it differs: a row imported back then is in the register under this one.
+   */
+  priorImportId?: string;
   /** CSV and QIF only: the 1-based line (for QIF, the record's first line). */
   sourceRow?: number;
   /** CSV and QIF only: the line as read, or the QIF record's lines joined with " | ". */
