@@ -46,6 +46,12 @@ describe('parseStatementAmount', () => {
     ['1,234,567.891', '.', 1234567.891],
     ['-7', ',', -7],
     ['n/a', ',', undefined],
+    // Plain forms, read without the general normalising: the mark still decides.
+    ['-5,00', '.', -500],
+    ['-5.00', ',', -500],
+    ['-5,00', ',', -5],
+    ['+5.', '.', 5],
+    ['5,123', ',', 5.123],
   ])('reads %s with the decimal mark %j as %d', (text, decimalMark, expected) => {
     expect(parseStatementAmount(text, decimalMark)).toBe(expected);
   });

@@ -59,11 +59,42 @@ function normaliseAmountText(text: string, decimalMark: DecimalMark | undefined)
   return `${whole}.${decimal[1]}`;
 }
 
+const isDigit = (code: number): boolean => code >= 48 && code <= 57;
+const [PLUS, MINUS, POINT, COMMA] = ['+', '-', '.', ','].map((sign) => sign.charCodeAt(0));
+
+/**
+ * The number text of the plain forms most amount fields are written in — digits after an optional
+ * sign, then a decimal point and digits ("-5.00", unless the comma is the decimal mark) or a comma
+ * and one or two digits ("-5,00", unless the point is) — or undefined for any other form. For
+ * these forms the general reading below comes to the same number text; this one reads them with
+ * no copy or pattern per field, which a file of a million lines is made of.
+ */
+function plainNumberText(text: string, decimalMark: DecimalMark | undefined): string | undefined {
+  let at = text.length > 0 && (text.charCodeAt(0) === PLUS || text.charCodeAt(0) === MINUS) ? 1 : 0;
+  const digits = at;
+  while (at < text.length && isDigit(text.charCodeAt(at))) at++;
+  if (at === digits) return undefined;
+  if (at === text.length) return text;
+  const mark = text.charCodeAt(at);
+  const whole = at;
+  for (at++; at < text.length && isDigit(text.charCodeAt(at)); ) at++;
+  if (at !== text.length) return undefined;
+  if (mark === POINT && decimalMark !== ',') return text;
+  const cents = text.length - whole - 1;
+  if (mark === COMMA && decimalMark !== '.' && cents >= 1 && cents <= 2) return `${text.slice(0, whole)}.${text.slice(whole + 1)}`;
+  return undefined;
+}
+
 /**
  * The signed amount an amount field holds, or undefined when it holds no number or one beyond
  * what money can be (a 400-digit field would otherwise become Infinity cents).
  */
 export function parseStatementAmount(text: string, decimalMark?: DecimalMark): number | undefined {
+  const plain = plainNumberText(text, decimalMark);
+  if (plain !== undefined) {
+    const value = Number(plain);
+    return withinLimit(value, MAX_UNITS) ? value : undefined;
+  }
   const kept = normaliseAmountText(text, decimalMark);
   if (kept === '') return undefined;
   const negativeByParentheses = kept.startsWith('(') && kept.endsWith(')');

@@ -6,51 +6,99 @@ export type CsvDelimiter = ',' | ';' | '\t' | '|';
 
 export const CSV_DELIMITERS: readonly CsvDelimiter[] = [',', ';', '\t', '|'];
 
-const SPECIALS: Record<CsvDelimiter, RegExp> = { ',': /[",]/g, ';': /[";]/g, '\t': /["\t]/g, '|': /["|]/g };
+const QUOTE = 34;
+
+/** A field's text without the white space around it; most fields have none, and are cut only once. */
+function trimmedField(line: string, start: number, end: number): string {
+  if (start === end) return '';
+  const first = line.charCodeAt(start);
+  const last = line.charCodeAt(end - 1);
+  // Printable ASCII at both ends cannot be white space; anything else is left to `trim`.
+  const bare = first > 32 && first < 127 && last > 32 && last < 127;
+  return bare ? line.slice(start, end) : line.slice(start, end).trim();
+}
+
+/**
+ * Cuts the first `maxFields` fields of a line into `fields` from index 0 and answers how many it
+ * cut (entries past that are left as they were). The line is walked code by code; a field without
+ * quotes is cut out in one piece, a quoted one is put together from its parts.
+ */
+function cutFields(line: string, maxFields: number, delimiter: number, fields: string[]): number {
+  let count = 0;
+  /** Where the part of the current field not yet taken begins. */
+  let start = 0;
+  /** The parts of the current field taken so far, when it holds quotes. */
+  let parts: string | undefined;
+  for (let at = 0; at < line.length; at++) {
+    const code = line.charCodeAt(at);
+    if (code === delimiter) {
+      fields[count++] = parts === undefined ? trimmedField(line, start, at) : (parts + line.slice(start, at)).trim();
+      if (count >= maxFields) return count;
+      parts = undefined;
+      start = at + 1;
+    } else if (code === QUOTE) {
+      // Quoted: up to the next lone quote, "" standing for one; an open quote runs to the end.
+      let field = (parts ?? '') + line.slice(start, at);
+      let from = at + 1;
+      for (;;) {
+        const quote = line.indexOf('"', from);
+        if (quote === -1) {
+          field += line.slice(from);
+          from = line.length;
+          break;
+        }
+        field += line.slice(from, quote);
+        from = quote + 1;
+        if (line.charCodeAt(from) !== QUOTE) break;
+        field += '"';
+        from++;
+      }
+      parts = field;
+      start = from;
+      at = from - 1;
+    }
+  }
+  fields[count++] = parts === undefined ? trimmedField(line, start, line.length) : (parts + line.slice(start)).trim();
+  return count;
+}
 
 /**
  * Splits one line into trimmed fields. Only the first `maxFields` fields are cut out: a line of
- * a million delimiters costs nothing past the columns that are read. The line is walked from one
- * quote or delimiter to the next.
+ * a million delimiters costs nothing past the columns that are read.
  */
 export function splitCsvLine(line: string, maxFields = Infinity, delimiter: CsvDelimiter = ','): string[] {
-  const special = SPECIALS[delimiter];
   const fields: string[] = [];
-  let field = '';
-  let at = 0;
-  for (;;) {
-    special.lastIndex = at;
-    const found = special.exec(line);
-    if (found === null) break;
-    field += line.slice(at, found.index);
-    at = found.index + 1;
-    if (found[0] === delimiter) {
-      fields.push(field.trim());
-      field = '';
-      if (fields.length >= maxFields) return fields;
-      continue;
-    }
-    // Quoted: up to the next lone quote, "" standing for one; an open quote runs to the end.
-    for (;;) {
-      const quote = line.indexOf('"', at);
-      if (quote === -1) {
-        field += line.slice(at);
-        at = line.length;
-        break;
-      }
-      field += line.slice(at, quote);
-      at = quote + 1;
-      if (line[at] !== '"') break;
-      field += '"';
-      at++;
-    }
-  }
-  field += line.slice(at);
-  fields.push(field.trim());
+  cutFields(line, maxFields, delimiter.charCodeAt(0), fields);
   return fields;
 }
 
-const QUOTE = 34;
+/**
+ * Reads the fields of one line after another into the same list, so that a file of a million
+ * lines makes no list per line: `read` a line, then ask for its fields by column.
+ */
+export class CsvFieldReader {
+  private readonly fields: string[] = [];
+  private count = 0;
+  private readonly delimiter: number;
+
+  /** Cuts at `delimiter`, no more than `maxFields` fields a line. */
+  constructor(
+    delimiter: CsvDelimiter,
+    private readonly maxFields: number,
+  ) {
+    this.delimiter = delimiter.charCodeAt(0);
+  }
+
+  read(line: string): void {
+    this.count = cutFields(line, this.maxFields, this.delimiter, this.fields);
+  }
+
+  /** The field in a column of the line read last; empty when the line has no such column (or it is -1). */
+  field(column: number): string {
+    return column >= 0 && column < this.count ? this.fields[column] : '';
+  }
+}
+
 const DELIMITER_CODES = CSV_DELIMITERS.map((delimiter) => delimiter.charCodeAt(0));
 
 /**

@@ -2,9 +2,9 @@
 import { signedAmount } from '../../model/signed-amount';
 import { centsOf, type DecimalMark, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { type CsvColumns, directionOf, findColumns, findEnglishColumns, namesSortCode, readableColumns } from './csv-columns';
-import { splitCsvLine } from './csv-fields';
+import { CsvFieldReader, splitCsvLine } from './csv-fields';
 import { type CsvLayout, HEADER_COLUMNS, sniffCsv } from './csv-layout';
-import { DateOrderEvidence, type DateForms, parseStatementDate } from './dates';
+import { DateOrderEvidence, type DateForms, dateReader } from './dates';
 import { LineWalker } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
@@ -16,12 +16,10 @@ export type { CsvColumns } from './csv-columns';
 export const CSV_COLUMNS_MISSING =
   'CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row';
 
-const fieldAt = (fields: string[], column: number): string => (column >= 0 ? (fields[column] ?? '') : '');
-
 /** A debit or credit column's amount when it holds a number worth at least a cent. */
-function nonZeroAmount(fields: string[], column: number, decimalMark: DecimalMark | undefined): number | undefined {
+function nonZeroAmount(fields: CsvFieldReader, column: number, decimalMark: DecimalMark | undefined): number | undefined {
   if (column < 0) return undefined;
-  const value = parseStatementAmount(fieldAt(fields, column), decimalMark);
+  const value = parseStatementAmount(fields.field(column), decimalMark);
   return value !== undefined && centsOf(value) !== 0 ? Math.abs(value) : undefined;
 }
 
@@ -29,11 +27,11 @@ function nonZeroAmount(fields: string[], column: number, decimalMark: DecimalMar
  * The signed amount of a data line: the amount column first (turned by the direction column
  * when there is one and it reads as a flag), then debit, then credit.
  */
-function lineAmount(fields: string[], columns: CsvColumns, decimalMark: DecimalMark | undefined): number | undefined {
+function lineAmount(fields: CsvFieldReader, columns: CsvColumns, decimalMark: DecimalMark | undefined): number | undefined {
   if (columns.amount >= 0) {
-    const amount = parseStatementAmount(fieldAt(fields, columns.amount), decimalMark);
+    const amount = parseStatementAmount(fields.field(columns.amount), decimalMark);
     const flags = columns.direction ?? -1;
-    const direction = flags >= 0 ? directionOf(fieldAt(fields, flags)) : undefined;
+    const direction = flags >= 0 ? directionOf(fields.field(flags)) : undefined;
     if (amount !== undefined) return direction === undefined ? amount : direction * Math.abs(amount);
   }
   const debit = nonZeroAmount(fields, columns.debit, decimalMark);
@@ -63,16 +61,17 @@ export function readCsvRows(
   const issues: StatementIssue[] = [];
   const balances = new Map<StatementEntry, number>();
   const nextOccurrence = occurrenceCounter();
-  const fieldsRead = Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1;
+  const fields = new CsvFieldReader(layout.delimiter, Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1);
+  const readDate = dateReader(dateOrder, dateForms);
 
   const line = new LineWalker(text);
   const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
     issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
   };
   while (nextDataLine(line, layout)) {
-    const fields = splitCsvLine(line.text, fieldsRead, layout.delimiter);
-    const dateField = fieldAt(fields, columns.date);
-    const date = parseStatementDate(dateField, dateOrder, dateForms);
+    fields.read(line.text);
+    const dateField = fields.field(columns.date);
+    const date = readDate(dateField);
     if (date === undefined) {
       issue('bad_date', `Line ${line.number}: unusable date "${dateField}"`);
       continue;
@@ -88,12 +87,12 @@ export function readCsvRows(
       continue;
     }
     const type = entryTypeOf(amount);
-    const descr = fieldAt(fields, columns.description) || NO_DESCRIPTION;
+    const descr = fields.field(columns.description) || NO_DESCRIPTION;
     const key = rowKey(date, amountCents, type, descr);
     const entry: StatementEntry = {
       date,
       descr,
-      memo: fieldAt(fields, columns.memo),
+      memo: fields.field(columns.memo),
       type,
       amountCents,
       importId: `csv:${key}#${nextOccurrence(key)}`,
@@ -101,7 +100,7 @@ export function readCsvRows(
       rawText: line.text,
     };
     entries.push(entry);
-    const balance = columns.balance >= 0 ? parseStatementAmount(fieldAt(fields, columns.balance), decimalMark) : undefined;
+    const balance = columns.balance >= 0 ? parseStatementAmount(fields.field(columns.balance), decimalMark) : undefined;
     if (balance !== undefined) balances.set(entry, signedCentsOf(balance));
   }
 
@@ -116,8 +115,10 @@ export function readCsvRows(
 /** The order of the numeric dates in the date column of the data lines, or the fallback. */
 function csvDateOrder(text: string, layout: CsvLayout, dateColumn: number, fallback: DateOrder): DateOrder {
   const evidence = new DateOrderEvidence();
+  const fields = new CsvFieldReader(layout.delimiter, dateColumn + 1);
   for (const line = new LineWalker(text); nextDataLine(line, layout); ) {
-    evidence.note(fieldAt(splitCsvLine(line.text, dateColumn + 1, layout.delimiter), dateColumn));
+    fields.read(line.text);
+    evidence.note(fields.field(dateColumn));
   }
   return evidence.order(fallback);
 }
@@ -137,15 +138,38 @@ function readUnderHeader(
   return readCsvRows(text, layout, columns, dateOrder, undefined, dateForms);
 }
 
+/** A reading of the file with the layout and columns it was made with. */
+interface LaidOutReading {
+  layout: CsvLayout;
+  columns: CsvColumns;
+  reading: StatementReading;
+}
+
+const sameLayout = (a: CsvLayout, b: CsvLayout): boolean =>
+  a.delimiter === b.delimiter && a.headerLine === b.headerLine && a.firstDataLine === b.firstDataLine;
+
+/** True when two sets of columns read the same fields (no direction column is -1). */
+const sameColumns = (a: CsvColumns, b: CsvColumns): boolean =>
+  a.date === b.date && a.amount === b.amount && a.debit === b.debit && a.credit === b.credit &&
+  a.description === b.description && a.memo === b.memo && a.balance === b.balance && (a.direction ?? -1) === (b.direction ?? -1);
+
 /**
  * Reads with the sniffed delimiter and header line, the column names of every language we know
- * and every date form; undefined when no header names a date and an amount column.
+ * and every date form; undefined when no header names a date and an amount column. `first` is
+ * the reading in the original date forms, when one was made.
  */
-function readSniffed(text: string, fallback: DateOrder): StatementReading | undefined {
+function readSniffed(text: string, fallback: DateOrder, first?: LaidOutReading): StatementReading | undefined {
   const { layout, header } = sniffCsv(text);
   const columns = header === undefined ? undefined : findColumns(header);
   if (header === undefined || columns === undefined || !readableColumns(columns)) return undefined;
-  return readUnderHeader(text, layout, header, columns, fallback, 'all');
+  // Over the same lines and columns, the reading in every date form differs from the first only
+  // on lines whose date the original forms could not read: with no such line it is the first
+  // reading again, and is not made a second time (a 10 MB file whose lines all lack an amount
+  // was read twice).
+  const sameAsFirst =
+    first !== undefined && sameLayout(first.layout, layout) && sameColumns(first.columns, columns) &&
+    !first.reading.issues.some((issue) => issue.issueType === 'bad_date');
+  return sameAsFirst ? first.reading : readUnderHeader(text, layout, header, columns, fallback, 'all');
 }
 
 /**
@@ -166,9 +190,10 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
 
   const english = findEnglishColumns(names);
   if (readableColumns(english)) {
-    const first = readUnderHeader(text, { delimiter: ',', headerLine, firstDataLine: headerLine + 1 }, names, english, fallback, 'original');
+    const layout: CsvLayout = { delimiter: ',', headerLine, firstDataLine: headerLine + 1 };
+    const first = readUnderHeader(text, layout, names, english, fallback, 'original');
     if (first.entries.length > 0) return first;
-    const sniffed = readSniffed(text, fallback);
+    const sniffed = readSniffed(text, fallback, { layout, columns: english, reading: first });
     return sniffed !== undefined && sniffed.entries.length > 0 ? sniffed : first;
   }
   const sniffed = readSniffed(text, fallback);

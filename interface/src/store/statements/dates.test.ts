@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { inferDateOrder, parseStatementDate } from './dates';
+import { dateReader, inferDateOrder, parseStatementDate } from './dates';
 import type { DateOrder } from './types';
 
 describe('parseStatementDate', () => {
@@ -86,6 +86,18 @@ describe('parseStatementDate', () => {
     ['0 Jan 2024', 'mdy'],
   ])('refuses %j (%s), which is not a real calendar day', (text, order) => {
     expect(parseStatementDate(text, order)).toBeUndefined();
+  });
+});
+
+describe('dateReader', () => {
+  it('reads each text as parseStatementDate does, however often it comes back and however many others come between', () => {
+    // More different texts than the reader keeps, dates and non-dates, each read three times.
+    const texts = Array.from({ length: 12_000 }, (_, at) => (at % 3 === 2 ? `day ${at}` : `${(at % 31) + 1}/${(at % 13) + 1}/${1990 + (at % 40)}`));
+    for (const forms of ['all', 'original'] as const) {
+      const read = dateReader('dmy', forms);
+      const readings = [...texts, ...texts, ...texts.slice(0, 50)].map((text) => read(text));
+      expect(readings).toEqual([...texts, ...texts, ...texts.slice(0, 50)].map((text) => parseStatementDate(text, 'dmy', forms)));
+    }
   });
 });
 

@@ -1,5 +1,6 @@
 // Statement dates: ISO, "05 Jan 2024"-style and numeric dates whose day/month order the file
 // itself may settle.
+import { remembering } from './remembered';
 import type { DateOrder } from './types';
 
 const YEAR_FIRST = /^(\d{4})-(\d{1,2})-(\d{1,2})/;
@@ -91,6 +92,17 @@ function bankDate(cleaned: string): string | undefined {
   return undefined;
 }
 
+/** Reads the dates of one file, in one order and set of forms, each different text once. */
+export function dateReader(order: DateOrder, forms: DateForms = 'all'): (text: string) => string | undefined {
+  return remembering((text) => parseStatementDate(text, order, forms));
+}
+
+/** Whether each of the two leading numbers of a numeric date is above 12; undefined for other texts. */
+function numbersAbove12(value: string): readonly [boolean, boolean] | undefined {
+  const numeric = NUMERIC.exec(cleanDateText(value));
+  return numeric ? [Number(numeric[1]) > 12, Number(numeric[2]) > 12] : undefined;
+}
+
 /**
  * What a file's numeric dates say about their order, gathered one value at a time: a first
  * number above 12 can only be a day, a second number above 12 only a day too.
@@ -98,13 +110,16 @@ function bankDate(cleaned: string): string | undefined {
 export class DateOrderEvidence {
   private firstAbove12 = false;
   private secondAbove12 = false;
+  private readonly above12 = remembering(numbersAbove12);
 
   /** Takes one date text into account; texts that are not numeric dates say nothing. */
   note(value: string): void {
-    const numeric = NUMERIC.exec(cleanDateText(value));
-    if (!numeric) return;
-    if (Number(numeric[1]) > 12) this.firstAbove12 = true;
-    if (Number(numeric[2]) > 12) this.secondAbove12 = true;
+    // Both seen: the dates are mixed, and nothing more can change that.
+    if (this.firstAbove12 && this.secondAbove12) return;
+    const above12 = this.above12(value);
+    if (above12 === undefined) return;
+    if (above12[0]) this.firstAbove12 = true;
+    if (above12[1]) this.secondAbove12 = true;
   }
 
   /** The order the evidence settles; mixed or no evidence leaves the fallback. */

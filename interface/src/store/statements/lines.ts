@@ -8,6 +8,7 @@ export interface NumberedLine {
 }
 
 const NOT_WHITE = /\S/g;
+const CARRIAGE_RETURN = 13;
 
 /**
  * Visits, in order, every line of the text that holds something other than white space: cut at
@@ -39,9 +40,10 @@ export class LineWalker implements NumberedLine {
       feed = this.source.indexOf('\n', from);
     }
     const end = feed === -1 ? this.source.length : feed;
-    const line = this.source.slice(from, end);
+    // Cut once: a file of a million CRLF lines would otherwise cut each line twice.
+    const textEnd = end > from && this.source.charCodeAt(end - 1) === CARRIAGE_RETURN ? end - 1 : end;
     this.number = number;
-    this.text = line.endsWith('\r') ? line.slice(0, -1) : line;
+    this.text = this.source.slice(from, textEnd);
     this.start = end + 1;
     return true;
   }

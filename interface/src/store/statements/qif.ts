@@ -1,6 +1,6 @@
 // Quicken interchange files: records of one-letter field lines, each record ended by "^".
 import { centsOf, entryTypeOf, parseStatementAmount } from './amounts';
-import { DateOrderEvidence, parseStatementDate } from './dates';
+import { DateOrderEvidence, dateReader } from './dates';
 import { LineWalker } from './lines';
 import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
@@ -31,6 +31,8 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
   const issues: StatementIssue[] = [];
   const nextOccurrence = occurrenceCounter();
   let record: QifRecord | undefined;
+  // QIF files were all read by the first reader: their dates keep its forms.
+  const readDate = dateReader(dateOrder, 'original');
 
   const finish = (done: QifRecord): void => {
     const { rawText } = done;
@@ -71,8 +73,7 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
     switch (trimmed[0].toUpperCase()) {
       case 'D':
         record.rawDate = value;
-        // QIF files were all read by the first reader: their dates keep its forms.
-        record.date = parseStatementDate(value, dateOrder, 'original');
+        record.date = readDate(value);
         break;
       case 'T':
       case 'U':
