@@ -20,43 +20,50 @@ function trimmedField(line: string, start: number, end: number): string {
 
 /**
  * Cuts the first `maxFields` fields of a line into `fields` from index 0 and answers how many it
- * cut (entries past that are left as they were). The line is walked code by code; a field without
- * quotes is cut out in one piece, a quoted one is put together from its parts.
+ * cut (entries past that are left as they were). The line is searched from one delimiter or
+ * quote to the next; a field without quotes is cut out in one piece, a quoted one is put together
+ * from its parts.
  */
-function cutFields(line: string, maxFields: number, delimiter: number, fields: string[]): number {
+function cutFields(line: string, maxFields: number, delimiter: string, fields: string[]): number {
   let count = 0;
   /** Where the part of the current field not yet taken begins. */
   let start = 0;
   /** The parts of the current field taken so far, when it holds quotes. */
   let parts: string | undefined;
-  for (let at = 0; at < line.length; at++) {
-    const code = line.charCodeAt(at);
-    if (code === delimiter) {
-      fields[count++] = parts === undefined ? trimmedField(line, start, at) : (parts + line.slice(start, at)).trim();
-      if (count >= maxFields) return count;
-      parts = undefined;
-      start = at + 1;
-    } else if (code === QUOTE) {
+  // The next quote and the next delimiter are each searched for again only once they are passed,
+  // so no stretch of the line is searched twice for either (a line of a million quoted parts and
+  // no delimiter would otherwise be searched to its end for each part).
+  let quote = line.indexOf('"');
+  let next = line.indexOf(delimiter);
+  for (let at = 0; ; ) {
+    if (quote !== -1 && quote < at) quote = line.indexOf('"', at);
+    if (next !== -1 && next < at) next = line.indexOf(delimiter, at);
+    if (quote !== -1 && (next === -1 || quote < next)) {
       // Quoted: up to the next lone quote, "" standing for one; an open quote runs to the end.
-      let field = (parts ?? '') + line.slice(start, at);
-      let from = at + 1;
+      let field = (parts ?? '') + line.slice(start, quote);
+      let from = quote + 1;
       for (;;) {
-        const quote = line.indexOf('"', from);
-        if (quote === -1) {
+        const closing = line.indexOf('"', from);
+        if (closing === -1) {
           field += line.slice(from);
           from = line.length;
           break;
         }
-        field += line.slice(from, quote);
-        from = quote + 1;
+        field += line.slice(from, closing);
+        from = closing + 1;
         if (line.charCodeAt(from) !== QUOTE) break;
         field += '"';
         from++;
       }
       parts = field;
-      start = from;
-      at = from - 1;
+      start = at = from;
+      continue;
     }
+    if (next === -1) break;
+    fields[count++] = parts === undefined ? trimmedField(line, start, next) : (parts + line.slice(start, next)).trim();
+    if (count >= maxFields) return count;
+    parts = undefined;
+    start = at = next + 1;
   }
   fields[count++] = parts === undefined ? trimmedField(line, start, line.length) : (parts + line.slice(start)).trim();
   return count;
@@ -68,7 +75,7 @@ function cutFields(line: string, maxFields: number, delimiter: number, fields: s
  */
 export function splitCsvLine(line: string, maxFields = Infinity, delimiter: CsvDelimiter = ','): string[] {
   const fields: string[] = [];
-  cutFields(line, maxFields, delimiter.charCodeAt(0), fields);
+  cutFields(line, maxFields, delimiter, fields);
   return fields;
 }
 
@@ -79,15 +86,12 @@ export function splitCsvLine(line: string, maxFields = Infinity, delimiter: CsvD
 export class CsvFieldReader {
   private readonly fields: string[] = [];
   private count = 0;
-  private readonly delimiter: number;
 
   /** Cuts at `delimiter`, no more than `maxFields` fields a line. */
   constructor(
-    delimiter: CsvDelimiter,
+    private readonly delimiter: CsvDelimiter,
     private readonly maxFields: number,
-  ) {
-    this.delimiter = delimiter.charCodeAt(0);
-  }
+  ) {}
 
   read(line: string): void {
     this.count = cutFields(line, this.maxFields, this.delimiter, this.fields);
