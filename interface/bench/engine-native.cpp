@@ -98,8 +98,9 @@ Prepared prepare(const Plan& p) {
   return r;
 }
 
-// Returns true when no year falls short; writes each year's total.
-bool run(const Prepared& p, const double* returns, double* total) {
+// Returns true when no year falls short; writes year k's total to total[k * stride], straight
+// into the year-major buffer as the engine does.
+bool run(const Prepared& p, const double* returns, double* total, size_t stride) {
   double keep = 1 - p.taxRate, trad = p.openTrad, roth = p.openRoth, taxable = p.openTaxable;
   bool anyShort = false;
   for (int k = 0; k < p.years; k++) {
@@ -124,7 +125,7 @@ bool run(const Prepared& p, const double* returns, double* total) {
       shortYear = need > 1;
       trad *= g; roth *= g; taxable *= g;
     }
-    total[k] = trad + roth + taxable;
+    total[k * stride] = trad + roth + taxable;
     anyShort = anyShort || shortYear;
   }
   return !anyShort;
@@ -154,12 +155,11 @@ Result simulate(const Plan& plan, int runs, uint32_t seed, bool fullSort) {
   Prepared p = prepare(plan);
   Mulberry32 src{seed};
   double mu = plan.expectedReturn / 100, sigma = plan.stdev / 100;
-  std::vector<double> returns(p.years), total(p.years), totals(static_cast<size_t>(p.years) * runs);
+  std::vector<double> returns(p.years), totals(static_cast<size_t>(p.years) * runs);
   int successes = 0;
   for (int r = 0; r < runs; r++) {
     for (int k = 0; k < p.years; k++) returns[k] = mu + sigma * normal(src);
-    if (run(p, returns.data(), total.data())) successes++;
-    for (int k = 0; k < p.years; k++) totals[static_cast<size_t>(k) * runs + r] = total[k];
+    if (run(p, returns.data(), totals.data() + r, static_cast<size_t>(runs))) successes++;
   }
   auto index = [runs](double q) { return std::min(static_cast<int>(std::floor(q * runs)), runs - 1); };
   Result res{static_cast<double>(successes) / runs, 0, 0, 0, {}, {}, {}};

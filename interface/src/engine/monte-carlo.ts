@@ -2,7 +2,7 @@
 // same year-by-year rules. The runs share preallocated buffers; a future allocates nothing.
 import type { PlanInput } from '../model/plan-document';
 import { percentileIndex, selectInPlace } from './percentile';
-import { createTrace, prepareProjection, runProjection } from './projection';
+import { createTotalsTrace, prepareProjection, runProjection } from './projection';
 import { standardNormal, type UniformSource } from './random';
 
 /** How a plan fares over many futures; money in nominal home-currency units. */
@@ -49,15 +49,14 @@ export function simulatePlan(
   const sigma = (plan.assumptions.stdev || 0) / 100;
 
   const returns = new Float64Array(years);
-  const trace = createTrace(years);
   // Year-major, so each year's totals are one contiguous block to select from in place.
   const totals = takeTotals(years * runs);
+  const trace = createTotalsTrace(totals, runs);
   let successes = 0;
   for (let run = 0; run < runs; run++) {
     for (let k = 0; k < years; k++) returns[k] = mu + sigma * standardNormal(source);
+    trace.totalAt = run;
     if (runProjection(prepared, returns, trace)) successes++;
-    const total = trace.total;
-    for (let k = 0; k < years; k++) totals[k * runs + run] = total[k];
   }
 
   const i10 = percentileIndex(runs, 0.1);
