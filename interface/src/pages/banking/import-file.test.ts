@@ -1,5 +1,6 @@
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { MockClient } from '../../preview/mock-client';
@@ -24,8 +25,8 @@ describe('reading a statement file', () => {
   });
 });
 
-// Statements from real banks and finance programs, kept outside the repository.
-const CORPUS = '/work/shared/fixtures/statements';
+// Statements from real banks and finance programs, kept beside the project, outside the repository.
+const CORPUS = fileURLToPath(new URL('../../../../../shared/fixtures/statements', import.meta.url));
 
 function corpusFiles(folder: string): string[] {
   return readdirSync(folder).flatMap((name) => {
