@@ -1,7 +1,8 @@
 // The entries the first rows of a file yield under the mapping being chosen, and its rows that
 // could not be read, redrawn at every change of the mapping.
 import type { MappingDraft } from './mapping-draft';
-import { entryAmountText, readingSummary } from './mapping-text';
+import { formatEntryAmount } from './banking-text';
+import { readingSummary } from './mapping-text';
 
 /** The table of entries as read, under its one-line summary. */
 export function MappedEntries({ draft, currency }: { draft: MappingDraft; currency: string }) {
@@ -24,7 +25,7 @@ export function MappedEntries({ draft, currency }: { draft: MappingDraft; curren
               <td>{entry.date}</td>
               <td>{entry.descr}</td>
               <td>{entry.memo}</td>
-              <td class="num">{entryAmountText(entry, currency)}</td>
+              <td class="num">{formatEntryAmount(entry.type, entry.amountCents, currency)}</td>
             </tr>
           ))}
           {issues.map((issue) => (

@@ -2,9 +2,8 @@
 // the table, the line under the entries as read, and the outcomes of remembering a layout.
 import { signedSum } from '../../store/import/rules';
 import { COLUMN_ROLE_NAMES, COLUMN_ROLES, type DecimalMark } from '../../store/statements/column-mapping';
-import { signedAmount } from '../../model/signed-amount';
 import type { CsvDelimiter } from '../../store/statements/csv-layout';
-import type { DateOrder, StatementEntry, StatementReading } from '../../store/statements/types';
+import type { DateOrder, StatementReading } from '../../store/statements/types';
 import { entriesWord, formatSignedCents } from './banking-text';
 import { DATE_ORDER_TEXT } from './import-text';
 
@@ -54,11 +53,6 @@ export function readingSummary(reading: StatementReading, rows: number, currency
   const issues = reading.issues.length;
   if (issues > 0) text += ` · ${issues} ${issues === 1 ? 'row' : 'rows'} could not be read`;
   return text;
-}
-
-/** An entry's amount with its sign: "-$4.50", "+$1,500.00". */
-export function entryAmountText(entry: Pick<StatementEntry, 'type' | 'amountCents'>, currency: string): string {
-  return formatSignedCents(signedAmount(entry), currency);
 }
 
 /** After "Remember this layout". */
