@@ -3,7 +3,7 @@
 import type { PlanInput } from '../model/plan-document';
 import { percentileIndex, selectInPlace } from './percentile';
 import { createTotalsTrace, prepareProjection, runProjection } from './projection';
-import { standardNormal, type UniformSource } from './random';
+import { normalFill, type UniformSource } from './random';
 
 /** How a plan fares over many futures; money in nominal home-currency units. */
 export interface SimulationResult {
@@ -52,9 +52,10 @@ export function simulatePlan(
   // Year-major, so each year's totals are one contiguous block to select from in place.
   const totals = takeTotals(years * runs);
   const trace = createTotalsTrace(totals, runs);
+  const drawReturns = normalFill(source);
   let successes = 0;
   for (let run = 0; run < runs; run++) {
-    for (let k = 0; k < years; k++) returns[k] = mu + sigma * standardNormal(source);
+    drawReturns(returns, mu, sigma);
     trace.totalAt = run;
     if (runProjection(prepared, returns, trace)) successes++;
   }

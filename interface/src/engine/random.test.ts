@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { mulberry32, standardNormal } from './random';
+import { mulberry32, normalFill, standardNormal } from './random';
 
 describe('mulberry32', () => {
   it.each([
@@ -30,5 +30,38 @@ describe('standardNormal', () => {
     const variance = xs.reduce((a, b) => a + (b - mean) ** 2, 0) / xs.length;
     expect(Math.abs(mean)).toBeLessThan(0.03);
     expect(Math.abs(variance - 1)).toBeLessThan(0.05);
+  });
+});
+
+describe('normalFill', () => {
+  it.each([
+    ['a Mulberry32 source', (seed: number) => mulberry32(seed)],
+    ['any other source', (seed: number) => {
+      const next = mulberry32(seed);
+      return () => next();
+    }],
+  ])('draws the same numbers as standardNormal one by one, from %s', (_, makeSource) => {
+    for (const seed of [1, 20260716, 0xffffffff]) {
+      const single = mulberry32(seed);
+      const fill = normalFill(makeSource(seed));
+      const out = new Float64Array(7);
+      for (let batch = 0; batch < 3; batch++) {
+        fill(out, 0.06, 0.12);
+        expect(Array.from(out)).toEqual(Array.from(out, () => 0.06 + 0.12 * standardNormal(single)));
+      }
+    }
+  });
+
+  it('leaves the generator where the single draws would, and redraws exact zeros', () => {
+    const source = mulberry32(99);
+    normalFill(source)(new Float64Array(5), 0, 1);
+    const reference = mulberry32(99);
+    for (let i = 0; i < 10; i++) reference();
+    expect(source()).toBe(reference());
+    const draws = [0, 0.5, 0, 0.25, 0.9];
+    const out = new Float64Array(1);
+    normalFill(() => draws.shift()!)(out, 1, 2);
+    expect(out[0]).toBeCloseTo(1, 12);
+    expect(draws).toEqual([0.9]);
   });
 });
