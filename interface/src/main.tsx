@@ -29,9 +29,13 @@ async function start(root: HTMLElement): Promise<void> {
   // An edit made just before the window closes must still reach the database.
   window.__tallowmereBeforeClose = () => state.flush();
   window.addEventListener('pagehide', () => void state.flush());
-  render(<Root state={state} />, root);
+  // The opening screen stays up while the snapshot loads; the first render with the state then
+  // has the data (or why it could not be read) at once.
   await state.open();
-  // Start-up measurements read this line; by the next task the loaded page has been drawn.
+  render(<Root state={state} />, root);
+  // Start-up measurements read these lines: the loaded page is in the document now, and by the
+  // next task it has been laid out and drawn.
+  console.info(`[tallowmere] data in the page +${Math.round(performance.now())} ms`);
   setTimeout(() => console.info(`[tallowmere] ready +${Math.round(performance.now())} ms`));
 }
 

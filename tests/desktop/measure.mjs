@@ -3,7 +3,8 @@
 // message (build/bare_web_view), the floor any web-view application starts from.
 //   node tests/desktop/measure.mjs [runs] [--entries N]   (TALLOWMERE_COMPARE_BINARY: a second build, also launched each round)
 // Start-up: from spawning the process to the page's first bridge call (the interface opening its
-// database), and to the Overview painted with the loaded data; for the bare view, to its message.
+// database), to the loaded data in the page's document, and to the Overview painted with it; for
+// the bare view, to its message (its page lays out and draws nothing before it).
 // Memory: PSS and RSS summed over the process and every process it started (WebKit's web and
 // network processes) at that moment. Launches of the two programs alternate, so the machine's
 // load falls on both alike. With --entries, one account of the household holds N register
@@ -28,6 +29,7 @@ const compareBinary = process.env.TALLOWMERE_COMPARE_BINARY;
 const SETTLE_MS = 1500;
 
 const APP_READY = '[tallowmere] ready';
+const APP_DATA = '[tallowmere] data in the page';
 const FIRST_CALL = 'startup: first bridge call';
 const BARE_READY = 'bare web view: first message';
 
@@ -53,7 +55,7 @@ async function once(display, profile, binary, ready) {
     child.stderr.on('data', (chunk) => {
       text += chunk;
       // The page's console reaches standard error as "CONSOLE INFO [tallowmere] ready +N ms".
-      for (const line of [FIRST_CALL, ready]) {
+      for (const line of [FIRST_CALL, APP_DATA, ready]) {
         if (seen[line] === undefined && text.includes(line)) seen[line] = performance.now() - started;
       }
       if (seen[ready] !== undefined) {
@@ -76,7 +78,7 @@ async function once(display, profile, binary, ready) {
   for (let waited = 0; waited < 3000 && pids.some((pid) => existsSync(`/proc/${pid}`)); waited += 20) {
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
-  return { firstCall: seen[FIRST_CALL], ready: seen[ready], processes, pss: processes.reduce((sum, p) => sum + p.pss, 0), settled };
+  return { firstCall: seen[FIRST_CALL], data: seen[APP_DATA], ready: seen[ready], processes, pss: processes.reduce((sum, p) => sum + p.pss, 0), settled };
 }
 
 /** Puts `count` register entries into a new account of the household in `file` (app not running). */
@@ -165,6 +167,7 @@ try {
     console.log(`${label} (${binary}):`);
     if (first.length > 0) console.log(`  first launch to the Overview:           ${spread(first.map((r) => r.ready), 'ms')}`);
     console.log(`  later launch to first bridge call:      ${spread(later.map((r) => r.firstCall), 'ms')}`);
+    console.log(`  later launch to the data in the page:   ${spread(later.map((r) => r.data), 'ms')} (before its layout and paint)`);
     console.log(`  later launch to the Overview:           ${spread(later.map((r) => r.ready), 'ms')}, PSS ${spread(later.map((r) => mib(r.pss)), 'MiB')}`);
     console.log(`    PSS by process (MiB): ${perProcess(later)}`);
     console.log(`    PSS ${SETTLE_MS / 1000} s after the Overview: ${spread(later.map((r) => mib(r.settled)), 'MiB')}`);
@@ -174,6 +177,10 @@ try {
       const rounds = later.map((r, i) => r.ready / bare[i].ready);
       console.log(`  launch to data / bare web view:         later ${ratio(later).toFixed(2)}x (round by round ${spread(rounds, 'x', 2)})` +
         (first.length > 0 ? `, first ${ratio(first).toFixed(2)}x` : ''));
+      // The bare view's page lays out and draws nothing before its message; this ratio leaves
+      // out the Overview's first layout and paint, which the goal's figure above includes.
+      const dataRatio = median(later.map((r) => r.data)) / median(bare.map((r) => r.ready));
+      console.log(`  data in the page / bare web view:       later ${dataRatio.toFixed(2)}x (before layout and paint)`);
       console.log(`  PSS above the bare web view:            ${extra.toFixed(0)} MiB`);
     }
     if (entries > 0) {
