@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { type CsvColumns, directionOf, findColumns, findEnglishColumns } from './csv-columns';
+import { type CsvColumns, directionOf, findColumns, findEnglishColumns, transactionTypeDirection } from './csv-columns';
 
 /** The roles found, by the header name that took each (absent roles left out). */
 function rolesOf(names: string[]): Partial<Record<keyof CsvColumns, string>> {
@@ -31,14 +31,19 @@ describe('findColumns', () => {
     ['a value date is no amount', ['Fecha', 'Fecha valor', 'Importe'], { date: 'Fecha', amount: 'Importe' }],
     ['an opening balance is not the running balance', ['Data', 'Saldo anterior', 'Valor'], { date: 'Data', amount: 'Valor' }],
     ['"af" and "bij" only as words', ['Datum', 'Kaffee', 'Bijzonder'], { date: 'Datum' }],
+    ['a transaction type column', ['Date', 'Amount', ' Transaction Type '], { date: 'Date', amount: 'Amount', transactionType: ' Transaction Type ' }],
+    ['no type column beside a direction column', ['Datum', 'Type', 'Af Bij', 'Bedrag'], { date: 'Datum', direction: 'Af Bij', amount: 'Bedrag' }],
+    ['no type column without an amount column', ['Date', 'Type', 'Debit'], { date: 'Date', debit: 'Debit' }],
   ])('finds the %s names', (_, names, roles) => {
     expect(rolesOf(names)).toEqual(roles);
   });
 
   it('leaves the English reading of a header as the first reader had it', () => {
     expect(findEnglishColumns(['Date', 'Naam', 'Betrag', 'Amount'])).toEqual({
-      date: 0, amount: 3, debit: -1, credit: -1, description: -1, memo: -1, balance: -1,
+      date: 0, amount: 3, debit: -1, credit: -1, description: -1, memo: -1, balance: -1, transactionType: -1,
     });
+    expect(findEnglishColumns(['Date', 'Type', 'Amount', 'Withdrawal']).transactionType).toBe(-1);
+    expect(findEnglishColumns(['Date', 'Type', 'Amount']).transactionType).toBe(1);
   });
 });
 
@@ -49,5 +54,15 @@ describe('directionOf', () => {
     ['', undefined], ['EUR', undefined], ['x', undefined],
   ])('reads %j as %s', (flag, direction) => {
     expect(directionOf(flag)).toBe(direction);
+  });
+});
+
+describe('transactionTypeDirection', () => {
+  it.each<[string, -1 | 1 | undefined]>([
+    ['debit', -1], [' DR ', -1], ['Withdrawal', -1],
+    ['Credit', 1], ['cr', 1], ['DEPOSIT', 1],
+    ['', undefined], ['POS', undefined], ['D', undefined], ['Debit Transfer', undefined],
+  ])('reads %j as %s', (type, direction) => {
+    expect(transactionTypeDirection(type)).toBe(direction);
   });
 });

@@ -14,6 +14,11 @@ export interface CsvColumns {
   balance: number;
   /** A column saying which way the amount goes ("Af"/"Bij", "D"/"C"); -1 or absent when none. */
   direction?: number;
+  /**
+   * A "Type" column of words ("debit", "credit") that turns the amounts of a file writing them all
+   * unsigned; -1 or absent when none.
+   */
+  transactionType?: number;
 }
 
 const has = (name: string, ...parts: string[]): boolean => parts.some((part) => name.includes(part));
@@ -28,11 +33,26 @@ export function namesSortCode(name: string): boolean {
   return has(name.toLowerCase(), 'sort code', 'sortcode');
 }
 
+/** Header names, lower-cased, of a column saying in words which way each amount goes. */
+const TRANSACTION_TYPE_NAMES = ['transaction type', 'type'];
+
+/**
+ * The columns with a "Type" column added when it is the only thing that can say which way an
+ * amount goes: the file has an amount column and no debit, credit or direction column. The name
+ * must be all of the header's name: "Payment Type" or "Type betaling" say how money moved, not
+ * which way.
+ */
+function withTransactionType(names: readonly string[], columns: CsvColumns): CsvColumns {
+  const otherwiseSigned = columns.amount < 0 || columns.debit >= 0 || columns.credit >= 0 || (columns.direction ?? -1) >= 0;
+  const transactionType = otherwiseSigned ? -1 : names.findIndex((name) => TRANSACTION_TYPE_NAMES.includes(name.trim()));
+  return { ...columns, transactionType };
+}
+
 /** The columns by the English words; each role takes the first name that passes its test. */
 export function findEnglishColumns(headerNames: readonly string[]): CsvColumns {
   const names = headerNames.map((name) => name.toLowerCase());
   const first = (test: (name: string) => boolean): number => names.findIndex(test);
-  return {
+  return withTransactionType(names, {
     date: first((n) => has(n, 'date')),
     // "Withdrawal Amount" and "Deposit Amount" name one side only, like "Debit Amount".
     amount: first((n) => has(n, 'amount', 'amt') && !has(n, 'debit', 'credit', 'withdraw', 'deposit')),
@@ -41,7 +61,7 @@ export function findEnglishColumns(headerNames: readonly string[]): CsvColumns {
     description: first((n) => has(n, 'description', 'payee', 'name', 'merchant', 'detail')),
     memo: first((n) => has(n, 'memo', 'note', 'reference')),
     balance: first((n) => has(n, 'balance') && !n.includes('opening')),
-  };
+  });
 }
 
 /**
@@ -99,7 +119,7 @@ export function findColumns(headerNames: readonly string[]): CsvColumns {
   const names = headerNames.map(folded);
   const first = (test: (name: string) => boolean): number => names.findIndex(test);
   const twoWay = (n: string): boolean => says(n, DEBIT) && says(n, CREDIT);
-  return {
+  return withTransactionType(names, {
     date: first((n) => says(n, DATE)),
     amount: first((n) => says(n, AMOUNT) && !says(n, DEBIT) && !says(n, CREDIT) && !says(n, DATE)),
     debit: first((n) => says(n, DEBIT) && !twoWay(n)),
@@ -108,7 +128,7 @@ export function findColumns(headerNames: readonly string[]): CsvColumns {
     memo: first((n) => says(n, MEMO)),
     balance: first((n) => says(n, BALANCE) && !has(n, ...OPENING)),
     direction: first(twoWay),
-  };
+  });
 }
 
 const DEBIT_FLAGS = new Set(['d', 'dr', 'db', 'af', 'debit', 'debet', 's', 'soll', 'cargo', 'debe', 'debito']);
@@ -119,5 +139,19 @@ export function directionOf(flag: string): -1 | 1 | undefined {
   const value = folded(flag.trim());
   if (DEBIT_FLAGS.has(value)) return -1;
   if (CREDIT_FLAGS.has(value)) return 1;
+  return undefined;
+}
+
+const DEBIT_TYPES = new Set(['debit', 'dr', 'withdrawal']);
+const CREDIT_TYPES = new Set(['credit', 'cr', 'deposit']);
+
+/**
+ * -1 for a transaction type that names a debit, 1 for one that names a credit, undefined for
+ * anything else ("POS", "Transfer", empty): such a type says how money moved, not which way.
+ */
+export function transactionTypeDirection(type: string): -1 | 1 | undefined {
+  const value = type.trim().toLowerCase();
+  if (DEBIT_TYPES.has(value)) return -1;
+  if (CREDIT_TYPES.has(value)) return 1;
   return undefined;
 }

@@ -168,6 +168,78 @@ describe('parseCsv', () => {
     expect(() => parseCsv(text, 'mdy')).toThrow(CSV_COLUMNS_MISSING);
   });
 
+  describe('a transaction type column', () => {
+    const kinds = (text: string) => parseCsv(text, 'mdy').entries.map((e) => [e.descr, e.type, e.amountCents]);
+
+    it.each<[string, string, (string | number)[][]]>([
+      [
+        'turns a file of unsigned amounts by its words, and leaves a row whose type names no way as the amount says',
+        csv(
+          'Date,Description,Amount,Transaction Type,Notes',
+          '1/02/2024,Coffee,4.50,debit,',
+          '1/03/2024,Pay,"1,200.00",Credit,',
+          '1/04/2024,Cash, 60.00 , DR ,',
+          '1/05/2024,Refund,3.00,cr,',
+          '1/06/2024,ATM,20.00,Withdrawal,',
+          '1/07/2024,Cheque,75.00,DEPOSIT,',
+          '1/08/2024,Card,9.99,POS,',
+          '1/09/2024,Blank,1.00,,',
+        ),
+        [
+          ['Coffee', 'debit', 450], ['Pay', 'credit', 120000], ['Cash', 'debit', 6000], ['Refund', 'credit', 300],
+          ['ATM', 'debit', 2000], ['Cheque', 'credit', 7500], ['Card', 'credit', 999], ['Blank', 'credit', 100],
+        ],
+      ],
+      [
+        'keeps the signs of a file that signs its amounts, whatever its types say',
+        csv('Date,Type,Amount,Payee', '2024-01-02,credit,-4.50,Coffee', '2024-01-03,debit,12.00,Refund', '2024-01-04,debit,5.00,Shop'),
+        [['Coffee', 'debit', 450], ['Refund', 'credit', 1200], ['Shop', 'credit', 500]],
+      ],
+      [
+        'leaves unsigned amounts as credits when the types name no way',
+        csv('Date,Type,Amount,Payee', '2024-01-02,POS,4.50,Coffee', '2024-01-03,Transfer,12.00,Savings'),
+        [['Coffee', 'credit', 450], ['Savings', 'credit', 1200]],
+      ],
+      [
+        'reads no type column beside debit and credit columns',
+        csv('Date,Type,Debit,Credit,Payee', '2024-01-02,credit,4.50,,Coffee', '2024-01-03,debit,,12.00,Refund'),
+        [['Coffee', 'debit', 450], ['Refund', 'credit', 1200]],
+      ],
+      [
+        'reads only a column named for the type alone',
+        csv('Date,Payment Type,Amount,Payee', '2024-01-02,debit,4.50,Coffee'),
+        [['Coffee', 'credit', 450]],
+      ],
+      [
+        'turns the amounts of a file read by its sniffed layout',
+        csv('Datum;Omschrijving;Bedrag;Type', '02-01-2024;Koffie;4,50;Debit', '03-01-2024;Salaris;1.200,00;Credit'),
+        [['Koffie', 'debit', 450], ['Salaris', 'credit', 120000]],
+      ],
+    ])('%s', (_, text, entries) => {
+      expect(kinds(text)).toEqual(entries);
+    });
+
+    it('keeps, as prior ids, the ids of the reading that made every row a credit', () => {
+      const text = csv(
+        'Date,Description,Amount,Transaction Type',
+        '2024-01-02,Transfer,10.00,credit',
+        '2024-01-02,Transfer,10.00,debit',
+        '2024-01-02,Transfer,10.00,credit',
+      );
+      expect(parseCsv(text, 'mdy').entries.map((e) => [e.importId, e.priorImportId])).toEqual([
+        ['csv:2024-01-02|1000|c|transfer#0', undefined],
+        ['csv:2024-01-02|1000|d|transfer#0', 'csv:2024-01-02|1000|c|transfer#1'],
+        // A credit whose count moved because a row before it became a debit.
+        ['csv:2024-01-02|1000|c|transfer#1', 'csv:2024-01-02|1000|c|transfer#2'],
+      ]);
+    });
+
+    it('takes the opening balance from the turned amount', () => {
+      const text = csv('Date,Amount,Type,Balance', '2024-01-01,20.00,debit,80.00', '2024-01-02,5.00,credit,85.00');
+      expect(parseCsv(text, 'mdy').suggestedOpeningCents).toBe(10000);
+    });
+  });
+
   describe('files the first reader read without an entry', () => {
     const read = (text: string) => {
       const { entries, issues } = parseCsv(text, 'mdy');

@@ -1,7 +1,15 @@
 // Delimited statements: columns found by their header names, one entry per data line.
 import { signedAmount } from '../../model/signed-amount';
 import { centsOf, type DecimalMark, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
-import { type CsvColumns, directionOf, findColumns, findEnglishColumns, namesSortCode, readableColumns } from './csv-columns';
+import {
+  type CsvColumns,
+  directionOf,
+  findColumns,
+  findEnglishColumns,
+  namesSortCode,
+  readableColumns,
+  transactionTypeDirection,
+} from './csv-columns';
 import { CsvFieldReader, splitCsvLine } from './csv-fields';
 import { type CsvLayout, HEADER_COLUMNS, sniffCsv } from './csv-layout';
 import { DateOrderEvidence, type DateForms, dateReader } from './dates';
@@ -23,16 +31,30 @@ function nonZeroAmount(fields: CsvFieldReader, column: number, decimalMark: Deci
   return value !== undefined && centsOf(value) !== 0 ? Math.abs(value) : undefined;
 }
 
+/** Which way a line's amount goes by its direction flag or, in `typeColumn`, its transaction type. */
+function lineDirection(fields: CsvFieldReader, columns: CsvColumns, typeColumn: number): -1 | 1 | undefined {
+  const flags = columns.direction ?? -1;
+  if (flags >= 0) return directionOf(fields.field(flags));
+  return typeColumn >= 0 ? transactionTypeDirection(fields.field(typeColumn)) : undefined;
+}
+
 /**
- * The signed amount of a data line: the amount column first (turned by the direction column
- * when there is one and it reads as a flag), then debit, then credit.
+ * The signed amount of a data line: the amount column first (turned by the direction column, or
+ * by `typeColumn` when that is not -1, where the line's flag or type says a way), then debit,
+ * then credit.
  */
-function lineAmount(fields: CsvFieldReader, columns: CsvColumns, decimalMark: DecimalMark | undefined): number | undefined {
+function lineAmount(
+  fields: CsvFieldReader,
+  columns: CsvColumns,
+  decimalMark: DecimalMark | undefined,
+  typeColumn: number,
+): number | undefined {
   if (columns.amount >= 0) {
     const amount = parseStatementAmount(fields.field(columns.amount), decimalMark);
-    const flags = columns.direction ?? -1;
-    const direction = flags >= 0 ? directionOf(fields.field(flags)) : undefined;
-    if (amount !== undefined) return direction === undefined ? amount : direction * Math.abs(amount);
+    if (amount !== undefined) {
+      const direction = lineDirection(fields, columns, typeColumn);
+      return direction === undefined ? amount : direction * Math.abs(amount);
+    }
   }
   const debit = nonZeroAmount(fields, columns.debit, decimalMark);
   if (debit !== undefined) return -debit;
@@ -43,6 +65,28 @@ function lineAmount(fields: CsvFieldReader, columns: CsvColumns, decimalMark: De
 function nextDataLine(line: LineWalker, layout: CsvLayout): boolean {
   while (line.next()) if (line.number >= layout.firstDataLine) return true;
   return false;
+}
+
+/** True when the amount field of some data line reads negative: the file signs its amounts itself. */
+function signsAmounts(text: string, layout: CsvLayout, amountColumn: number, decimalMark: DecimalMark | undefined): boolean {
+  const fields = new CsvFieldReader(layout.delimiter, amountColumn + 1);
+  for (const line = new LineWalker(text); nextDataLine(line, layout); ) {
+    fields.read(line.text);
+    const amount = parseStatementAmount(fields.field(amountColumn), decimalMark);
+    if (amount !== undefined && amount < 0) return true;
+  }
+  return false;
+}
+
+/**
+ * The transaction type column that decides which way this file's amounts go, or -1. It decides
+ * only where every amount is written unsigned: in a file that signs its amounts the sign already
+ * says it, and a type column beside it is not read, so no amount is turned twice.
+ */
+function typeColumnTurning(text: string, layout: CsvLayout, columns: CsvColumns, decimalMark: DecimalMark | undefined): number {
+  const typeColumn = columns.transactionType ?? -1;
+  if (typeColumn < 0 || columns.amount < 0) return -1;
+  return signsAmounts(text, layout, columns.amount, decimalMark) ? -1 : typeColumn;
 }
 
 /**
@@ -63,6 +107,10 @@ export function readCsvRows(
   const nextOccurrence = occurrenceCounter();
   const fields = new CsvFieldReader(layout.delimiter, Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1);
   const readDate = dateReader(dateOrder, dateForms);
+  const typeColumn = typeColumnTurning(text, layout, columns, decimalMark);
+  // Before the type column was read, a file of unsigned amounts gave every entry as a credit;
+  // the ids of that reading are kept as prior ids, so a file imported then is known again.
+  const nextFormerOccurrence = occurrenceCounter();
 
   const line = new LineWalker(text);
   const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
@@ -76,7 +124,7 @@ export function readCsvRows(
       issue('bad_date', `Line ${line.number}: unusable date "${dateField}"`);
       continue;
     }
-    const amount = lineAmount(fields, columns, decimalMark);
+    const amount = lineAmount(fields, columns, decimalMark, typeColumn);
     if (amount === undefined) {
       issue('bad_amount', `Line ${line.number}: no usable amount`);
       continue;
@@ -99,6 +147,11 @@ export function readCsvRows(
       sourceRow: line.number,
       rawText: line.text,
     };
+    if (typeColumn >= 0) {
+      const formerKey = rowKey(date, amountCents, 'credit', descr);
+      const priorImportId = `csv:${formerKey}#${nextFormerOccurrence(formerKey)}`;
+      if (priorImportId !== entry.importId) entry.priorImportId = priorImportId;
+    }
     entries.push(entry);
     const balance = columns.balance >= 0 ? parseStatementAmount(fields.field(columns.balance), decimalMark) : undefined;
     if (balance !== undefined) balances.set(entry, signedCentsOf(balance));
@@ -148,10 +201,11 @@ interface LaidOutReading {
 const sameLayout = (a: CsvLayout, b: CsvLayout): boolean =>
   a.delimiter === b.delimiter && a.headerLine === b.headerLine && a.firstDataLine === b.firstDataLine;
 
-/** True when two sets of columns read the same fields (no direction column is -1). */
+/** True when two sets of columns read the same fields (no direction or type column is -1). */
 const sameColumns = (a: CsvColumns, b: CsvColumns): boolean =>
   a.date === b.date && a.amount === b.amount && a.debit === b.debit && a.credit === b.credit &&
-  a.description === b.description && a.memo === b.memo && a.balance === b.balance && (a.direction ?? -1) === (b.direction ?? -1);
+  a.description === b.description && a.memo === b.memo && a.balance === b.balance &&
+  (a.direction ?? -1) === (b.direction ?? -1) && (a.transactionType ?? -1) === (b.transactionType ?? -1);
 
 /**
  * Reads with the sniffed delimiter and header line, the column names of every language we know
@@ -179,7 +233,9 @@ function readSniffed(text: string, fallback: DateOrder, first?: LaidOutReading):
  * change — unless that reading gives no entry at all: such a file never staged anything, so
  * it is read anew the sniffed way (a semicolon file whose whole first line holds "date" and
  * "amount", dates as 2024/01/15), keeping the first reading when that gives no entry either.
- * Any other file is read the sniffed way.
+ * Any other file is read the sniffed way. The one change to the first reading: a file of unsigned
+ * amounts with a transaction type column has its debits read as debits, each entry whose id that
+ * changes keeping the first reading's id as its prior import id.
  */
 export function parseCsv(text: string, fallback: DateOrder): StatementReading {
   const lines = new LineWalker(text);

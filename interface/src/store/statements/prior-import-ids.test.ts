@@ -20,6 +20,13 @@ describe('withPriorImportIds', () => {
       ['csv:a\ufffd', undefined, 'csv:c\ufffd'],
     ],
     ['gives none where the former id is the same', reading('qif', [entry('qif:a', 2)]), reading('qif', [entry('qif:a', 2)]), [undefined]],
+    [
+      // The former text was imported before a type column turned its amounts: the older id is in the register.
+      'takes the prior id of the former reading where it has one',
+      reading('csv', [entry('csv:d|caf\u00e9', 2), entry('csv:d|tea', 3)]),
+      reading('csv', [{ ...entry('csv:d|caf\ufffd', 2), priorImportId: 'csv:c|caf\ufffd' }, { ...entry('csv:d|tea', 3), priorImportId: 'csv:c|tea' }]),
+      ['csv:c|caf\ufffd', 'csv:c|tea'],
+    ],
     ['gives none when the former reading was refused', reading('csv', [entry('csv:a', 2)]), undefined, [undefined]],
     [
       'pairs OFX transactions in order when both readings made as many entries and issues',

@@ -24,14 +24,16 @@ function formerEntries(current: ParsedStatement, former: ParsedStatement): (Stat
 
 /**
  * Today's reading with each entry given, as `priorImportId`, the import id the former reading
- * gave the entry of the same row where that id differs. No former reading (the file was refused
- * then) gives no prior ids.
+ * gave the entry of the same row where that id differs. Where the reader itself knows an older id
+ * for the former reading's entry (a CSV whose type column now turns its amounts), that one is
+ * taken: the former text was imported by a reader that had neither change. No former reading
+ * (the file was refused then) gives no prior ids.
  */
 export function withPriorImportIds(current: ParsedStatement, former: ParsedStatement | undefined): ParsedStatement {
   if (former === undefined) return current;
   const formers = formerEntries(current, former);
   const entries = current.entries.map((entry, at) => {
-    const priorImportId = formers[at]?.importId;
+    const priorImportId = formers[at]?.priorImportId ?? formers[at]?.importId;
     return priorImportId === undefined || priorImportId === entry.importId ? entry : { ...entry, priorImportId };
   });
   return { ...current, entries };

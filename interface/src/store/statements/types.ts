@@ -17,8 +17,9 @@ export interface StatementEntry {
   /** The key by which a re-imported row is recognised. */
   importId: string;
   /**
-   * The key the same row was given when the file's text was read as UTF-8 whatever its bytes,
-   * where it differs: a row imported back then is in the register under this one.
+   * The key an earlier reader gave the same row, where it differs: when the file's text was read
+   * as UTF-8 whatever its bytes, or a CSV's unsigned amounts were all read as credits before its
+   * type column was read. A row imported back then is in the register under this one.
    */
   priorImportId?: string;
   /** CSV and QIF only: the 1-based line (for QIF, the record's first line). */
