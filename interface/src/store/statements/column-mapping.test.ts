@@ -95,8 +95,11 @@ describe('parseWithMapping', () => {
     if (patch.dateOrder === 'mdy') expect(reading.entries[0]!.date).toBe('2026-03-04');
   });
 
-  it('reads no more than the first rows for the preview', () => {
-    const preview = previewWithMapping(SEMICOLON, mapping({}), 2);
+  it.each([
+    ['CRLF', SEMICOLON],
+    ['bare carriage return', SEMICOLON.replaceAll('\r\n', '\r')],
+  ])('reads no more than the first rows for the preview (%s line ends)', (_, text) => {
+    const preview = previewWithMapping(text, mapping({}), 2);
     expect(preview.entries.map((e) => e.sourceRow)).toEqual([1, 2]);
     expect(preview.issues).toEqual([]);
   });

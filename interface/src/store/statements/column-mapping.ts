@@ -8,7 +8,7 @@ import { findColumns, readableColumns } from './csv-columns';
 import { CSV_DELIMITERS } from './csv-fields';
 import type { CsvDelimiter, CsvLayout } from './csv-layout';
 import { DateOrderEvidence, parseStatementDate } from './dates';
-import { LineWalker, type NumberedLine } from './lines';
+import { LineWalker, lineBreakOf, type NumberedLine } from './lines';
 import type { DateOrder, StatementReading } from './types';
 
 export type { DecimalMark } from './amounts';
@@ -283,9 +283,10 @@ export function previewWithMapping(text: string, mapping: ColumnMapping, rows: n
 
 /** The text up to and including line `number`. */
 function textThroughLine(text: string, number: number): string {
+  const lineBreak = lineBreakOf(text);
   let at = -1;
   for (let line = 0; line < number; line++) {
-    at = text.indexOf('\n', at + 1);
+    at = text.indexOf(lineBreak, at + 1);
     if (at === -1) return text;
   }
   return text.slice(0, at + 1);

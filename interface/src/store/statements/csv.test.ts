@@ -66,6 +66,17 @@ describe('parseCsv', () => {
     });
   });
 
+  it('reads a file whose lines end in bare carriage returns as the same file with CRLF', () => {
+    const rows = ['Date,Description,Amount,Transaction Type', '6/12/15,Transfer,"1,000.00",debit', '', '6/13/15,Refund,12.50,credit', 'soon,Shop,1.00,debit'];
+    const reading = parseCsv(rows.join('\r'), 'mdy');
+    expect(reading).toEqual(parseCsv(csv(...rows), 'mdy'));
+    expect(reading.entries.map((e) => [e.sourceRow, e.type, e.amountCents])).toEqual([
+      [2, 'debit', 100000],
+      [4, 'credit', 1250],
+    ]);
+    expect(reading.issues.map((i) => i.detail)).toEqual(['Line 5: unusable date "soon"']);
+  });
+
   it('reports unreadable lines with their line numbers and goes on', () => {
     const text = csv('Date,Amount,Payee', 'yesterday,5,A', '2024-01-02,,B', '2024-01-03,0.00,C', '2024-01-04,0.004,D', '2024-01-05');
     const { entries, issues } = parseCsv(text, 'mdy');

@@ -58,6 +58,9 @@ describe('detectFormat', () => {
     ['a QIF name', 'A.QIF', 'D1/1/24', 'qif'],
     ['a comma after 200,000 blank lines', 'a.txt', '\r\n'.repeat(200_000) + 'a,b', 'csv'],
     ['200,000 blank lines alone', 'a.txt', '\r\n'.repeat(200_000), undefined],
+    ['a QIF file with bare carriage returns', 'a.txt', '\r!Type:Bank\rD1/1/24\rT5\r^\r', 'qif'],
+    ['a CSV file with bare carriage returns', 'a.txt', 'Date,Amount\r2024-01-01,5\r', 'csv'],
+    ['an OFX header after bare carriage returns', 'a.csv', '\r\rOFXHEADER:100\rDATA:OFXSGML\r', 'ofx'],
   ])('%s', (_, filename, text, expected) => {
     expect(detectFormat(filename, text)).toBe(expected);
   });

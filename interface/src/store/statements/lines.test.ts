@@ -15,6 +15,16 @@ describe('nonBlankLines', () => {
     expect(nonBlankLines(text).map((line) => [line.number, line.text])).toEqual(expected);
   });
 
+  // Files written the old Mac way end every line with a carriage return and hold no line feed.
+  it.each<[string, string, Array<[number, string]>]>([
+    ['lines cut at bare carriage returns', 'a\rb\r', [[1, 'a'], [2, 'b']]],
+    ['blank lines counted but left out', '\r \r\ta,b\r\r\rz', [[3, '\ta,b'], [6, 'z']]],
+    ['nothing but carriage returns', '\r\r', []],
+    ['any line feed: cut at feeds alone, as ever', 'a\rb\rc\n\rd\r', [[1, 'a\rb\rc'], [2, '\rd']]],
+  ])('%s', (_, text, expected) => {
+    expect(nonBlankLines(text).map((line) => [line.number, line.text])).toEqual(expected);
+  });
+
   it('numbers lines after 200,000 blank ones', () => {
     expect(nonBlankLines(`h\n${'\r\n'.repeat(200_000)}x\r\n`)).toEqual([
       { number: 1, text: 'h' },

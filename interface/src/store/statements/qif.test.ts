@@ -45,6 +45,16 @@ describe('parseQif', () => {
     expect(entries).toHaveLength(1);
   });
 
+  it('reads a file whose lines end in bare carriage returns as the same file with line feeds', () => {
+    const lines = ['!Type:Bank', 'D03/04/2024', 'T-12.50', 'PShop', '^', '', 'D03/05/2024', 'T99.00', '^', ''];
+    const reading = parseQif(lines.join('\r'), 'mdy');
+    expect(reading).toEqual(parseQif(qif(...lines), 'mdy'));
+    expect(reading.entries.map((e) => [e.sourceRow, e.type, e.amountCents, e.rawText])).toEqual([
+      [2, 'debit', 1250, 'D03/04/2024 | T-12.50 | PShop'],
+      [7, 'credit', 9900, 'D03/05/2024 | T99.00'],
+    ]);
+  });
+
   it('takes a later U amount when the T value holds no number', () => {
     const text = qif('!Type:Bank', 'D2024-01-02', 'Tn/a', 'U12.34', '^');
     expect(parseQif(text, 'mdy').entries[0].amountCents).toBe(1234);
