@@ -167,7 +167,9 @@ try {
     console.log(`${label} (${binary}):`);
     if (first.length > 0) console.log(`  first launch to the Overview:           ${spread(first.map((r) => r.ready), 'ms')}`);
     console.log(`  later launch to first bridge call:      ${spread(later.map((r) => r.firstCall), 'ms')}`);
-    console.log(`  later launch to the data in the page:   ${spread(later.map((r) => r.data), 'ms')} (before its layout and paint)`);
+    // A build from before this line was printed (a compared one) has no such figure.
+    const withData = later.every((r) => r.data !== undefined);
+    if (withData) console.log(`  later launch to the data in the page:   ${spread(later.map((r) => r.data), 'ms')} (before its layout and paint)`);
     console.log(`  later launch to the Overview:           ${spread(later.map((r) => r.ready), 'ms')}, PSS ${spread(later.map((r) => mib(r.pss)), 'MiB')}`);
     console.log(`    PSS by process (MiB): ${perProcess(later)}`);
     console.log(`    PSS ${SETTLE_MS / 1000} s after the Overview: ${spread(later.map((r) => mib(r.settled)), 'MiB')}`);
@@ -179,8 +181,10 @@ try {
         (first.length > 0 ? `, first ${ratio(first).toFixed(2)}x` : ''));
       // The bare view's page lays out and draws nothing before its message; this ratio leaves
       // out the Overview's first layout and paint, which the goal's figure above includes.
-      const dataRatio = median(later.map((r) => r.data)) / median(bare.map((r) => r.ready));
-      console.log(`  data in the page / bare web view:       later ${dataRatio.toFixed(2)}x (before layout and paint)`);
+      if (withData) {
+        const dataRatio = median(later.map((r) => r.data)) / median(bare.map((r) => r.ready));
+        console.log(`  data in the page / bare web view:       later ${dataRatio.toFixed(2)}x (before layout and paint)`);
+      }
       console.log(`  PSS above the bare web view:            ${extra.toFixed(0)} MiB`);
     }
     if (entries > 0) {
