@@ -14,7 +14,7 @@ import { CsvFieldReader, splitCsvLine } from './csv-fields';
 import { type CsvLayout, HEADER_COLUMNS, sniffCsv } from './csv-layout';
 import { DateOrderEvidence, type DateForms, dateReader } from './dates';
 import { LineWalker } from './lines';
-import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
+import { NO_DESCRIPTION, rowIdMaker } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 import { UserError } from '../../model/user-error';
 
@@ -104,13 +104,13 @@ export function readCsvRows(
   const entries: StatementEntry[] = [];
   const issues: StatementIssue[] = [];
   const balances = new Map<StatementEntry, number>();
-  const nextOccurrence = occurrenceCounter();
+  const importId = rowIdMaker('csv');
   const fields = new CsvFieldReader(layout.delimiter, Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1);
   const readDate = dateReader(dateOrder, dateForms);
   const typeColumn = typeColumnTurning(text, layout, columns, decimalMark);
   // Before the type column was read, a file of unsigned amounts gave every entry as a credit;
   // the ids of that reading are kept as prior ids, so a file imported then is known again.
-  const nextFormerOccurrence = occurrenceCounter();
+  const formerImportId = rowIdMaker('csv');
 
   const line = new LineWalker(text);
   const issue = (issueType: StatementIssue['issueType'], detail: string): void => {
@@ -136,20 +136,18 @@ export function readCsvRows(
     }
     const type = entryTypeOf(amount);
     const descr = fields.field(columns.description) || NO_DESCRIPTION;
-    const key = rowKey(date, amountCents, type, descr);
     const entry: StatementEntry = {
       date,
       descr,
       memo: fields.field(columns.memo),
       type,
       amountCents,
-      importId: `csv:${key}#${nextOccurrence(key)}`,
+      importId: importId(date, amountCents, type, descr),
       sourceRow: line.number,
       rawText: line.text,
     };
     if (typeColumn >= 0) {
-      const formerKey = rowKey(date, amountCents, 'credit', descr);
-      const priorImportId = `csv:${formerKey}#${nextFormerOccurrence(formerKey)}`;
+      const priorImportId = formerImportId(date, amountCents, 'credit', descr);
       if (priorImportId !== entry.importId) entry.priorImportId = priorImportId;
     }
     entries.push(entry);

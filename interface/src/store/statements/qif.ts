@@ -2,7 +2,7 @@
 import { centsOf, entryTypeOf, parseStatementAmount } from './amounts';
 import { DateOrderEvidence, dateReader } from './dates';
 import { LineWalker } from './lines';
-import { NO_DESCRIPTION, occurrenceCounter, rowKey } from './row-ids';
+import { NO_DESCRIPTION, rowIdMaker } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 
 interface QifRecord {
@@ -29,7 +29,7 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
 
   const entries: StatementEntry[] = [];
   const issues: StatementIssue[] = [];
-  const nextOccurrence = occurrenceCounter();
+  const importId = rowIdMaker('qif');
   let record: QifRecord | undefined;
   // QIF files were all read by the first reader: their dates keep its forms.
   const readDate = dateReader(dateOrder, 'original');
@@ -46,14 +46,13 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
     if (amountCents === 0) return issue('bad_amount', `${at}: zero amount`);
     const type = entryTypeOf(done.amount);
     const descr = done.payee || NO_DESCRIPTION;
-    const key = rowKey(done.date, amountCents, type, descr);
     entries.push({
       date: done.date,
       descr,
       memo: [done.memo, done.number].filter((part) => part !== '').join(' · '),
       type,
       amountCents,
-      importId: `qif:${key}#${nextOccurrence(key)}`,
+      importId: importId(done.date, amountCents, type, descr),
       sourceRow: done.firstLine,
       rawText,
     });
