@@ -12,7 +12,7 @@ import { createBankAccount } from '../src/store/bank-accounts';
 import { commitImportBatch } from '../src/store/import/commit';
 import { stageStatement } from '../src/store/import/staging';
 import { runMigrations } from '../src/store/migrations';
-import { parseStatement } from '../src/store/statements/parse-statement';
+import { parseStatement } from '../src/statements/parse-statement';
 
 const ROWS = 10_000;
 const REPEATS = 5;

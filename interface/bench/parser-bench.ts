@@ -4,8 +4,8 @@
 // default 10] [part of a shape's label: only those shapes]. Each shape is parsed three times and the fastest run is shown: the machine is
 // shared, and the fastest run is the one least disturbed.
 import { existsSync, readFileSync } from 'node:fs';
-import { decodeStatementBytes } from '../src/store/statements/decode';
-import { parseStatement } from '../src/store/statements/parse-statement';
+import { decodeStatementBytes } from '../src/statements/decode';
+import { parseStatement } from '../src/statements/parse-statement';
 
 const megabytes = Number(process.argv[2] ?? 10);
 const SIZE = Math.round(megabytes * 1_000_000);

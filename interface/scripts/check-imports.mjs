@@ -3,7 +3,9 @@
 // exchange formats and the preview store can all use them without reaching up into each other;
 // pages sit at the top, and only the app's Root composes them. Pages reach the data through the
 // app: outside their tests they import nothing from the backends (preview/ and db/). A page
-// imports nothing from another page; what two pages share belongs lower down.
+// imports nothing from another page; what two pages share belongs lower down. The root, which
+// composes the pages into the application, sits on top: nothing imports upwards, but a test or
+// fixture may render the whole application from root/.
 //
 // Run: node scripts/check-imports.mjs [src folder]; exits 1 and lists every import that points up.
 import { readdirSync, readFileSync } from 'node:fs';
@@ -11,13 +13,26 @@ import { dirname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 /** The layers from the bottom up; a file may import from its own layer and those before it. */
-export const LAYERS = ['model', 'engine', 'native', 'db', 'store', 'exchange', 'preview', 'app', 'pages', 'main'];
+export const LAYERS = [
+  'model',
+  'engine',
+  'statements',
+  'native',
+  'db',
+  'store',
+  'exchange',
+  'preview',
+  'app',
+  'pages',
+  'root',
+  'main',
+];
 
 /** Modules outside the folders, and the layer each belongs to. */
 const ROOT_MODULES = { constants: 'model', main: 'main' };
 
-/** The one upward import the layout wants: the app's root composes the pages. */
-const ALLOWED_UPWARD = [{ file: 'app/Root.tsx', layer: 'pages' }];
+/** The layer a test or fixture may reach above its own: the whole application, to render it. */
+const TESTS_MAY_RENDER = 'root';
 
 /** Lower layers a layer's non-test files must not use although they sit below it. */
 const BYPASSED = { pages: ['preview', 'db'] };
@@ -28,7 +43,8 @@ const TEST_FILE = /\.(test|fixture)\.[cm]?[jt]sx?$/;
 export function layerOf(path) {
   if (path.startsWith('../') || path === '..') return null;
   const [first, ...rest] = path.split('/');
-  if (rest.length === 0) return ROOT_MODULES[first.replace(/\.[^.]+$/, '')] ?? null;
+  // A folder's own name is its index module.
+  if (rest.length === 0) return LAYERS.includes(first) ? first : (ROOT_MODULES[first.replace(/\.[^.]+$/, '')] ?? null);
   return LAYERS.includes(first) ? first : null;
 }
 
@@ -73,7 +89,7 @@ export function importProblem(file, specifier) {
     if (!BYPASSED[from]?.includes(to) || TEST_FILE.test(file)) return null;
     return `${file} imports ${specifier}: ${from}/ reaches ${to}/ only through app/`;
   }
-  if (ALLOWED_UPWARD.some((allowed) => allowed.file === file && allowed.layer === to)) return null;
+  if (to === TESTS_MAY_RENDER && TEST_FILE.test(file)) return null;
   return `${file} imports ${specifier}: ${from}/ may not import from ${to}/, which sits above it`;
 }
 

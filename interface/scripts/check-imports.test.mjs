@@ -21,11 +21,15 @@ describe('the import-direction check', () => {
 
   it.each([
     ['engine/net-worth.ts', '../model/records', null],
-    ['store/statements/csv.ts', '../../model/records', null],
+    ['statements/csv.ts', '../model/records', null],
+    ['statements/csv.ts', '../store/register', 'statements/ may not import from store/'],
+    ['preview/mock-memory.ts', '../statements', null],
     ['model/backup-reading.ts', '../constants', null],
     ['main.tsx', './app/Root', null],
     ['pages/banking/BankingPage.tsx', '../../app/widgets', null],
-    ['app/Root.tsx', '../pages/overview/OverviewPage', null],
+    ['root/Root.tsx', '../pages/overview/OverviewPage', null],
+    ['app/app-state.ts', '../root/Root', 'app/ may not import from root/, which sits above it'],
+    ['pages/goals/GoalsPage.test.tsx', '../../root/Root', null],
     ['pages/overview/OverviewPage.test.tsx', '../../preview/mock-client', null],
     ['engine/net-worth.ts', '../store/records', 'engine/ may not import from store/'],
     ['store/store.ts', '../exchange/backup-document', 'store/ may not import from exchange/'],

@@ -10,3 +10,5 @@ export const DATABASE_URL = 'sqlite:tallowmere.db';
 export const THEME_STORAGE_KEY = 'tallowmere_theme';
 export const BACKUP_FILE_NAME = 'Tallowmere_Backup.json';
 export const WORKBOOK_FILE_NAME = 'Tallowmere_Data.xlsx';
+/** The plan's currency when a document names none. */
+export const DEFAULT_CURRENCY = 'USD';

@@ -3,7 +3,7 @@ import { render } from 'preact';
 import './app/styles/index.css';
 import { AppState } from './app/app-state';
 import { chooseBackend } from './app/backend';
-import { Root } from './app/Root';
+import { Root } from './root/Root';
 import { preventFileDrop } from './app/prevent-file-drop';
 import { startTheme } from './app/theme';
 

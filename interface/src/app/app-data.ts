@@ -3,7 +3,7 @@ import type { SimulationResult } from '../engine/monte-carlo';
 import type { ProjectionRow } from '../engine/projection';
 import type { BackupDocument } from '../model/backup-document';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
-import type { BankAccountPatch, NewReconciliation, TransactionPatch } from '../model/record-inputs';
+import type { BankAccountPatch, TransactionPatch } from '../model/record-inputs';
 import type {
   BankAccount,
   BankTransaction,
@@ -11,21 +11,12 @@ import type {
   Goal,
   NetWorthSnapshot,
   OneTimeEvent,
-  Reconciliation,
   RecurringRule,
   StockLot,
 } from '../model/records';
-import type { IssueResolution, RollbackMode } from '../store/data-client';
-import type {
-  CommitResult,
-  ImportBatchSummary,
-  ImportIssue,
-  RollbackCheck,
-  RollbackResult,
-  StageResult,
-} from '../store/import/pipeline';
-import type { MappingProfile, NewMappingProfile } from '../store/mapping-profiles';
-import type { ColumnMapping } from '../store/statements/column-mapping';
+import type { DataClient, RollbackMode } from '../store/data-client';
+import type { CommitResult, RollbackCheck, RollbackResult, StageResult } from '../store/import/pipeline';
+import type { ColumnMapping } from '../statements/column-mapping';
 
 /** Everything loaded from the backend; replaced whole on every change, never edited in place. */
 export interface AppData {
@@ -44,8 +35,27 @@ export interface AppData {
 /** A register entry as a page enters it; the application gives it its id. */
 export type EntryInput = Omit<BankTransaction, 'id' | 'importId'>;
 
+/**
+ * The data client's methods a page calls as they stand: reads and writes of records the snapshot
+ * does not hold, so nothing is re-read after them.
+ */
+export const PASS_THROUGH = [
+  'listImportBatches',
+  'listImportIssues',
+  'resolveImportIssue',
+  'discardImportBatch',
+  'listMappingProfiles',
+  'saveMappingProfile',
+  'deleteMappingProfile',
+  'listReconciliations',
+  'addReconciliation',
+] as const satisfies readonly (keyof DataClient)[];
+
+/** The pass-through methods, typed as the data client declares them. */
+export type PassThrough = Pick<DataClient, (typeof PASS_THROUGH)[number]>;
+
 /** The state and the methods handed to every page. */
-export interface App {
+export interface App extends PassThrough {
   data: AppData;
   native: boolean;
   rows: ProjectionRow[];
@@ -67,19 +77,9 @@ export interface App {
    * what is not), so rows imported from it then are known again.
    */
   stageStatement(accountId: string, filename: string, text: string, mapping?: ColumnMapping, priorText?: string): Promise<StageResult>;
-  listImportBatches(accountId: string): Promise<ImportBatchSummary[]>;
-  listImportIssues(batchId: string): Promise<ImportIssue[]>;
-  resolveImportIssue(issueId: string, resolution: IssueResolution): Promise<void>;
   commitImportBatch(batchId: string, accountId: string): Promise<CommitResult>;
   rollbackImportBatch(batchId: string, accountId: string, mode: RollbackMode): Promise<RollbackCheck | RollbackResult>;
-  discardImportBatch(batchId: string): Promise<void>;
-  listMappingProfiles(): Promise<MappingProfile[]>;
-  /** Remembers a CSV layout (replacing one with the same signature); resolves with its id. */
-  saveMappingProfile(profile: NewMappingProfile): Promise<string>;
-  deleteMappingProfile(id: string): Promise<void>;
-  listReconciliations(accountId: string): Promise<Reconciliation[]>;
-  addReconciliation(input: NewReconciliation): Promise<string>;
-  listRecurring(accountId: string): Promise<RecurringRule[]>;
+  listRecurring: DataClient['listRecurringRules'];
   upsertRecurring(rule: RecurringRule): Promise<void>;
   deleteRecurring(ruleId: string, accountId: string): Promise<void>;
 

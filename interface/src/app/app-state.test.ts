@@ -4,7 +4,7 @@ import { formatHomeMoney } from '../engine/money-format';
 import { sampleData } from '../model/sample-data';
 import { MockClient } from '../preview/mock-client';
 import type { DataClient } from '../store/data-client';
-import { openStore, Store } from '../store/store';
+import { openStore } from '../store/store';
 import type { App } from './app-data';
 import { AppState, RELOAD_FAILED_MESSAGE, WRITE_FAILED_MESSAGE } from './app-state';
 import { utcToday } from './today';
@@ -228,8 +228,9 @@ describe('methods that go through the Store', () => {
     const store = await openStore(openNodeSqlite());
     const { state, app } = await opened(store);
     const readPlan = store.getPlanDoc.bind(store);
+    const replace = store.importPrototype;
     store.importPrototype = async (document) => {
-      await Store.prototype.importPrototype.call(store, document);
+      await replace(document);
       store.getPlanDoc = () => Promise.reject(new Error('disk I/O error'));
     };
     await expect(app().importBackup(sampleData())).resolves.toBeUndefined();

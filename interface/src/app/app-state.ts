@@ -12,7 +12,7 @@ import type { App, AppData } from './app-data';
 import { loadAppData } from './load-app-data';
 import { bankingMethods } from './methods/banking-methods';
 import { planningMethods } from './methods/planning-methods';
-import type { AppMethods, StateAccess } from './methods/state-access';
+import { type AppMethods, passThroughMethods, type StateAccess } from './methods/state-access';
 import { statementImportMethods } from './methods/statement-import-methods';
 import { wholeStateMethods } from './methods/whole-state-methods';
 
@@ -61,6 +61,7 @@ export class AppState {
     };
     // One method table per domain; together they must cover every method of `App`.
     this.methods = {
+      ...passThroughMethods(client),
       ...planningMethods(access),
       ...bankingMethods(access),
       ...statementImportMethods(access),

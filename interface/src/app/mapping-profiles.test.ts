@@ -6,7 +6,7 @@ import { openNodeSqlite } from '../db/node-sqlite';
 import { defaultBackupDocument } from '../model/backup-document';
 import { MockClient } from '../preview/mock-client';
 import type { DataClient } from '../store/data-client';
-import type { ColumnMapping } from '../store/statements/column-mapping';
+import type { ColumnMapping } from '../statements/column-mapping';
 import { openStore } from '../store/store';
 import { AppState } from './app-state';
 

@@ -1,17 +1,13 @@
 // en-US money text. Formatters are cached per currency because pages format thousands of
 // amounts per render and building an Intl.NumberFormat costs far more than using one.
 import { amountOrZero } from './amount';
+import { DEFAULT_CURRENCY } from '../constants';
 
-let displayCurrency = 'USD';
+let displayCurrency = DEFAULT_CURRENCY;
 
 /** Sets the currency of the two home formatters; an empty code means USD. */
 export function setDisplayCurrency(code: string | undefined): void {
-  displayCurrency = code || 'USD';
-}
-
-/** The currency the home formatters write. */
-export function getDisplayCurrency(): string {
-  return displayCurrency;
+  displayCurrency = code || DEFAULT_CURRENCY;
 }
 
 const wholeFormatters = new Map<string, Intl.NumberFormat | null>();

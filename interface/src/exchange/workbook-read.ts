@@ -8,6 +8,7 @@ import {
   type BackupEntry,
 } from '../model/backup-document';
 import { RETIREMENT_SLOT_KINDS, type RetirementSlotKey } from '../model/retirement-slots';
+import { DEFAULT_CURRENCY } from '../constants';
 import { cellText, codeOf, isPresent, numberOr, textOr } from './cell-rules';
 import type { Cell, Workbook } from './workbook';
 import { SHEET } from './workbook-write';
@@ -63,7 +64,7 @@ const PROFILE_KEYS: Record<string, (document: BackupDocument, value: Cell | unde
   annualIncome: (d, v) => (d.profile.annualIncome = numberOr(v, 0)),
   expectedReturn: (d, v) => (d.assumptions.expectedReturn = numberOr(v, 7)),
   inflationRate: (d, v) => (d.assumptions.inflation = numberOr(v, 3)),
-  currency: (d, v) => (d.currency = textOr(v, 'USD')),
+  currency: (d, v) => (d.currency = textOr(v, DEFAULT_CURRENCY)),
   ss_monthly: (d, v) => (d.socialSecurity.estimatedMonthly = numberOr(v, 0)),
   ss_claimAge: (d, v) => (d.socialSecurity.claimAge = numberOr(v, 67)),
   other_label: (d, v) => (d.otherIncome.label = textOr(v, 'Other')),

@@ -1,5 +1,6 @@
 // The backup document written as nine sheets: eight a person can read and edit, and App_State,
 // which carries the whole document as JSON and wins when the workbook is read back.
+import { DEFAULT_CURRENCY } from '../constants';
 import type { ProjectionRow } from '../engine/projection';
 import type { BackupDocument, DocumentId } from '../model/backup-document';
 import { CELL_TEXT_LIMIT, type Cell, type Workbook, type WorkbookSheet } from './workbook';
@@ -85,7 +86,7 @@ function profileSheet(document: BackupDocument): WorkbookSheet {
     ['annualIncome', num(profile.annualIncome)],
     ['expectedReturn', num(assumptions.expectedReturn)],
     ['inflationRate', num(assumptions.inflation)],
-    ['currency', document.currency || 'USD'],
+    ['currency', document.currency || DEFAULT_CURRENCY],
     ['ss_monthly', num(socialSecurity.estimatedMonthly)],
     ['ss_claimAge', num(socialSecurity.claimAge)],
     ['other_label', text(otherIncome.label)],

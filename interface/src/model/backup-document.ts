@@ -1,6 +1,7 @@
 // The whole-state document: plan settings, planning records, bank accounts and registers, in
 // decimal units. Documents are read from files written by older versions too, so the list
 // entries allow every field the import has a default for to be missing.
+import { DEFAULT_CURRENCY } from '../constants';
 import type { PlanDocument, PlanSnapshot } from './plan-document';
 import type { AccountKind, EntryType, EventKind, Goal, OneTimeEvent } from './records';
 import type { RetirementSlot, RetirementSlotKey } from './retirement-slots';
@@ -93,7 +94,7 @@ export interface BackupSource extends PlanSnapshot {
 /** A fresh copy of the built-in starting document (new database, "Reset everything"). */
 export function defaultBackupDocument(): BackupDocument {
   return {
-    currency: 'USD',
+    currency: DEFAULT_CURRENCY,
     profile: {
       name: '',
       age: 47,

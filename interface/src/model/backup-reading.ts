@@ -2,6 +2,7 @@
 // ids as text, units to cents. Pure, so the database import and the preview store share them.
 // A document is read whole before anything is stored: lists that are not lists and records
 // that could not be used (a figure beyond what money can be) refuse it in plain words.
+import { DEFAULT_CURRENCY } from '../constants';
 import type { BackupDocument, BackupPension } from './backup-document';
 import type { PlanDocument } from './plan-document';
 import { recordProblem, type RecordKind, type RecordOf } from './record-checks';
@@ -77,7 +78,7 @@ export function accountRowsFromBackup(document: Pick<BackupDocument, 'customAcco
 
 function planDocFromBackup(document: BackupDocument, pension: BackupPension): PlanDocument {
   return {
-    currency: document.currency || 'USD',
+    currency: document.currency || DEFAULT_CURRENCY,
     ...(document.rates === undefined ? {} : { rates: document.rates }),
     profile: document.profile,
     assumptions: document.assumptions,

@@ -13,7 +13,7 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import type { DataClient } from '../store/data-client';
-import { decodeStatementBytes, formerStatementText } from '../store/statements/decode';
+import { decodeStatementBytes, formerStatementText } from '../statements/decode';
 import { openStore } from '../store/store';
 import { MockClient } from './mock-client';
 

@@ -208,7 +208,7 @@ export class MockClient implements DataClient {
     for (const list of Object.values(this.memory.txns)) removeFrom(list, id);
   }
 
-  async importStatementEntries(accountId: string, entries: StatementEntryInput[]): Promise<{ added: number; skipped: number }> {
+  async importStatementEntries(accountId: string, entries: readonly StatementEntryInput[]): Promise<{ added: number; skipped: number }> {
     const present = imports.importIdsOf(this.memory, accountId);
     let added = 0;
     for (const entry of entries) {

@@ -3,7 +3,7 @@
 import { IMPORT_LOG_GENESIS } from '../constants';
 import type { NewTransaction } from '../model/record-inputs';
 import type { BankTransaction } from '../model/records';
-import { sha256Hex, textToBase64 } from '../store/hashing';
+import { sha256Hex, textToBase64 } from '../model/hashing';
 import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import/log';
 import type {
   CommitResult,

@@ -15,7 +15,7 @@ import type { ImportLogEvent } from '../store/import/log';
 import type { ImportBatchSummary, ImportIssue } from '../store/import/pipeline';
 import type { Disposition } from '../store/import/rules';
 import type { StoredProfile } from '../store/mapping-profiles';
-import type { StatementEntry } from '../store/statements';
+import type { StatementEntry } from '../statements';
 
 /** One statement entry waiting in a batch, and the register entry it became, if any. */
 export interface StagedRow extends Omit<StatementEntry, 'sourceRow' | 'rawText'> {

@@ -2,7 +2,7 @@
 // file's layout, so the next file laid out alike is read with it. Profiles belong to no account
 // and outlive "Reset all data" and backup imports, which never touch their table.
 import type { SqlConnection } from '../db/sql';
-import { type ColumnMapping, readColumnMapping } from './statements/column-mapping';
+import { type ColumnMapping, readColumnMapping } from '../statements/column-mapping';
 import { newId, nowIso } from './record-fields';
 
 /** A remembered layout as the interface uses it. */

@@ -4,7 +4,7 @@ import { withTransaction, type SqlConnection } from '../db/sql';
 import type { NewTransaction, TransactionPatch } from '../model/record-inputs';
 import type { BankTransaction } from '../model/records';
 import { idOrNew, nowIso, patchAssignments } from './record-fields';
-import type { StatementEntry } from './statements/types';
+import type { StatementEntry } from '../statements/types';
 
 /** A statement entry as `importStatementEntries` takes it. */
 export type StatementEntryInput = Pick<StatementEntry, 'date' | 'descr' | 'memo' | 'type' | 'amountCents' | 'importId'>;

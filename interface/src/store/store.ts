@@ -1,32 +1,7 @@
-// The Store: the one way the interface reads and writes the database. Each method delegates to
-// the module that owns its records; the class only holds the connection.
+// The Store: the one way the interface reads and writes the database. Each method is the
+// function of the module that owns its records, bound to the connection: a new read or write is
+// written once, in its module, and named once here.
 import type { SqlConnection } from '../db/sql';
-import type { BackupDocument } from '../model/backup-document';
-import type { PlanDocument, PlanInput } from '../model/plan-document';
-import type {
-  BankAccountPatch,
-  CustomAccountInput,
-  GoalInput,
-  NewBankAccount,
-  NewReconciliation,
-  NewTransaction,
-  RecurringRuleInput,
-  StockLotInput,
-  TransactionPatch,
-  Upsert,
-} from '../model/record-inputs';
-import type {
-  AccountBalance,
-  BankAccount,
-  BankTransaction,
-  CustomAccount,
-  Goal,
-  NetWorthSnapshot,
-  OneTimeEvent,
-  Reconciliation,
-  RecurringRule,
-  StockLot,
-} from '../model/records';
 import { importPrototype } from './backup-import';
 import * as banking from './bank-accounts';
 import * as imports from './import/pipeline';
@@ -38,216 +13,93 @@ import * as reconciliations from './reconciliations';
 import * as rules from './recurring-rules';
 import * as register from './register';
 
+// `never[]` accepts every argument list, so any module function fits.
+type DbFunction = (db: SqlConnection, ...args: never[]) => unknown;
+
+/** A module function with its connection argument already given. */
+type WithoutDb<F> = F extends (db: SqlConnection, ...args: infer A) => infer R ? (...args: A) => R : never;
+
+/** The table of module functions, each bound to one connection. */
+type Bound<T extends Record<string, DbFunction>> = { [K in keyof T]: WithoutDb<T[K]> };
+
+function bindAll<T extends Record<string, DbFunction>>(db: SqlConnection, table: T): Bound<T> {
+  const bound: Record<string, unknown> = {};
+  for (const [name, fn] of Object.entries(table)) {
+    bound[name] = (...args: never[]) => fn(db, ...args);
+  }
+  return bound as Bound<T>;
+}
+
+const STORE_METHODS = {
+  // Plan document and planning records.
+  getPlanDoc: planning.getPlanDoc,
+  savePlanDoc: planning.savePlanDoc,
+  listCustomAccounts: planning.listCustomAccounts,
+  upsertCustomAccount: planning.upsertCustomAccount,
+  deleteCustomAccount: planning.deleteCustomAccount,
+  listStocks: planning.listStocks,
+  upsertStock: planning.upsertStock,
+  deleteStock: planning.deleteStock,
+  listGoals: planning.listGoals,
+  upsertGoal: planning.upsertGoal,
+  deleteGoal: planning.deleteGoal,
+  listEvents: planning.listEvents,
+  upsertEvent: planning.upsertEvent,
+  deleteEvent: planning.deleteEvent,
+  toPlanInput: planning.toPlanInput,
+  importPrototype,
+
+  // Bank accounts, register entries and balances.
+  listBankAccounts: banking.listBankAccounts,
+  createBankAccount: banking.createBankAccount,
+  updateBankAccount: banking.updateBankAccount,
+  deleteBankAccount: banking.deleteBankAccount,
+  accountBalances: banking.accountBalances,
+  listTransactions: register.listTransactions,
+  addTransaction: register.addTransaction,
+  updateTransaction: register.updateTransaction,
+  deleteTransaction: register.deleteTransaction,
+  importStatementEntries: register.importStatementEntries,
+
+  // Reconciliations and the net-worth history.
+  listReconciliations: reconciliations.listReconciliations,
+  addReconciliation: reconciliations.addReconciliation,
+  listNetWorthSnapshots: history.listNetWorthSnapshots,
+  recordNetWorthSnapshot: history.recordNetWorthSnapshot,
+
+  // Recurring rules.
+  listRecurringRules: rules.listRecurringRules,
+  upsertRecurringRule: rules.upsertRecurringRule,
+  deleteRecurringRule: rules.deleteRecurringRule,
+  postDueRecurring: rules.postDueRecurring,
+
+  // Statement import: staging, review, commit, rollback, discard, the import log and its evidence.
+  stageStatement: imports.stageStatement,
+  listImportBatches: imports.listImportBatches,
+  listImportIssues: imports.listImportIssues,
+  resolveImportIssue: imports.resolveImportIssue,
+  commitImportBatch: imports.commitImportBatch,
+  rollbackImportBatch: imports.rollbackImportBatch,
+  discardImportBatch: imports.discardImportBatch,
+  verifyImportLog: imports.verifyImportLog,
+  purgeImportEvidence: imports.purgeImportEvidence,
+
+  // Remembered CSV layouts.
+  listMappingProfiles: profiles.listMappingProfiles,
+  saveMappingProfile: profiles.saveMappingProfile,
+  deleteMappingProfile: profiles.deleteMappingProfile,
+} satisfies Record<string, DbFunction>;
+
+/** The Store's methods over one connection. */
+export type Store = Bound<typeof STORE_METHODS>;
+
+/** The Store over a connection already at the current schema. */
+export function storeOver(db: SqlConnection): Store {
+  return bindAll(db, STORE_METHODS);
+}
+
 /** Migrates the database to the current schema, then hands out the Store over it. */
 export async function openStore(db: SqlConnection): Promise<Store> {
   await runMigrations(db);
-  return new Store(db);
-}
-
-export class Store {
-  constructor(protected readonly db: SqlConnection) {}
-
-  // Plan document and planning records.
-
-  getPlanDoc(): Promise<PlanDocument | null> {
-    return planning.getPlanDoc(this.db);
-  }
-
-  savePlanDoc(doc: PlanDocument): Promise<void> {
-    return planning.savePlanDoc(this.db, doc);
-  }
-
-  listCustomAccounts(): Promise<CustomAccount[]> {
-    return planning.listCustomAccounts(this.db);
-  }
-
-  upsertCustomAccount(account: CustomAccountInput): Promise<string> {
-    return planning.upsertCustomAccount(this.db, account);
-  }
-
-  deleteCustomAccount(id: string): Promise<void> {
-    return planning.deleteCustomAccount(this.db, id);
-  }
-
-  listStocks(): Promise<StockLot[]> {
-    return planning.listStocks(this.db);
-  }
-
-  upsertStock(lot: StockLotInput): Promise<string> {
-    return planning.upsertStock(this.db, lot);
-  }
-
-  deleteStock(id: string): Promise<void> {
-    return planning.deleteStock(this.db, id);
-  }
-
-  listGoals(): Promise<Goal[]> {
-    return planning.listGoals(this.db);
-  }
-
-  upsertGoal(goal: GoalInput): Promise<string> {
-    return planning.upsertGoal(this.db, goal);
-  }
-
-  deleteGoal(id: string): Promise<void> {
-    return planning.deleteGoal(this.db, id);
-  }
-
-  listEvents(): Promise<OneTimeEvent[]> {
-    return planning.listEvents(this.db);
-  }
-
-  upsertEvent(event: Upsert<OneTimeEvent>): Promise<string> {
-    return planning.upsertEvent(this.db, event);
-  }
-
-  deleteEvent(id: string): Promise<void> {
-    return planning.deleteEvent(this.db, id);
-  }
-
-  toPlanInput(): Promise<PlanInput | null> {
-    return planning.toPlanInput(this.db);
-  }
-
-  importPrototype(document: BackupDocument): Promise<void> {
-    return importPrototype(this.db, document);
-  }
-
-  // Bank accounts, register entries and balances.
-
-  listBankAccounts(): Promise<BankAccount[]> {
-    return banking.listBankAccounts(this.db);
-  }
-
-  createBankAccount(input: NewBankAccount): Promise<string> {
-    return banking.createBankAccount(this.db, input);
-  }
-
-  updateBankAccount(id: string, patch: BankAccountPatch): Promise<void> {
-    return banking.updateBankAccount(this.db, id, patch);
-  }
-
-  deleteBankAccount(id: string): Promise<void> {
-    return banking.deleteBankAccount(this.db, id);
-  }
-
-  accountBalances(): Promise<AccountBalance[]> {
-    return banking.accountBalances(this.db);
-  }
-
-  listTransactions(accountId: string): Promise<BankTransaction[]> {
-    return register.listTransactions(this.db, accountId);
-  }
-
-  addTransaction(input: NewTransaction): Promise<string> {
-    return register.addTransaction(this.db, input);
-  }
-
-  updateTransaction(id: string, patch: TransactionPatch): Promise<void> {
-    return register.updateTransaction(this.db, id, patch);
-  }
-
-  deleteTransaction(id: string): Promise<void> {
-    return register.deleteTransaction(this.db, id);
-  }
-
-  importStatementEntries(
-    accountId: string,
-    entries: readonly register.StatementEntryInput[],
-  ): Promise<{ added: number; skipped: number }> {
-    return register.importStatementEntries(this.db, accountId, entries);
-  }
-
-  // Reconciliations and the net-worth history.
-
-  listReconciliations(accountId: string): Promise<Reconciliation[]> {
-    return reconciliations.listReconciliations(this.db, accountId);
-  }
-
-  addReconciliation(input: NewReconciliation): Promise<string> {
-    return reconciliations.addReconciliation(this.db, input);
-  }
-
-  listNetWorthSnapshots(): Promise<NetWorthSnapshot[]> {
-    return history.listNetWorthSnapshots(this.db);
-  }
-
-  recordNetWorthSnapshot(date: string, netWorthCents: number): Promise<void> {
-    return history.recordNetWorthSnapshot(this.db, date, netWorthCents);
-  }
-
-  // Recurring rules.
-
-  listRecurringRules(accountId: string): Promise<RecurringRule[]> {
-    return rules.listRecurringRules(this.db, accountId);
-  }
-
-  upsertRecurringRule(rule: RecurringRuleInput): Promise<string> {
-    return rules.upsertRecurringRule(this.db, rule);
-  }
-
-  deleteRecurringRule(id: string): Promise<void> {
-    return rules.deleteRecurringRule(this.db, id);
-  }
-
-  postDueRecurring(today: string): Promise<number> {
-    return rules.postDueRecurring(this.db, today);
-  }
-
-  // ---------------------------------------------------------------------------------------
-  // Statement import: staging, review, commit, rollback, discard, the import log and its
-  // evidence. Thin delegations to ./import/pipeline (and its log module) belong here.
-  // ---------------------------------------------------------------------------------------
-
-  stageStatement(input: imports.StageInput): Promise<imports.StageResult> {
-    return imports.stageStatement(this.db, input);
-  }
-
-  listImportBatches(accountId: string): Promise<imports.ImportBatchSummary[]> {
-    return imports.listImportBatches(this.db, accountId);
-  }
-
-  listImportIssues(batchId: string): Promise<imports.ImportIssue[]> {
-    return imports.listImportIssues(this.db, batchId);
-  }
-
-  resolveImportIssue(issueId: string, resolution: imports.IssueResolution): Promise<void> {
-    return imports.resolveImportIssue(this.db, issueId, resolution);
-  }
-
-  commitImportBatch(batchId: string): Promise<imports.CommitResult> {
-    return imports.commitImportBatch(this.db, batchId);
-  }
-
-  rollbackImportBatch(batchId: string, mode: 'check'): Promise<imports.RollbackCheck>;
-  rollbackImportBatch(batchId: string, mode: imports.RollbackMode): Promise<imports.RollbackCheck | imports.RollbackResult>;
-  rollbackImportBatch(batchId: string, mode: imports.RollbackMode): Promise<imports.RollbackCheck | imports.RollbackResult> {
-    return imports.rollbackImportBatch(this.db, batchId, mode);
-  }
-
-  discardImportBatch(batchId: string): Promise<void> {
-    return imports.discardImportBatch(this.db, batchId);
-  }
-
-  verifyImportLog(): Promise<imports.LogVerification> {
-    return imports.verifyImportLog(this.db);
-  }
-
-  purgeImportEvidence(retentionDays: number): Promise<number> {
-    return imports.purgeImportEvidence(this.db, retentionDays);
-  }
-
-  // Remembered CSV layouts.
-
-  listMappingProfiles(): Promise<profiles.MappingProfile[]> {
-    return profiles.listMappingProfiles(this.db);
-  }
-
-  saveMappingProfile(input: profiles.NewMappingProfile): Promise<string> {
-    return profiles.saveMappingProfile(this.db, input);
-  }
-
-  deleteMappingProfile(id: string): Promise<void> {
-    return profiles.deleteMappingProfile(this.db, id);
-  }
+  return storeOver(db);
 }

@@ -1,5 +1,5 @@
 // Bank accounts and register entries change the snapshot at once and write in the background;
-// reconciliations and recurring rules go through the Store and re-read what they changed.
+// recurring rules go through the Store and re-read what they changed.
 import { mergePatch } from '../../model/patch';
 import { withoutEmptyCurrency } from '../../store/record-fields';
 import type { AppData } from '../app-data';
@@ -62,8 +62,6 @@ export function bankingMethods(state: StateAccess) {
       state.background(() => client.deleteTransaction(id));
     },
 
-    listReconciliations: (accountId) => client.listReconciliations(accountId),
-    addReconciliation: (input) => client.addReconciliation(input),
     listRecurring: (accountId) => client.listRecurringRules(accountId),
     async upsertRecurring(rule) {
       await client.upsertRecurringRule(rule);

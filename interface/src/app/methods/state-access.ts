@@ -3,7 +3,7 @@
 import type { ProjectionRow } from '../../engine/projection';
 import type { PlanDocument, PlanInput } from '../../model/plan-document';
 import type { DataClient } from '../../store/data-client';
-import type { App, AppData } from '../app-data';
+import { type App, type AppData, PASS_THROUGH, type PassThrough } from '../app-data';
 
 /** What the methods need of the state that owns the snapshot. */
 export interface StateAccess {
@@ -25,3 +25,10 @@ export interface StateAccess {
 
 /** Every method of the `app` object: the domains' method tables together. */
 export type AppMethods = Omit<App, 'data' | 'native' | 'rows' | 'quick' | 'planInput' | 'baseYear'>;
+
+/** The pass-through methods bound to the client. */
+export function passThroughMethods(client: DataClient): PassThrough {
+  const methods: Partial<Record<keyof PassThrough, unknown>> = {};
+  for (const name of PASS_THROUGH) methods[name] = client[name].bind(client);
+  return methods as PassThrough;
+}

@@ -2,6 +2,8 @@
 // sentence that says what to enter. Fields check their text against a rule and store nothing
 // that fails it; a backup import clamps into the same ranges.
 
+import { MAX_UNITS, quotedFigure } from '../../model/figure-limits';
+
 /** What a numeric field accepts; a bound marked exclusive is itself refused. */
 export interface NumberRule {
   min: number;
@@ -15,14 +17,8 @@ export interface NumberRule {
 
 export type NumberCheck = { ok: true; value: number } | { ok: false; reason: string };
 
-const MINUS = '\u2212';
-const TRILLION = 1e12;
-
 /** A bound as prose: grouped digits and a true minus sign. */
-function shown(value: number): string {
-  const text = Math.abs(value).toLocaleString('en-US', { maximumFractionDigits: 6 });
-  return value < 0 ? MINUS + text : text;
-}
+const shown = quotedFigure;
 
 /** Ages of a person, whole years. A retirement age below the current one stays allowed: people who have already retired use it. */
 export const AGE: NumberRule = { min: 18, max: 110, whole: true, reason: 'Enter an age between 18 and 110.' };
@@ -44,13 +40,13 @@ export const RETURN_PERCENT: NumberRule = {
 export const PERCENT: NumberRule = { min: 0, max: 100, reason: 'Enter a percentage between 0 and 100.' };
 
 /** An amount where a negative one has no meaning. */
-export const MONEY: NumberRule = { min: 0, max: TRILLION, reason: `Enter an amount between 0 and ${shown(TRILLION)}.` };
+export const MONEY: NumberRule = { min: 0, max: MAX_UNITS, reason: `Enter an amount between 0 and ${shown(MAX_UNITS)}.` };
 
 /** An amount that may be negative, such as a one-time event or a balance. */
 export const SIGNED_MONEY: NumberRule = {
-  min: -TRILLION,
-  max: TRILLION,
-  reason: `Enter an amount between ${shown(-TRILLION)} and ${shown(TRILLION)}.`,
+  min: -MAX_UNITS,
+  max: MAX_UNITS,
+  reason: `Enter an amount between ${shown(-MAX_UNITS)} and ${shown(MAX_UNITS)}.`,
 };
 
 /** An exchange rate: what one unit is worth in the home currency. */

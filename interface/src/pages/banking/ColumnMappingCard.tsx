@@ -2,9 +2,9 @@
 // column, the separator, whether the first row names the columns, the date order and decimal mark, the entries as they would be read, and the ways on —
 // import with this mapping, remember the layout, or leave.
 import { Card, Note, SelectField, StatusLine, TextField, type Status } from '../../app/widgets';
-import { type ColumnRole, type DecimalMark, mappingIsComplete } from '../../store/statements/column-mapping';
-import type { CsvDelimiter } from '../../store/statements/csv-layout';
-import type { DateOrder } from '../../store/statements/types';
+import { type ColumnRole, type DecimalMark, mappingIsComplete } from '../../statements/column-mapping';
+import type { CsvDelimiter } from '../../statements/csv-layout';
+import type { DateOrder } from '../../statements/types';
 import type { DraftChange, MappingDraft } from './mapping-draft';
 import { MappedEntries } from './MappedEntries';
 import {

@@ -1,5 +1,5 @@
 // A statement file as the import reads it: chosen in the file chooser or dropped on the card.
-import { decodeStatementBytes, formerStatementText } from '../../store/statements/decode';
+import { decodeStatementBytes, formerStatementText } from '../../statements/decode';
 
 /** What the import needs of a file (a browser File has both). */
 export interface StatementFile {

@@ -6,9 +6,9 @@
 import { failedStatus, okStatus } from '../../app/widgets';
 import { isUserError } from '../../model/user-error';
 import type { ImportBatchSummary, RollbackCheck, RollbackResult, StageResult } from '../../store/import/pipeline';
-import { type ColumnMapping, mappingIsComplete } from '../../store/statements/column-mapping';
-import { CSV_COLUMNS_MISSING } from '../../store/statements/csv';
-import type { DateOrder } from '../../store/statements/types';
+import { type ColumnMapping, mappingIsComplete } from '../../statements/column-mapping';
+import { CSV_COLUMNS_MISSING } from '../../statements/csv';
+import type { DateOrder } from '../../statements/types';
 import type { BankingApp } from './banking-app';
 import { readStatementText, type StatementFile } from './import-file';
 import {
@@ -40,6 +40,7 @@ import {
 } from './import-text';
 import { changeDraft, type DraftChange, firstMapping, mappable, rememberedLayoutOf, startDraft } from './mapping-draft';
 import { CHANGE_LAYOUT_FAILED, LAYOUT_NAME_MISSING, layoutRemembered, REMEMBER_FAILED } from './mapping-text';
+import { prefersDayFirst } from '../../model/date-order';
 
 /** The `app` methods the import uses. */
 export type ImportApp = Pick<
@@ -192,9 +193,9 @@ export class ImportFlow {
     await this.loadHistory();
   }
 
-  /** Order of numeric dates the file does not settle: day first outside the US, as for staging. */
+  /** Order of numeric dates the file does not settle, as for staging. */
   private dateFallback(): DateOrder {
-    return this.effects.currency() !== 'USD' ? 'dmy' : 'mdy';
+    return prefersDayFirst(this.effects.currency()) ? 'dmy' : 'mdy';
   }
 
   /** Applies one change to the mapping being chosen; the entries as read follow. */

@@ -3,7 +3,7 @@
 // the step running now. Nothing of it outlives the page; a staged batch waits in the history.
 import type { Status } from '../../app/widgets';
 import type { ImportBatchSummary, ImportIssue, ModifiedRow, StageResult } from '../../store/import/pipeline';
-import type { DateOrder, StatementFormat } from '../../store/statements/types';
+import type { DateOrder, StatementFormat } from '../../statements/types';
 import type { MappingDraft } from './mapping-draft';
 
 /** The batch under review: just staged, or reopened from the history. */

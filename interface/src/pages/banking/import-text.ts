@@ -3,7 +3,7 @@
 // while an import step runs. Money is integer cents written in the page's currency.
 import { busyStatus, type Status } from '../../app/widgets';
 import type { BatchStatus, CommitResult, ImportBatchSummary, RollbackResult } from '../../store/import/pipeline';
-import type { DateOrder } from '../../store/statements/types';
+import type { DateOrder } from '../../statements/types';
 import { entriesWord, formatCents, formatSignedCents } from './banking-text';
 import type { Review, Work } from './import-state';
 

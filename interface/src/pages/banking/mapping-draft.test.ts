@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ColumnRole } from '../../store/statements/column-mapping';
+import type { ColumnRole } from '../../statements/column-mapping';
 import { HEADERLESS_JAN } from './import-statements.fixture';
 import type { MappingProfile } from '../../store/mapping-profiles';
 import { changeDraft, type DraftChange, defaultLayoutName, firstMapping, rememberedLayoutOf, startDraft } from './mapping-draft';

@@ -11,10 +11,10 @@ import {
   previewTable,
   previewWithMapping,
   suggestMapping,
-} from '../../store/statements/column-mapping';
-import { type CsvDelimiter, sniffCsvLayout } from '../../store/statements/csv-layout';
+} from '../../statements/column-mapping';
+import { type CsvDelimiter, sniffCsvLayout } from '../../statements/csv-layout';
 import type { MappingProfile } from '../../store/mapping-profiles';
-import type { DateOrder, StatementReading } from '../../store/statements/types';
+import type { DateOrder, StatementReading } from '../../statements/types';
 
 /** How many of the file's rows the mapping table shows and reads. */
 export const PREVIEW_ROWS = 8;

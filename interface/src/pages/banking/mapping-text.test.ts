@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { StatementReading } from '../../store/statements/types';
+import type { StatementReading } from '../../statements/types';
 import { readingSummary, ROLE_OPTIONS } from './mapping-text';
 
 const entry = (type: 'debit' | 'credit', amountCents: number) => ({ date: '2026-01-01', descr: 'x', memo: '', type, amountCents, importId: `${type}${amountCents}` });

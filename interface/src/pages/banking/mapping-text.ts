@@ -1,9 +1,9 @@
 // The wording of the column mapping on the Banking page: the drop-downs' choices, the note above
 // the table, the line under the entries as read, and the outcomes of remembering a layout.
 import { signedSum } from '../../store/import/rules';
-import { COLUMN_ROLE_NAMES, COLUMN_ROLES, type DecimalMark } from '../../store/statements/column-mapping';
-import type { CsvDelimiter } from '../../store/statements/csv-layout';
-import type { DateOrder, StatementReading } from '../../store/statements/types';
+import { COLUMN_ROLE_NAMES, COLUMN_ROLES, type DecimalMark } from '../../statements/column-mapping';
+import type { CsvDelimiter } from '../../statements/csv-layout';
+import type { DateOrder, StatementReading } from '../../statements/types';
 import { entriesWord, formatSignedCents } from './banking-text';
 import { DATE_ORDER_TEXT } from './import-text';
 

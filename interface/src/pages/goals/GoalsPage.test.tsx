@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
 import { AppState } from '../../app/app-state';
-import { Root } from '../../app/Root';
+import { Root } from '../../root/Root';
 import { MockClient } from '../../preview/mock-client';
 
 afterEach(cleanup);

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, screen, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
-import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../app/page-on-sample.fixture';
+import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../root/page-on-sample.fixture';
 
 afterEach(cleanup);
 

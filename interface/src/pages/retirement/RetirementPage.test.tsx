@@ -3,7 +3,7 @@ import { cleanup, fireEvent, screen, waitFor, within } from '@testing-library/pr
 import { afterEach, describe, expect, it } from 'vitest';
 import { compareClaimAges } from '../../engine/claim-age';
 import { formatHomeMoney } from '../../engine/money-format';
-import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../app/page-on-sample.fixture';
+import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../root/page-on-sample.fixture';
 
 afterEach(cleanup);
 

@@ -3,7 +3,7 @@
 import type { ClaimAgeOutcome } from '../../engine/claim-age';
 import type { PlanDocument } from '../../model/plan-document';
 import type { CustomAccount } from '../../model/records';
-import { parseStatementAmount } from '../../store/statements/amounts';
+import { parseStatementAmount } from '../../statements/amounts';
 import { MONEY, withinRule, type NumberCheck } from '../../app/widgets';
 
 /** The account "+ Add account" appends. */

@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/pr
 import { afterEach, describe, expect, it } from 'vitest';
 import { MockClient } from '../../preview/mock-client';
 import { answerConfirm } from '../../app/answer-confirm.fixture';
-import type { ColumnMapping } from '../../store/statements/column-mapping';
+import type { ColumnMapping } from '../../statements/column-mapping';
 import { RememberedLayoutsCard } from './RememberedLayoutsCard';
 
 afterEach(cleanup);

@@ -1,7 +1,7 @@
 // The Settings page's computed wording and choices, kept apart from the cards that show them.
 import { currencyOptions } from '../../engine/currency';
 import { rmdStartAge } from '../../engine/rmd';
-import { COLUMN_ROLE_NAMES, type ColumnMapping, type ColumnRole } from '../../store/statements/column-mapping';
+import { COLUMN_ROLE_NAMES, type ColumnMapping, type ColumnRole } from '../../statements/column-mapping';
 
 /** The age required minimum distributions start for someone of this age in the base year. */
 export function rmdAgeFor(baseYear: number, age: number): number {

@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
-import { Root } from '../../app/Root';
+import { Root } from '../../root/Root';
 import { MockClient } from '../../preview/mock-client';
 import { PAINT_DELAY_MS } from './use-simulation-run';
 

@@ -3,7 +3,7 @@
 import { IMPORT_LOG_GENESIS } from '../../constants';
 import { withTransaction, type SqlConnection } from '../../db/sql';
 import { forIdChunks } from '../bulk-sql';
-import { sha256Hex } from '../hashing';
+import { sha256Hex } from '../../model/hashing';
 import { nowIso } from '../record-fields';
 
 /** The detail each event records, keys in the order they are serialised. */

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
 import { createBankAccount, deleteBankAccount } from '../bank-accounts';
-import { sha256Hex } from '../hashing';
+import { sha256Hex } from '../../model/hashing';
 import { runMigrations } from '../migrations';
 import { deleteTransaction, listTransactions, updateTransaction } from '../register';
 import {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { decodeStatementBytes, formerStatementText } from '../statements/decode';
+import { decodeStatementBytes, formerStatementText } from '../../statements/decode';
 import { readStageInput } from './read-stage-input';
 
 const bytes = (...parts: Array<string | number[]>): Uint8Array =>

@@ -1,10 +1,10 @@
 // What a staging input reads as: a statement file recognised by its content, or a CSV read with
 // the column mapping the user chose for it.
 import { isUserError } from '../../model/user-error';
-import { parseWithMapping } from '../statements/column-mapping';
-import { parseStatement } from '../statements/parse-statement';
-import { withPriorImportIds } from '../statements/prior-import-ids';
-import type { ParsedStatement } from '../statements/types';
+import { parseWithMapping } from '../../statements/column-mapping';
+import { parseStatement } from '../../statements/parse-statement';
+import { withPriorImportIds } from '../../statements/prior-import-ids';
+import type { ParsedStatement } from '../../statements/types';
 import type { StageInput } from './types';
 
 /**

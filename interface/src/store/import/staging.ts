@@ -2,7 +2,7 @@
 // evidence and a "parse" event, all in one transaction.
 import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
 import { insertRows } from '../bulk-sql';
-import { sha256Hex, textToBase64, utf8ByteLength } from '../hashing';
+import { sha256Hex, textToBase64, utf8ByteLength } from '../../model/hashing';
 import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';

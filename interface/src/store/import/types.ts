@@ -1,6 +1,6 @@
 // What the statement-import operations take and return.
-import type { ColumnMapping } from '../statements/column-mapping';
-import type { DateOrder, StatementFormat } from '../statements/types';
+import type { ColumnMapping } from '../../statements/column-mapping';
+import type { DateOrder, StatementFormat } from '../../statements/types';
 
 export type BatchStatus = 'staged' | 'committed' | 'discarded' | 'rolled_back';
 export type IssueResolution = 'keep' | 'exclude';

@@ -4,7 +4,7 @@ import { detectFormat } from './detect-format';
 import { parseOfx } from './ofx';
 import { parseQif } from './qif';
 import type { ParsedStatement } from './types';
-import { UserError } from '../../model/user-error';
+import { UserError } from '../model/user-error';
 
 export const UNRECOGNIZED_FILE = 'Unrecognized file — expected .ofx, .qfx, .qif, or .csv';
 

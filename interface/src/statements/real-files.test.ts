@@ -7,11 +7,11 @@ import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { sha256Hex } from '../hashing';
+import { sha256Hex } from '../model/hashing';
 import { parseStatement } from './parse-statement';
 import type { ParsedStatement } from './types';
 
-const corpus = fileURLToPath(new URL('../../../../../shared/fixtures/statements', import.meta.url));
+const corpus = fileURLToPath(new URL('../../../../shared/fixtures/statements', import.meta.url));
 const pinsFile = fileURLToPath(new URL('./real-files.pins.json', import.meta.url));
 
 /** What one file yields in one date order: digests of the whole reading and of its ids, or the refusal. */

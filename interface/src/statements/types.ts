@@ -1,6 +1,6 @@
 // What a statement file becomes before it touches the database: candidate register entries
 // and the records that could not be read. Money is integer cents, its sign carried by `type`.
-import type { EntryType } from '../../model/records';
+import type { EntryType } from '../model/records';
 
 /** Which number comes first in a numeric date such as 03/04/2024. */
 export type DateOrder = 'dmy' | 'mdy';

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/preact
 import { render as renderInto } from 'preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { MockClient } from '../preview/mock-client';
-import { AppState, WRITE_FAILED_MESSAGE } from './app-state';
+import { AppState, WRITE_FAILED_MESSAGE } from '../app/app-state';
 import { Root } from './Root';
 
 afterEach(() => {

@@ -1,6 +1,6 @@
 // Import ids of line-based statements. Such files carry no transaction id, so a row is known
 // by what it says, plus a counter that tells identical rows of one file apart.
-import type { EntryType } from '../../model/records';
+import type { EntryType } from '../model/records';
 
 /** The description of an entry whose file gives none. */
 export const NO_DESCRIPTION = '(no description)';

@@ -1,7 +1,7 @@
 // Page tests on the preview's sample household: the whole frame drawn from a real AppState,
 // one tab opened, and fields found and changed by their captions as a user would. Test support only.
 import { act, fireEvent, render, screen, within } from '@testing-library/preact';
-import { AppState } from './app-state';
+import { AppState } from '../app/app-state';
 import { Root } from './Root';
 import { MockClient } from '../preview/mock-client';
 

@@ -1,7 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { nonBlankLines } from './lines';
+import { LineWalker, type NumberedLine } from './lines';
 
-describe('nonBlankLines', () => {
+/** Every line the walker yields, with its number in the file. */
+function nonBlankLines(text: string): NumberedLine[] {
+  const lines: NumberedLine[] = [];
+  for (const walker = new LineWalker(text); walker.next(); ) lines.push({ number: walker.number, text: walker.text });
+  return lines;
+}
+
+describe('LineWalker', () => {
   it.each<[string, string, Array<[number, string]>]>([
     ['lines with their numbers', 'a\nb', [[1, 'a'], [2, 'b']]],
     ['a carriage return before a feed dropped', 'a\r\nb\r\n', [[1, 'a'], [2, 'b']]],

@@ -1,5 +1,5 @@
 // Delimited statements: columns found by their header names, one entry per data line.
-import { signedAmount } from '../../model/signed-amount';
+import { signedAmount } from '../model/signed-amount';
 import { centsOf, type DecimalMark, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import {
   type CsvColumns,
@@ -16,7 +16,7 @@ import { DateOrderEvidence, type DateForms, dateReader } from './dates';
 import { LineWalker } from './lines';
 import { NO_DESCRIPTION, rowIdMaker } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
-import { UserError } from '../../model/user-error';
+import { UserError } from '../model/user-error';
 
 export { splitCsvLine } from './csv-fields';
 export type { CsvColumns } from './csv-columns';

@@ -72,10 +72,3 @@ export class LineWalker implements NumberedLine {
     return NOT_WHITE.exec(this.source)?.index ?? -1;
   }
 }
-
-/** Every line of the text that is not blank, with its number in the file. */
-export function nonBlankLines(text: string): NumberedLine[] {
-  const lines: NumberedLine[] = [];
-  for (const walker = new LineWalker(text); walker.next(); ) lines.push({ number: walker.number, text: walker.text });
-  return lines;
-}

@@ -9,12 +9,12 @@ import { PortfolioPage } from '../pages/portfolio/PortfolioPage';
 import { RetirementPage } from '../pages/retirement/RetirementPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
 import { SimulationsPage } from '../pages/simulations/SimulationsPage';
-import type { App } from './app-data';
-import type { AppState } from './app-state';
-import { Header } from './Header';
-import { OpeningScreen } from './OpeningScreen';
-import { TabBar } from './TabBar';
-import { TABS, type TabId } from './tabs';
+import type { App } from '../app/app-data';
+import type { AppState } from '../app/app-state';
+import { Header } from '../app/Header';
+import { OpeningScreen } from '../app/OpeningScreen';
+import { TabBar } from '../app/TabBar';
+import { TABS, type TabId } from '../app/tabs';
 
 /** Only the active page exists; leaving a tab discards its page's local state. */
 function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (tab: TabId) => void }) {

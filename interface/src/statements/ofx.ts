@@ -1,5 +1,5 @@
 // OFX and QFX statements, in both the SGML form (values ended by the line) and the XML form.
-import { signedAmount } from '../../model/signed-amount';
+import { signedAmount } from '../model/signed-amount';
 import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { calendarDate } from './dates';
 import { remembering } from './remembered';

@@ -1,7 +1,7 @@
 // Reading money as banks write it: currency signs, thousands separators, parentheses for
 // negatives, and decimal commas in European exports.
-import { MAX_UNITS, withinLimit } from '../../model/figure-limits';
-import type { EntryType } from '../../model/records';
+import { MAX_UNITS, withinLimit } from '../model/figure-limits';
+import type { EntryType } from '../model/records';
 
 const LEADING_NUMBER = /^[+-]?\d+(?:\.\d*)?/;
 // A last comma followed by one or two digits (and at most a closing parenthesis or sign) is
