@@ -21,27 +21,31 @@ using testing::ok;
 using testing::TempDir;
 
 const std::filesystem::path kDir = "/home/ann/.local/share/com.tallowmerelabs.tallowmere";
-const std::string kFullText =
+const char* const kFullText =
     "The disk is full, so Tallowmere cannot open or save its data in "
     "/home/ann/.local/share/com.tallowmerelabs.tallowmere. Free some space on that disk, then try again.";
 
 TEST(DiskFull, SaysTheDiskIsFullAndWhereTheDataLives) {
+  // Texts rather than strings in the table: GCC 12 warns (-Wmaybe-uninitialized, falsely) on the
+  // strings of an initializer list of aggregates holding an Error.
   struct Case {
-    Error error;
+    const char* error;
+    int code;
     std::optional<std::uintmax_t> available;
-    std::string message;
+    const char* message;
   };
-  for (const auto& [error, available, message] : std::vector<Case>{
-           {{"database or disk is full", SQLITE_FULL}, 0, kFullText},
-           {{"database or disk is full", SQLITE_FULL}, std::nullopt, kFullText},
-           {{"disk I/O error", SQLITE_IOERR}, 32768, kFullText},
-           // An I/O error with room to spare is some other fault: its own words stay.
-           {{"disk I/O error", SQLITE_IOERR}, 50u << 20, "disk I/O error"},
-           {{"disk I/O error", SQLITE_IOERR}, std::nullopt, "disk I/O error"},
-           {{"UNIQUE constraint failed: t.id", SQLITE_CONSTRAINT}, 0, "UNIQUE constraint failed: t.id"},
-           {{"the data directory cannot be determined", 0}, 0, "the data directory cannot be determined"},
-       }) {
-    EXPECT_EQ(explain_disk_full(error, kDir, available).message, message) << error.message;
+  const Case cases[]{
+      {"database or disk is full", SQLITE_FULL, 0, kFullText},
+      {"database or disk is full", SQLITE_FULL, std::nullopt, kFullText},
+      {"disk I/O error", SQLITE_IOERR, 32768, kFullText},
+      // An I/O error with room to spare is some other fault: its own words stay.
+      {"disk I/O error", SQLITE_IOERR, 50u << 20, "disk I/O error"},
+      {"disk I/O error", SQLITE_IOERR, std::nullopt, "disk I/O error"},
+      {"UNIQUE constraint failed: t.id", SQLITE_CONSTRAINT, 0, "UNIQUE constraint failed: t.id"},
+      {"the data directory cannot be determined", 0, 0, "the data directory cannot be determined"},
+  };
+  for (const auto& [error, code, available, message] : cases) {
+    EXPECT_EQ(explain_disk_full(Error{error, code}, kDir, available).message, message) << error;
   }
 }
 
