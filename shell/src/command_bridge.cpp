@@ -8,6 +8,7 @@
 
 #include "app_origin.h"
 #include "config.h"
+#include "message_dialog.h"
 #include "url_opener.h"
 
 namespace tallowmere {
@@ -29,6 +30,23 @@ Result<std::string> text_arg(const json& args, const char* name) {
     return Error{std::string("missing text argument '") + name + "'"};
   }
   return found->get<std::string>();
+}
+
+// A statement call's arguments: the connection, the SQL text and its bound values (none when absent).
+struct StatementArgs {
+  std::string db;
+  std::string sql;
+  json values;
+};
+
+Result<StatementArgs> statement_args(json& args) {
+  auto db = text_arg(args, "db");
+  if (!db) return db.error();
+  auto sql = text_arg(args, "sql");
+  if (!sql) return sql.error();
+  json values = json::array();
+  if (auto given = args.find("values"); given != args.end() && !given->is_null()) values = std::move(*given);
+  return StatementArgs{std::move(db.value()), std::move(sql.value()), std::move(values)};
 }
 
 }  // namespace
@@ -101,73 +119,91 @@ void CommandBridge::dispatch(std::string_view page_uri, json message, BridgeRepl
     args = std::move(*given);
   }
   if (!args.is_object()) return reply(Error{"the arguments must be an object"});
-  route(command->get<std::string>(), std::move(args), std::move(reply));
+  const auto& table = handlers();
+  auto handler = table.find(command->get_ref<const std::string&>());
+  if (handler == table.end()) return reply(Error{"unknown command: " + command->get<std::string>()});
+  (this->*handler->second)(std::move(args), std::move(reply));
 }
 
-void CommandBridge::route(const std::string& command, json args, BridgeReply reply) {
-  if (command == "app_version") return reply(json(std::string(config::kVersion)));
+const std::unordered_map<std::string_view, CommandBridge::Handler>& CommandBridge::handlers() {
+  static const std::unordered_map<std::string_view, Handler> table{
+      {"app_version", &CommandBridge::app_version},
+      {"launch_backup_status", &CommandBridge::launch_backup_status},
+      {"data_location", &CommandBridge::data_location},
+      {"open_url", &CommandBridge::open_url},
+      {"dialog_ask", &CommandBridge::dialog_ask},
+      {"sql_load", &CommandBridge::sql_load},
+      {"sql_execute", &CommandBridge::sql_execute},
+      {"sql_select", &CommandBridge::sql_select},
+      {"sql_select_rows", &CommandBridge::sql_select_rows},
+      {"sql_close", &CommandBridge::sql_close},
+  };
+  return table;
+}
 
-  // The same answer all launch long; the page decides where (and how often) to mention it.
-  // The page asks after its database has opened, which waits for the backup, so this rarely waits.
-  if (command == "launch_backup_status") {
-    const LaunchBackupOutcome& outcome = launch_backup_.get();
-    return reply(json{{"failed", outcome.failed}, {"error", outcome.error}});
-  }
+void CommandBridge::app_version(json, BridgeReply reply) { reply(json(std::string(config::kVersion))); }
 
-  // Where the data and the launch backups live, so the page can name them when it cannot open.
-  if (command == "data_location") {
-    if (!data_dir_) return reply(Error{"the data directory cannot be determined"});
-    return reply(json{{"dataDir", data_dir_->string()},
-                      {"backupDir", (*data_dir_ / config::kBackupFolder).string()}});
-  }
+// The same answer all launch long; the page decides where (and how often) to mention it.
+// The page asks after its database has opened, which waits for the backup, so this rarely waits.
+void CommandBridge::launch_backup_status(json, BridgeReply reply) {
+  const LaunchBackupOutcome& outcome = launch_backup_.get();
+  reply(json{{"failed", outcome.failed}, {"error", outcome.error}});
+}
 
-  if (command == "open_url") {
-    auto url = text_arg(args, "url");
-    if (!url) return reply(url.error());
-    if (auto allowed = check_openable_url(url.value()); !allowed) return reply(allowed.error());
-    auto opened = platform_.open_uri(url.value());
-    return opened ? reply(json(nullptr)) : reply(opened.error());
-  }
+// Where the data and the launch backups live, so the page can name them when it cannot open.
+void CommandBridge::data_location(json, BridgeReply reply) {
+  if (!data_dir_) return reply(Error{"the data directory cannot be determined"});
+  reply(json{{"dataDir", data_dir_->string()}, {"backupDir", (*data_dir_ / config::kBackupFolder).string()}});
+}
 
-  if (command == "dialog_ask") {
-    auto request = parse_dialog_request(args);
-    if (!request) return reply(request.error());
-    return platform_.ask(request.value(),
-                         [reply = std::move(reply)](std::string label) { reply(json(label)); });
-  }
+void CommandBridge::open_url(json args, BridgeReply reply) {
+  auto url = text_arg(args, "url");
+  if (!url) return reply(url.error());
+  if (auto allowed = check_openable_url(url.value()); !allowed) return reply(allowed.error());
+  auto opened = platform_.open_uri(url.value());
+  opened ? reply(json(nullptr)) : reply(opened.error());
+}
 
-  if (command == "sql_close") {
-    auto db = args.find("db");
-    if (db != args.end() && !db->is_null() && !db->is_string()) {
-      return reply(Error{"missing text argument 'db'"});
-    }
-    std::optional<std::string> which;
-    if (db != args.end() && db->is_string()) which = db->get<std::string>();
-    return sql_.close(which, std::move(reply));
-  }
+void CommandBridge::dialog_ask(json args, BridgeReply reply) {
+  auto request = parse_dialog_request(args);
+  if (!request) return reply(request.error());
+  platform_.ask(request.value(), [reply = std::move(reply)](std::string label) { reply(json(label)); });
+}
 
+void CommandBridge::sql_load(json args, BridgeReply reply) {
   auto db = text_arg(args, "db");
-  if (command == "sql_load") {
-    if (!db) return reply(db.error());
-    return sql_.load(db.value(), std::move(reply));
-  }
-  // sql_select_rows answers {"columns": [...], "rows": [[...], ...]}: each name once, for long results.
-  if (command == "sql_execute" || command == "sql_select" || command == "sql_select_rows") {
-    if (!db) return reply(db.error());
-    auto sql = text_arg(args, "sql");
-    if (!sql) return reply(sql.error());
-    json values = json::array();
-    if (auto given = args.find("values"); given != args.end() && !given->is_null()) {
-      values = std::move(*given);
-    }
-    if (command == "sql_execute") {
-      return sql_.execute(db.value(), std::move(sql.value()), std::move(values), std::move(reply));
-    }
-    return sql_.select(db.value(), std::move(sql.value()), std::move(values), std::move(reply),
-                       command == "sql_select" ? SqlConnection::RowShape::Objects : SqlConnection::RowShape::Lists);
-  }
+  if (!db) return reply(db.error());
+  sql_.load(db.value(), std::move(reply));
+}
 
-  reply(Error{"unknown command: " + command});
+void CommandBridge::sql_execute(json args, BridgeReply reply) {
+  auto statement = statement_args(args);
+  if (!statement) return reply(statement.error());
+  auto& [db, sql, values] = statement.value();
+  sql_.execute(db, std::move(sql), std::move(values), std::move(reply));
+}
+
+void CommandBridge::sql_select(json args, BridgeReply reply) {
+  auto statement = statement_args(args);
+  if (!statement) return reply(statement.error());
+  auto& [db, sql, values] = statement.value();
+  sql_.select(db, std::move(sql), std::move(values), std::move(reply), SqlConnection::RowShape::Objects);
+}
+
+// Answers {"columns": [...], "rows": [[...], ...]}: each name once, for long results.
+void CommandBridge::sql_select_rows(json args, BridgeReply reply) {
+  auto statement = statement_args(args);
+  if (!statement) return reply(statement.error());
+  auto& [db, sql, values] = statement.value();
+  sql_.select(db, std::move(sql), std::move(values), std::move(reply), SqlConnection::RowShape::Lists);
+}
+
+void CommandBridge::sql_close(json args, BridgeReply reply) {
+  auto db = args.find("db");
+  if (db != args.end() && !db->is_null() && !db->is_string()) return reply(Error{"missing text argument 'db'"});
+  std::optional<std::string> which;
+  if (db != args.end() && db->is_string()) which = db->get<std::string>();
+  sql_.close(which, std::move(reply));
 }
 
 }  // namespace tallowmere

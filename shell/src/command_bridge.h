@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "launch_backup.h"
 #include "platform.h"
@@ -20,15 +21,6 @@ namespace tallowmere {
 
 /** Receives a call's outcome: the result, or the error text the page's promise rejects with. */
 using BridgeReply = std::function<void(Result<JsonAnswer>)>;
-
-/**
- * The reply envelope as it crosses to the page: the page's promise resolves with an object whose
- * one property kReplyField holds the result as JSON text (one string crosses from the shell far
- * faster than a structured clone of many row objects: 20,000 rows, 0.12 s against 0.8 s), or
- * rejects with an Error whose message is the error text. The platform only moves these texts.
- */
-inline constexpr std::string_view kReplyField = "json";
-using PageReply = std::function<void(Result<std::string>)>;
 
 /** Draws a per-launch key from the operating system's random source, as 64 hex digits. */
 std::string random_bridge_key();
@@ -62,7 +54,21 @@ class CommandBridge {
   void dispatch(std::string_view page_uri, nlohmann::json message, BridgeReply reply);
 
  private:
-  void route(const std::string& command, nlohmann::json args, BridgeReply reply);
+  // One operation: its checked arguments in, its answer (now or later) through the reply.
+  using Handler = void (CommandBridge::*)(nlohmann::json args, BridgeReply reply);
+  /** The operations by the name the page calls them. */
+  static const std::unordered_map<std::string_view, Handler>& handlers();
+
+  void app_version(nlohmann::json args, BridgeReply reply);
+  void launch_backup_status(nlohmann::json args, BridgeReply reply);
+  void data_location(nlohmann::json args, BridgeReply reply);
+  void open_url(nlohmann::json args, BridgeReply reply);
+  void dialog_ask(nlohmann::json args, BridgeReply reply);
+  void sql_load(nlohmann::json args, BridgeReply reply);
+  void sql_execute(nlohmann::json args, BridgeReply reply);
+  void sql_select(nlohmann::json args, BridgeReply reply);
+  void sql_select_rows(nlohmann::json args, BridgeReply reply);
+  void sql_close(nlohmann::json args, BridgeReply reply);
 
   std::string key_;
   Platform& platform_;

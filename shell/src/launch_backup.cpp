@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config.h"
+#include "replace_file.h"
 #include "result.h"
 
 namespace tallowmere {
@@ -45,25 +46,6 @@ Result<Done> copy_database(const fs::path& source, const fs::path& target) {
   sqlite3_backup_finish(backup);
   if (step != SQLITE_DONE) return finish(Error{sqlite3_errstr(step)});
   return finish(Done{});
-}
-
-// Writes the copy beside its final name and renames it into place, so a failed copy never
-// replaces (or poses as) a good backup.
-Result<Done> write_backup(const fs::path& database, const fs::path& target) {
-  fs::path partial = target;
-  partial += ".partial";
-  std::error_code error;
-  fs::remove(partial, error);
-  if (auto copied = copy_database(database, partial); !copied) {
-    fs::remove(partial, error);
-    return copied;
-  }
-  fs::rename(partial, target, error);
-  if (error) {
-    fs::remove(partial, error);
-    return Error{error.message()};
-  }
-  return Done{};
 }
 
 Result<std::vector<fs::path>> list_backups(const fs::path& folder) {
@@ -107,7 +89,10 @@ LaunchBackupOutcome run_launch_backup(const std::optional<fs::path>& data_dir, s
   std::string name{config::kBackupPrefix};
   name += std::to_string(now);
   name += config::kBackupSuffix;
-  if (auto written = write_backup(database, folder / name); !written) {
+  // Written beside its final name and renamed into place, so a failed copy never replaces (or
+  // poses as) a good backup.
+  auto written = replace_file(folder / name, [&](const fs::path& partial) { return copy_database(database, partial); });
+  if (!written) {
     return skipped(written.error().message);
   }
 

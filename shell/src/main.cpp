@@ -1,5 +1,6 @@
 // tallowmere: the desktop shell. Options are few; everything else happens in the window.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "config.h"
 #include "platform/gtk/gtk_desktop.h"
+#include "shell_options.h"
 #include "startup.h"
 #include "startup_trace.h"
 
@@ -26,10 +28,11 @@ void print_help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tallowmere::ShellOptions options = tallowmere::with_environment({}, [](const char* name) { return std::getenv(name); });
+  if (options.startup_trace) tallowmere::enable_startup_trace();
   tallowmere::trace_startup("main");
   // Line-buffered even when a driver or a test reads the output through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  tallowmere::ShellOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {

@@ -3,22 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-#include <vector>
-
+#include "dialog_request.h"
 #include "result.h"
 
 namespace tallowmere {
-
-/** A question for the native message box. */
-struct DialogRequest {
-  std::string message;
-  std::string title;
-  std::string kind;                 // "info", "warning" or "error": the icon
-  std::vector<std::string> labels;  // in display order, the affirmative one last
-  std::string cancel_label;         // answered when the box is closed without a choice
-  std::size_t default_index = 0;    // the label Enter answers: the affirmative one unless asked otherwise
-};
 
 /**
  * Reads the dialog_ask arguments. `buttons` is absent or "YesNo" (Yes/No), {ok, cancel},

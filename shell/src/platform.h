@@ -10,14 +10,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "message_dialog.h"
+#include "dialog_request.h"
 #include "result.h"
 
 namespace tallowmere {
 
 class AssetTable;
-class CommandBridge;
 
 /** Native services the command bridge calls. */
 class Platform {
@@ -31,12 +31,30 @@ class Platform {
   virtual Result<Done> open_uri(const std::string& uri) = 0;
 };
 
+/**
+ * The reply envelope as it crosses to the page: the page's promise resolves with an object whose
+ * one property kReplyField holds the answer as JSON text (one string crosses from the shell far
+ * faster than a structured clone of many row objects: 20,000 rows, 0.12 s against 0.8 s), or
+ * rejects with an Error whose message is the error text. The platform only moves these texts.
+ */
+inline constexpr std::string_view kReplyField = "json";
+
+/** Answers one message of the page: the answer's JSON text, or the error text. Called once. */
+using PageReply = std::function<void(Result<std::string>)>;
+
+/** Receives one message the page posted: the address of the page that sent it and its raw text. */
+using PageMessageHandler = std::function<void(std::string_view page_uri, std::string_view text, PageReply reply)>;
+
 /** What the main window is made of; everything referenced outlives the window. */
 struct WindowSetup {
-  CommandBridge& bridge;
+  PageMessageHandler on_message;                   // every message the page posts to the handler
+  std::string injected_script;                     // run at document start in our own pages only
   const AssetTable& assets;
   std::optional<std::filesystem::path> data_dir;  // where the web view keeps its own storage
   bool automation = false;                         // let WebKitWebDriver drive the window
+  bool console_to_stdout = false;                  // the page's console messages on standard output
+  std::optional<std::filesystem::path> save_dir;   // tests: downloads land here, without a dialog
+  std::optional<std::filesystem::path> print_dir;  // tests: prints become PDFs here, without a dialog
   std::function<void()> before_close;              // after the page's close flush, before the window goes
 };
 

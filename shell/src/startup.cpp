@@ -62,10 +62,16 @@ int run_shell(Desktop& desktop, const ShellOptions& options) {
 
   // 3. The window, which starts loading the page.
   desktop.open_window(WindowSetup{
-      .bridge = bridge,
+      .on_message = [&bridge](std::string_view page_uri, std::string_view text, PageReply reply) {
+        bridge.receive(page_uri, text, std::move(reply));
+      },
+      .injected_script = bridge.injected_script(),
       .assets = assets,
       .data_dir = data_dir,
       .automation = options.automation,
+      .console_to_stdout = options.console_to_stdout,
+      .save_dir = options.test_save_dir,
+      .print_dir = options.test_print_dir,
       // Closing checkpoints each write-ahead log into its database file.
       .before_close = [&sql] { sql.close_all(); },
   });

@@ -2,12 +2,9 @@
 #pragma once
 
 #include "platform.h"
+#include "shell_options.h"
 
 namespace tallowmere {
-
-struct ShellOptions {
-  bool automation = false;  // let WebKitWebDriver drive the window
-};
 
 /**
  * Runs the application until its window closes: configuration, the services (message dialog

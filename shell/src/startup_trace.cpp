@@ -1,13 +1,19 @@
 #include "startup_trace.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace tallowmere {
 
+namespace {
+// Milestones come from the launch backup's thread as well as the main thread.
+std::atomic<bool> enabled{false};
+}  // namespace
+
+void enable_startup_trace() { enabled = true; }
+
 void trace_startup(const char* milestone) {
-  static const bool enabled = std::getenv("TALLOWMERE_STARTUP_TRACE") != nullptr;
   static const auto origin = std::chrono::steady_clock::now();
   if (!enabled) return;
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - origin);

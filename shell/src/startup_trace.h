@@ -1,7 +1,10 @@
-// Start-up milestones on standard error when TALLOWMERE_STARTUP_TRACE is set (measurements).
+// Start-up milestones on standard error, when the start asked for them (measurements).
 #pragma once
 
 namespace tallowmere {
+
+/** Turns the milestones on; called once, at the start of main. */
+void enable_startup_trace();
 
 /** Prints "startup: <milestone> +<ms since the first call> ms" when tracing is on. */
 void trace_startup(const char* milestone);

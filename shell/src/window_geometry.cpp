@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "config.h"
 #include "platform.h"
+#include "replace_file.h"
 
 namespace tallowmere {
 
@@ -15,6 +18,24 @@ std::optional<std::filesystem::path> window_state_file() {
   auto root = user_state_home();
   if (!root) return std::nullopt;
   return *root / config::kApplicationId / "window.json";
+}
+
+std::optional<Rect> load_window_geometry() {
+  auto file = window_state_file();
+  if (!file) return std::nullopt;
+  std::ifstream in(*file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse_window_geometry(text.str());
+}
+
+void save_window_geometry(const Rect& window) {
+  auto file = window_state_file();
+  if (!file) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(file->parent_path(), ignored);
+  // A place that cannot be kept is only forgotten: the next launch opens at the default size.
+  (void)replace_file_text(*file, window_geometry_text(window));
 }
 
 std::optional<Rect> parse_window_geometry(std::string_view text) {

@@ -21,6 +21,12 @@ struct Rect {
 /** $XDG_STATE_HOME/<application id>/window.json; empty when the system names no state folder. */
 std::optional<std::filesystem::path> window_state_file();
 
+/** The geometry the window last closed with; empty on the first launch or when the file is damaged. */
+std::optional<Rect> load_window_geometry();
+
+/** Keeps `window` for the next launch; a crash mid-write leaves the geometry saved before. */
+void save_window_geometry(const Rect& window);
+
 /** Reads a saved geometry; empty for text that is not one (a damaged file is forgotten, not fatal). */
 std::optional<Rect> parse_window_geometry(std::string_view text);
 

@@ -3,7 +3,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -46,13 +45,20 @@ void on_save_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   g_object_unref(dialog);
 }
 
-gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer parent) {
-  if (const char* test_dir = std::getenv("TALLOWMERE_TEST_SAVE_DIR"); test_dir && *test_dir) {
-    set_destination(download, first_unused_path(test_dir, suggested ? suggested : ""));
+// Lives as long as the context's handler, which outlives every download of the context.
+struct DownloadPolicy {
+  GtkWindow* parent;
+  std::optional<fs::path> save_dir;
+};
+
+gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
+  const auto* policy = static_cast<const DownloadPolicy*>(data);
+  if (policy->save_dir) {
+    set_destination(download, first_unused_path(*policy->save_dir, suggested ? suggested : ""));
     return TRUE;
   }
   GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
-      "Save File", GTK_WINDOW(parent), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
+      "Save File", policy->parent, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
   fs::path folder = downloads_folder();
@@ -70,14 +76,17 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
   return TRUE;
 }
 
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer parent) {
-  g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), parent);
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer policy) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), policy);
 }
 
 }  // namespace
 
-void attach_download_policy(WebKitWebContext* context, GtkWindow* parent) {
-  g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), parent);
+void attach_download_policy(WebKitWebContext* context, GtkWindow* parent, std::optional<fs::path> save_dir) {
+  g_signal_connect_data(context, "download-started", G_CALLBACK(on_download_started),
+                        new DownloadPolicy{parent, std::move(save_dir)},
+                        [](gpointer data, GClosure*) { delete static_cast<DownloadPolicy*>(data); },
+                        GConnectFlags(0));
 }
 
 }  // namespace tallowmere::gtk

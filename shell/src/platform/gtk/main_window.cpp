@@ -4,9 +4,6 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../../app_origin.h"
@@ -15,7 +12,6 @@
 #include "../../startup_trace.h"
 #include "../../window_geometry.h"
 #include "../../window_icons.h"
-#include "../../command_bridge.h"
 #include "downloads.h"
 #include "glib_ptr.h"
 #include "web_context.h"
@@ -85,7 +81,7 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* value,
       webkit_script_message_reply_ref(reply));
   std::shared_ptr<JSCContext> js(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))),
                                  g_object_unref);
-  self->setup.bridge.receive(uri ? uri : "", text ? text.get() : "", [held_reply, js](Result<std::string> outcome) {
+  self->setup.on_message(uri ? uri : "", text ? text.get() : "", [held_reply, js](Result<std::string> outcome) {
     if (!outcome) {
       webkit_script_message_reply_return_error_message(held_reply.get(), outcome.error().message.c_str());
       return;
@@ -127,12 +123,12 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return TRUE;
 }
 
-// Printing normally shows GTK's print dialog (the default handler). Tests set
-// TALLOWMERE_TEST_PRINT_DIR to have every print written there as a PDF without a dialog.
-gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer) {
-  const char* folder = std::getenv("TALLOWMERE_TEST_PRINT_DIR");
-  if (!folder || !*folder) return FALSE;
-  GText uri(g_filename_to_uri(first_unused_path(folder, "print.pdf").c_str(), nullptr, nullptr));
+// Printing normally shows GTK's print dialog (the default handler). Tests name a print folder
+// to have every print written there as a PDF without a dialog.
+gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
+  const auto& folder = static_cast<MainWindow::Impl*>(data)->setup.print_dir;
+  if (!folder) return FALSE;
+  GText uri(g_filename_to_uri(first_unused_path(*folder, "print.pdf").c_str(), nullptr, nullptr));
   GRef<GtkPrintSettings> settings(gtk_print_settings_new());
   gtk_print_settings_set_printer(settings.get(), "Print to File");
   gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
@@ -188,9 +184,8 @@ void MainWindow::Impl::create_view() {
   content.reset(webkit_user_content_manager_new());
   std::string pattern = std::string(config::kOrigin) + "/*";
   const gchar* allow[] = {pattern.c_str(), nullptr};
-  std::string script = setup.bridge.injected_script();
   auto injected = shared_boxed<WebKitUserScript, webkit_user_script_unref>(webkit_user_script_new(
-      script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      setup.injected_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr));
   webkit_user_content_manager_add_script(content.get(), injected.get());
   std::string handler(config::kBridgeHandler);
@@ -204,7 +199,7 @@ void MainWindow::Impl::create_view() {
   webkit_settings_set_hardware_acceleration_policy(settings.get(),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
-  if (std::getenv("TALLOWMERE_CONSOLE_TO_STDOUT")) {
+  if (setup.console_to_stdout) {
     webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
   }
 
@@ -252,12 +247,7 @@ Rect screen_area(GtkWindow* window) {
 void MainWindow::Impl::place_window() {
   GtkWindow* gtk_window = GTK_WINDOW(window);
   gtk_window_set_default_size(gtk_window, config::kWindowWidth, config::kWindowHeight);
-  auto file = window_state_file();
-  if (!file) return;
-  std::ifstream in(*file);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto saved = parse_window_geometry(text.str());
+  auto saved = load_window_geometry();
   if (!saved) return;  // the first launch: the system places the window
   Rect fitted = fit_to_screen(*saved, screen_area(gtk_window), config::kWindowMinWidth, config::kWindowMinHeight);
   gtk_window_set_default_size(gtk_window, fitted.width, fitted.height);
@@ -265,22 +255,10 @@ void MainWindow::Impl::place_window() {
 }
 
 void MainWindow::Impl::remember_place() const {
-  auto file = window_state_file();
-  if (!file) return;
   Rect place;
   gtk_window_get_position(GTK_WINDOW(window), &place.x, &place.y);
   gtk_window_get_size(GTK_WINDOW(window), &place.width, &place.height);
-  std::error_code ignored;
-  std::filesystem::create_directories(file->parent_path(), ignored);
-  // Written beside and renamed into place, so a crash mid-write leaves the old file.
-  std::filesystem::path partial = *file;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::trunc);
-    out << window_geometry_text(place);
-    if (!out.flush()) return;
-  }
-  std::filesystem::rename(partial, *file, ignored);
+  save_window_geometry(place);
 }
 
 void MainWindow::Impl::finish_close() {
@@ -315,7 +293,7 @@ void MainWindow::open() {
   gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(self.view));
   self.platform.set_parent(window);
-  attach_download_policy(self.web.get(), window);
+  attach_download_policy(self.web.get(), window, self.setup.save_dir);
 
   g_signal_connect(self.window, "delete-event", G_CALLBACK(on_delete_event), this);
   g_signal_connect(self.view, "close", G_CALLBACK(on_view_close), this);

@@ -1,4 +1,4 @@
-// The one window: the web view on our private scheme, the bridge's message handler, the
+// The one window: the web view on our private scheme, the page's message handler, the
 // navigation rule, its icon, size and place kept between launches, closing with a flush, and printing.
 #pragma once
 
