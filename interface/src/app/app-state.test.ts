@@ -7,7 +7,7 @@ import type { DataClient } from '../store/data-client';
 import { openStore } from '../store/store';
 import type { App } from './app-data';
 import { AppState, RELOAD_FAILED_MESSAGE, WRITE_FAILED_MESSAGE } from './app-state';
-import { utcToday } from './today';
+import { utcToday } from '../model/utc-today';
 
 /** Wraps a client so that every call is recorded by name, in order. */
 function recording<C extends object>(client: C): { client: C; calls: string[] } {

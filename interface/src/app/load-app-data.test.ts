@@ -5,7 +5,7 @@ import { readBackupDocument } from '../model/backup-reading';
 import { sampleData } from '../model/sample-data';
 import { openStore } from '../store/store';
 import { loadAppData, PLAN_UNREADABLE_NOTE, TOTAL_UNRECORDED_NOTE } from './load-app-data';
-import { utcToday } from './today';
+import { utcToday } from '../model/utc-today';
 
 beforeEach(() => {
   vi.spyOn(console, 'error').mockImplementation(() => {});

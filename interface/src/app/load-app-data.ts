@@ -10,7 +10,7 @@ import type { PlanDocument } from '../model/plan-document';
 import { recordProblem, type RecordKind, type RecordOf } from '../model/record-checks';
 import type { DataClient } from '../store/data-client';
 import type { AppData } from './app-data';
-import { utcToday } from './today';
+import { utcToday } from '../model/utc-today';
 import { plainFailureText } from './widgets';
 
 /** The note when the stored plan settings are not a plan. */

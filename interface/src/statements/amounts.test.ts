@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { type DecimalMark, parseStatementAmount } from './amounts';
+import { type AmountForms, type DecimalMark, parseStatementAmount } from './amounts';
 
 describe('parseStatementAmount', () => {
   it.each([
@@ -32,6 +32,27 @@ describe('parseStatementAmount', () => {
     '9'.repeat(400), `-${'9'.repeat(400)}`, '1000000000000.01', '(1,000,000,000,001)',
   ])('finds no usable number in %j', (text) => {
     expect(parseStatementAmount(text)).toBeUndefined();
+  });
+
+  // A number written with an exponent or a hex prefix is no amount; the first reader read its digits.
+  it.each<[string, number]>([
+    ['1e400', 1400],
+    ['1e3', 13],
+    ['-1E+3', -1],
+    ['2.5e-3', 2.5],
+    ['0x10', 10],
+    ['(0X1F)', -1],
+  ])('refuses %s, which the former forms read as %d', (text, former) => {
+    expect(parseStatementAmount(text)).toBeUndefined();
+    expect(parseStatementAmount(text, undefined, 'former' satisfies AmountForms)).toBe(former);
+  });
+
+  it.each([
+    ['12.50EUR', 12.5],
+    ['EUR 12.50', 12.5],
+    ['10 x 2', 102],
+  ])('reads %s, where a letter follows or precedes the digits, as %d', (text, expected) => {
+    expect(parseStatementAmount(text)).toBe(expected);
   });
 
   // A decimal mark the reader was told (a column mapping says which) overrides the guess.

@@ -86,15 +86,30 @@ function plainNumberText(text: string, decimalMark: DecimalMark | undefined): st
 }
 
 /**
- * The signed amount an amount field holds, or undefined when it holds no number or one beyond
- * what money can be (a 400-digit field would otherwise become Infinity cents).
+ * A number written with an exponent ("1e3", "2.5E-2") or a hex prefix ("0x10"). Such text is no
+ * amount a bank writes; read by its digits alone it became another amount (1e3 read as 13).
  */
-export function parseStatementAmount(text: string, decimalMark?: DecimalMark): number | undefined {
+const EXPONENT_OR_HEX = /\d[eE][+-]?\d|\b0[xX][\da-fA-F]/;
+
+/**
+ * Which amount texts are read: today's forms refuse a number written with an exponent or a hex
+ * prefix; the former forms read it by its digits, as the first reader did (1e400 as 1400), which
+ * is how rows imported then got their import ids.
+ */
+export type AmountForms = 'strict' | 'former';
+
+/**
+ * The signed amount an amount field holds, or undefined when it holds no number, one written with
+ * an exponent or a hex prefix (unless `forms` is 'former'), or one beyond what money can be (a
+ * 400-digit field would otherwise become Infinity cents).
+ */
+export function parseStatementAmount(text: string, decimalMark?: DecimalMark, forms: AmountForms = 'strict'): number | undefined {
   const plain = plainNumberText(text, decimalMark);
   if (plain !== undefined) {
     const value = Number(plain);
     return withinLimit(value, MAX_UNITS) ? value : undefined;
   }
+  if (forms === 'strict' && EXPONENT_OR_HEX.test(text)) return undefined;
   const kept = normaliseAmountText(text, decimalMark);
   if (kept === '') return undefined;
   const negativeByParentheses = kept.startsWith('(') && kept.endsWith(')');

@@ -2,6 +2,7 @@
 // a mapping the user chose: what each column holds, the order of numeric dates and the decimal
 // mark. A mapping is remembered under a signature of the file's layout, so the next file laid
 // out alike is read the same way without asking again.
+import { utcToday } from '../model/utc-today';
 import type { DecimalMark } from './amounts';
 import { type CsvColumns, readCsvRows, splitCsvLine } from './csv';
 import { findColumns, readableColumns } from './csv-columns';
@@ -9,6 +10,7 @@ import { CSV_DELIMITERS } from './csv-fields';
 import type { CsvDelimiter, CsvLayout } from './csv-layout';
 import { DateOrderEvidence, parseStatementDate } from './dates';
 import { LineWalker, lineBreakOf, type NumberedLine } from './lines';
+import { readKeepingFormerIds } from './reading-rules';
 import type { DateOrder, StatementReading } from './types';
 
 export type { DecimalMark } from './amounts';
@@ -268,10 +270,18 @@ export function mappingForLayout(remembered: ColumnMapping, layout: CsvLayout): 
   return { ...remembered, delimiter: layout.delimiter, headerLine: layout.headerLine ?? null, firstDataLine: layout.firstDataLine };
 }
 
-/** Reads the file with the mapping: the same entries, issues and import ids as a recognised CSV. */
-export function parseWithMapping(text: string, mapping: ColumnMapping): StatementReading {
+/**
+ * Reads the file with the mapping: the same entries, issues and import ids as a recognised CSV,
+ * two-digit years read as seen from `today`.
+ */
+export function parseWithMapping(text: string, mapping: ColumnMapping, today = utcToday()): StatementReading {
   const layout: CsvLayout = { delimiter: mapping.delimiter, headerLine: mapping.headerLine ?? undefined, firstDataLine: mapping.firstDataLine };
-  return readCsvRows(text, layout, mappedColumns(mapping.roles), mapping.dateOrder, mapping.decimalMark);
+  const columns = mappedColumns(mapping.roles);
+  const { format: _csv, ...reading } = readKeepingFormerIds(
+    (rules) => ({ format: 'csv', ...readCsvRows(text, layout, columns, mapping.dateOrder, { rules, decimalMark: mapping.decimalMark }) }),
+    today,
+  );
+  return reading;
 }
 
 /** The first `rows` data rows of the file read with the mapping, for the live preview. */

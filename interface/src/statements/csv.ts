@@ -1,6 +1,7 @@
 // Delimited statements: columns found by their header names, one entry per data line.
 import { signedAmount } from '../model/signed-amount';
-import { centsOf, type DecimalMark, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
+import { utcToday } from '../model/utc-today';
+import { centsOf, type DecimalMark, entryTypeOf, signedCentsOf } from './amounts';
 import {
   type CsvColumns,
   directionOf,
@@ -14,6 +15,7 @@ import { CsvFieldReader, splitCsvLine } from './csv-fields';
 import { type CsvLayout, HEADER_COLUMNS, sniffCsv } from './csv-layout';
 import { DateOrderEvidence, type DateForms, dateReader } from './dates';
 import { LineWalker } from './lines';
+import { ReadingRules } from './reading-rules';
 import { NO_DESCRIPTION, rowIdMaker } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 import { UserError } from '../model/user-error';
@@ -24,10 +26,13 @@ export type { CsvColumns } from './csv-columns';
 export const CSV_COLUMNS_MISSING =
   'CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row';
 
+/** Reads one amount field of a file: its decimal mark settled, and the reading's rules applied. */
+type AmountReader = (field: string) => number | undefined;
+
 /** A debit or credit column's amount when it holds a number worth at least a cent. */
-function nonZeroAmount(fields: CsvFieldReader, column: number, decimalMark: DecimalMark | undefined): number | undefined {
+function nonZeroAmount(fields: CsvFieldReader, column: number, readAmount: AmountReader): number | undefined {
   if (column < 0) return undefined;
-  const value = parseStatementAmount(fields.field(column), decimalMark);
+  const value = readAmount(fields.field(column));
   return value !== undefined && centsOf(value) !== 0 ? Math.abs(value) : undefined;
 }
 
@@ -43,22 +48,17 @@ function lineDirection(fields: CsvFieldReader, columns: CsvColumns, typeColumn: 
  * by `typeColumn` when that is not -1, where the line's flag or type says a way), then debit,
  * then credit.
  */
-function lineAmount(
-  fields: CsvFieldReader,
-  columns: CsvColumns,
-  decimalMark: DecimalMark | undefined,
-  typeColumn: number,
-): number | undefined {
+function lineAmount(fields: CsvFieldReader, columns: CsvColumns, readAmount: AmountReader, typeColumn: number): number | undefined {
   if (columns.amount >= 0) {
-    const amount = parseStatementAmount(fields.field(columns.amount), decimalMark);
+    const amount = readAmount(fields.field(columns.amount));
     if (amount !== undefined) {
       const direction = lineDirection(fields, columns, typeColumn);
       return direction === undefined ? amount : direction * Math.abs(amount);
     }
   }
-  const debit = nonZeroAmount(fields, columns.debit, decimalMark);
+  const debit = nonZeroAmount(fields, columns.debit, readAmount);
   if (debit !== undefined) return -debit;
-  return nonZeroAmount(fields, columns.credit, decimalMark);
+  return nonZeroAmount(fields, columns.credit, readAmount);
 }
 
 /** Moves to the next data line of a layout (blank lines stepped over); false at the end. */
@@ -68,11 +68,11 @@ function nextDataLine(line: LineWalker, layout: CsvLayout): boolean {
 }
 
 /** True when the amount field of some data line reads negative: the file signs its amounts itself. */
-function signsAmounts(text: string, layout: CsvLayout, amountColumn: number, decimalMark: DecimalMark | undefined): boolean {
+function signsAmounts(text: string, layout: CsvLayout, amountColumn: number, readAmount: AmountReader): boolean {
   const fields = new CsvFieldReader(layout.delimiter, amountColumn + 1);
   for (const line = new LineWalker(text); nextDataLine(line, layout); ) {
     fields.read(line.text);
-    const amount = parseStatementAmount(fields.field(amountColumn), decimalMark);
+    const amount = readAmount(fields.field(amountColumn));
     if (amount !== undefined && amount < 0) return true;
   }
   return false;
@@ -83,10 +83,20 @@ function signsAmounts(text: string, layout: CsvLayout, amountColumn: number, dec
  * only where every amount is written unsigned: in a file that signs its amounts the sign already
  * says it, and a type column beside it is not read, so no amount is turned twice.
  */
-function typeColumnTurning(text: string, layout: CsvLayout, columns: CsvColumns, decimalMark: DecimalMark | undefined): number {
+function typeColumnTurning(text: string, layout: CsvLayout, columns: CsvColumns, readAmount: AmountReader): number {
   const typeColumn = columns.transactionType ?? -1;
   if (typeColumn < 0 || columns.amount < 0) return -1;
-  return signsAmounts(text, layout, columns.amount, decimalMark) ? -1 : typeColumn;
+  return signsAmounts(text, layout, columns.amount, readAmount) ? -1 : typeColumn;
+}
+
+/** How the data lines of a file are read beyond its layout, columns and date order. */
+export interface RowReading {
+  /** Today's rules for two-digit years and amounts, or the former ones. */
+  rules: ReadingRules;
+  /** The decimal mark, when the file's reader knows it; else each amount settles its own. */
+  decimalMark?: DecimalMark;
+  /** The date forms read; every form by default. */
+  dateForms?: DateForms;
 }
 
 /**
@@ -98,16 +108,16 @@ export function readCsvRows(
   layout: CsvLayout,
   columns: CsvColumns,
   dateOrder: DateOrder,
-  decimalMark?: DecimalMark,
-  dateForms: DateForms = 'all',
+  { rules, decimalMark, dateForms = 'all' }: RowReading,
 ): StatementReading {
   const entries: StatementEntry[] = [];
   const issues: StatementIssue[] = [];
   const balances = new Map<StatementEntry, number>();
   const importId = rowIdMaker('csv');
   const fields = new CsvFieldReader(layout.delimiter, Math.max(...Object.values(columns).filter((column) => column !== undefined)) + 1);
-  const readDate = dateReader(dateOrder, dateForms);
-  const typeColumn = typeColumnTurning(text, layout, columns, decimalMark);
+  const readDate = dateReader(dateOrder, dateForms, rules.fullYear);
+  const readAmount: AmountReader = (field) => rules.amount(field, decimalMark);
+  const typeColumn = typeColumnTurning(text, layout, columns, readAmount);
   // Before the type column was read, a file of unsigned amounts gave every entry as a credit;
   // the ids of that reading are kept as prior ids, so a file imported then is known again.
   const formerImportId = rowIdMaker('csv');
@@ -124,7 +134,7 @@ export function readCsvRows(
       issue('bad_date', `Line ${line.number}: unusable date "${dateField}"`);
       continue;
     }
-    const amount = lineAmount(fields, columns, decimalMark, typeColumn);
+    const amount = lineAmount(fields, columns, readAmount, typeColumn);
     if (amount === undefined) {
       issue('bad_amount', `Line ${line.number}: no usable amount`);
       continue;
@@ -151,7 +161,7 @@ export function readCsvRows(
       if (priorImportId !== entry.importId) entry.priorImportId = priorImportId;
     }
     entries.push(entry);
-    const balance = columns.balance >= 0 ? parseStatementAmount(fields.field(columns.balance), decimalMark) : undefined;
+    const balance = columns.balance >= 0 ? readAmount(fields.field(columns.balance)) : undefined;
     if (balance !== undefined) balances.set(entry, signedCentsOf(balance));
   }
 
@@ -181,12 +191,13 @@ function readUnderHeader(
   names: string[],
   columns: CsvColumns,
   fallback: DateOrder,
+  rules: ReadingRules,
   dateForms: DateForms,
 ): StatementReading {
   // UK exports carry the bank's sort code and write dates day first.
   const orderFallback = names.some(namesSortCode) ? 'dmy' : fallback;
   const dateOrder = csvDateOrder(text, layout, columns.date, orderFallback);
-  return readCsvRows(text, layout, columns, dateOrder, undefined, dateForms);
+  return readCsvRows(text, layout, columns, dateOrder, { rules, dateForms });
 }
 
 /** A reading of the file with the layout and columns it was made with. */
@@ -210,7 +221,7 @@ const sameColumns = (a: CsvColumns, b: CsvColumns): boolean =>
  * and every date form; undefined when no header names a date and an amount column. `first` is
  * the reading in the original date forms, when one was made.
  */
-function readSniffed(text: string, fallback: DateOrder, first?: LaidOutReading): StatementReading | undefined {
+function readSniffed(text: string, fallback: DateOrder, rules: ReadingRules, first?: LaidOutReading): StatementReading | undefined {
   const { layout, header } = sniffCsv(text);
   const columns = header === undefined ? undefined : findColumns(header);
   if (header === undefined || columns === undefined || !readableColumns(columns)) return undefined;
@@ -221,7 +232,7 @@ function readSniffed(text: string, fallback: DateOrder, first?: LaidOutReading):
   const sameAsFirst =
     first !== undefined && sameLayout(first.layout, layout) && sameColumns(first.columns, columns) &&
     !first.reading.issues.some((issue) => issue.issueType === 'bad_date');
-  return sameAsFirst ? first.reading : readUnderHeader(text, layout, header, columns, fallback, 'all');
+  return sameAsFirst ? first.reading : readUnderHeader(text, layout, header, columns, fallback, rules, 'all');
 }
 
 /**
@@ -233,9 +244,10 @@ function readSniffed(text: string, fallback: DateOrder, first?: LaidOutReading):
  * "amount", dates as 2024/01/15), keeping the first reading when that gives no entry either.
  * Any other file is read the sniffed way. The one change to the first reading: a file of unsigned
  * amounts with a transaction type column has its debits read as debits, each entry whose id that
- * changes keeping the first reading's id as its prior import id.
+ * changes keeping the first reading's id as its prior import id. Two-digit years and amounts are
+ * read by `rules` (today's, by default).
  */
-export function parseCsv(text: string, fallback: DateOrder): StatementReading {
+export function parseCsv(text: string, fallback: DateOrder, rules = ReadingRules.seenFrom(utcToday())): StatementReading {
   const lines = new LineWalker(text);
   if (!lines.next()) return { entries: [], issues: [], dateOrder: fallback };
   const headerLine = lines.number;
@@ -245,12 +257,12 @@ export function parseCsv(text: string, fallback: DateOrder): StatementReading {
   const english = findEnglishColumns(names);
   if (readableColumns(english)) {
     const layout: CsvLayout = { delimiter: ',', headerLine, firstDataLine: headerLine + 1 };
-    const first = readUnderHeader(text, layout, names, english, fallback, 'original');
+    const first = readUnderHeader(text, layout, names, english, fallback, rules, 'original');
     if (first.entries.length > 0) return first;
-    const sniffed = readSniffed(text, fallback, { layout, columns: english, reading: first });
+    const sniffed = readSniffed(text, fallback, rules, { layout, columns: english, reading: first });
     return sniffed !== undefined && sniffed.entries.length > 0 ? sniffed : first;
   }
-  const sniffed = readSniffed(text, fallback);
+  const sniffed = readSniffed(text, fallback, rules);
   if (sniffed === undefined) throw new UserError(CSV_COLUMNS_MISSING);
   return sniffed;
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { dateReader, inferDateOrder, parseStatementDate } from './dates';
 import type { DateOrder } from './types';
+import { formerYear, yearNear } from './year-window';
 
 describe('parseStatementDate', () => {
   it.each<[string, DateOrder, string | undefined]>([
@@ -89,14 +90,33 @@ describe('parseStatementDate', () => {
   });
 });
 
+describe('two-digit years', () => {
+  // Seen from 2026-12-18: the hundred years from 1937 to 2036.
+  const nearToday = (digits: string): string => yearNear(digits, '2026-12-18');
+  it.each<[string, DateOrder, string]>([
+    ['10/11/97', 'mdy', '1997-10-11'],
+    ['05 Jan 24', 'dmy', '2024-01-05'],
+    ['31.12.99', 'mdy', '1999-12-31'],
+    ['1-2-36', 'dmy', '2036-02-01'],
+    ['1-2-37', 'dmy', '1937-02-01'],
+    ['29/02/00', 'dmy', '2000-02-29'],
+  ])('reads %j (%s) as %s', (text, order, expected) => {
+    expect(parseStatementDate(text, order, 'all', nearToday)).toBe(expected);
+  });
+
+  it('read the first way put every two-digit year in the 2000s', () => {
+    expect(parseStatementDate('10/11/97', 'mdy', 'all', formerYear)).toBe('2097-10-11');
+  });
+});
+
 describe('dateReader', () => {
   it('reads each text as parseStatementDate does, however often it comes back and however many others come between', () => {
     // More different texts than the reader keeps, dates and non-dates, each read three times.
     const texts = Array.from({ length: 12_000 }, (_, at) => (at % 3 === 2 ? `day ${at}` : `${(at % 31) + 1}/${(at % 13) + 1}/${1990 + (at % 40)}`));
     for (const forms of ['all', 'original'] as const) {
-      const read = dateReader('dmy', forms);
+      const read = dateReader('dmy', forms, formerYear);
       const readings = [...texts, ...texts, ...texts.slice(0, 50)].map((text) => read(text));
-      expect(readings).toEqual([...texts, ...texts, ...texts.slice(0, 50)].map((text) => parseStatementDate(text, 'dmy', forms)));
+      expect(readings).toEqual([...texts, ...texts, ...texts.slice(0, 50)].map((text) => parseStatementDate(text, 'dmy', forms, formerYear)));
     }
   });
 });

@@ -1,7 +1,9 @@
 // Statement dates: ISO, "05 Jan 2024"-style and numeric dates whose day/month order the file
 // itself may settle.
+import { utcToday } from '../model/utc-today';
 import { remembering } from './remembered';
 import type { DateOrder } from './types';
+import { yearNear } from './year-window';
 
 const YEAR_FIRST = /^(\d{4})-(\d{1,2})-(\d{1,2})/;
 const DAY_MONTH_NAME = /^(\d{1,2})[ -]([A-Za-z]{3})[A-Za-z]*[ -](\d{2,4})$/;
@@ -28,7 +30,12 @@ function cleanDateText(text: string): string {
 }
 
 const pad2 = (digits: string): string => digits.padStart(2, '0');
-const fullYear = (digits: string): string => (digits.length === 2 ? `20${digits}` : digits);
+
+/** The four-digit year a two-digit year stands for. */
+export type YearReader = (twoDigits: string) => string;
+
+/** The two-digit years read around the current date. */
+const yearsOfToday: YearReader = (digits) => yearNear(digits, utcToday());
 
 const DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
 
@@ -56,9 +63,18 @@ export function calendarDate(year: string, month: number, day: number): string |
  */
 export type DateForms = 'all' | 'original';
 
-/** YYYY-MM-DD for a statement date, or undefined when the text is not one or not a real day. */
-export function parseStatementDate(text: string, order: DateOrder, forms: DateForms = 'all'): string | undefined {
+/**
+ * YYYY-MM-DD for a statement date, or undefined when the text is not one or not a real day. A
+ * two-digit year is read by `years`: by default the year near today (see `yearNear`).
+ */
+export function parseStatementDate(
+  text: string,
+  order: DateOrder,
+  forms: DateForms = 'all',
+  years: YearReader = yearsOfToday,
+): string | undefined {
   const cleaned = cleanDateText(text);
+  const fullYear = (digits: string): string => (digits.length === 2 ? years(digits) : digits);
 
   const yearFirst = YEAR_FIRST.exec(cleaned);
   if (yearFirst) return calendarDate(yearFirst[1], Number(yearFirst[2]), Number(yearFirst[3]));
@@ -75,11 +91,11 @@ export function parseStatementDate(text: string, order: DateOrder, forms: DateFo
     const [day, month] = order === 'dmy' ? [first, second] : [second, first];
     return calendarDate(fullYear(numeric[3]), month, day);
   }
-  return forms === 'all' ? bankDate(cleaned) : undefined;
+  return forms === 'all' ? bankDate(cleaned, fullYear) : undefined;
 }
 
 /** The date of the forms only banks' own exports use (see above), or undefined. */
-function bankDate(cleaned: string): string | undefined {
+function bankDate(cleaned: string, fullYear: (digits: string) => string): string | undefined {
   const compact = COMPACT.exec(cleaned);
   if (compact) return calendarDate(compact[1], Number(compact[2]), Number(compact[3]));
   const slashed = YEAR_FIRST_SLASHED.exec(cleaned);
@@ -92,9 +108,9 @@ function bankDate(cleaned: string): string | undefined {
   return undefined;
 }
 
-/** Reads the dates of one file, in one order and set of forms, each different text once. */
-export function dateReader(order: DateOrder, forms: DateForms = 'all'): (text: string) => string | undefined {
-  return remembering((text) => parseStatementDate(text, order, forms));
+/** Reads the dates of one file, in one order, set of forms and reading of years, each different text once. */
+export function dateReader(order: DateOrder, forms: DateForms, years: YearReader): (text: string) => string | undefined {
+  return remembering((text) => parseStatementDate(text, order, forms, years));
 }
 
 /** Whether each of the two leading numbers of a numeric date is above 12; undefined for other texts. */

@@ -1,7 +1,9 @@
 // Quicken interchange files: records of one-letter field lines, each record ended by "^".
-import { centsOf, entryTypeOf, parseStatementAmount } from './amounts';
+import { utcToday } from '../model/utc-today';
+import { centsOf, entryTypeOf } from './amounts';
 import { DateOrderEvidence, dateReader } from './dates';
 import { LineWalker } from './lines';
+import { ReadingRules } from './reading-rules';
 import { NO_DESCRIPTION, rowIdMaker } from './row-ids';
 import type { DateOrder, StatementEntry, StatementIssue, StatementReading } from './types';
 
@@ -19,8 +21,11 @@ interface QifRecord {
 
 const newRecord = (firstLine: number, line: string): QifRecord => ({ firstLine, rawText: line, payee: '', memo: '', number: '' });
 
-/** Reads a QIF statement; unreadable records become issues and never stop the file. */
-export function parseQif(text: string, fallback: DateOrder): StatementReading {
+/**
+ * Reads a QIF statement; unreadable records become issues and never stop the file. Two-digit
+ * years and amounts are read by `rules` (today's, by default).
+ */
+export function parseQif(text: string, fallback: DateOrder, rules = ReadingRules.seenFrom(utcToday())): StatementReading {
   const evidence = new DateOrderEvidence();
   for (const line = new LineWalker(text); line.next(); ) {
     if (line.text.startsWith('D')) evidence.note(line.text.slice(1).trim());
@@ -32,7 +37,7 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
   const importId = rowIdMaker('qif');
   let record: QifRecord | undefined;
   // QIF files were all read by the first reader: their dates keep its forms.
-  const readDate = dateReader(dateOrder, 'original');
+  const readDate = dateReader(dateOrder, 'original', rules.fullYear);
 
   const finish = (done: QifRecord): void => {
     const { rawText } = done;
@@ -76,7 +81,7 @@ export function parseQif(text: string, fallback: DateOrder): StatementReading {
         break;
       case 'T':
       case 'U':
-        record.amount ??= parseStatementAmount(value);
+        record.amount ??= rules.amount(value);
         break;
       case 'P':
         record.payee = value;

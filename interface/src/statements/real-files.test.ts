@@ -14,6 +14,9 @@ import type { ParsedStatement } from './types';
 const corpus = fileURLToPath(new URL('../../../../shared/fixtures/statements', import.meta.url));
 const pinsFile = fileURLToPath(new URL('./real-files.pins.json', import.meta.url));
 
+/** The day the files are read as seen from: two-digit years are read in the century around it. */
+const PINNED_TODAY = '2026-12-18';
+
 /** What one file yields in one date order: digests of the whole reading and of its ids, or the refusal. */
 type Pin = { all: string; ids: string } | { refused: string };
 type Pins = Record<string, { mdy: Pin; dmy: Pin }>;
@@ -46,7 +49,7 @@ function pinOf(read: () => ParsedStatement): Pin {
 /** A file's pins as its text was decoded before other encodings were read: UTF-8, mark dropped. */
 function pinsFor(file: string): { mdy: Pin; dmy: Pin } {
   const text = new TextDecoder().decode(readFileSync(file));
-  const read = (preferDayFirst: boolean) => () => parseStatement(basename(file), text, { preferDayFirst });
+  const read = (preferDayFirst: boolean) => () => parseStatement(basename(file), text, { preferDayFirst, today: PINNED_TODAY });
   return { mdy: pinOf(read(false)), dmy: pinOf(read(true)) };
 }
 

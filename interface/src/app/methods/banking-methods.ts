@@ -3,7 +3,7 @@
 import { mergePatch } from '../../model/patch';
 import { withoutEmptyCurrency } from '../../store/record-fields';
 import type { AppData } from '../app-data';
-import { utcToday } from '../today';
+import { utcToday } from '../../model/utc-today';
 import { withoutId } from './list-edits';
 import type { AppMethods, StateAccess } from './state-access';
 

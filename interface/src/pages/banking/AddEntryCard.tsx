@@ -2,7 +2,7 @@
 // typing redraws this card alone, never the register below it.
 import { useState } from 'preact/hooks';
 import { Card, MONEY, SelectField, TextField } from '../../app/widgets';
-import { utcToday } from '../../app/today';
+import { utcToday } from '../../model/utc-today';
 import type { BankAccount, EntryType } from '../../model/records';
 import { AmountField } from './AmountField';
 import type { BankingApp } from './banking-app';

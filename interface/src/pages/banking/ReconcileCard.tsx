@@ -3,7 +3,7 @@
 // two agree.
 import { useEffect, useMemo, useReducer, useRef, useState } from 'preact/hooks';
 import { Card, failedStatus, SIGNED_MONEY, StatusLine } from '../../app/widgets';
-import { utcToday } from '../../app/today';
+import { utcToday } from '../../model/utc-today';
 import type { BankAccount, BankTransaction } from '../../model/records';
 import { AmountField } from './AmountField';
 import type { BankingApp } from './banking-app';

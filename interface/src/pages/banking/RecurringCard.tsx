@@ -2,7 +2,7 @@
 // form that adds one. Saving a rule posts every occurrence already due into the register.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { Card, failedStatus, MONEY, RemoveButton, SelectField, StatusLine, TextField, type Status } from '../../app/widgets';
-import { utcToday } from '../../app/today';
+import { utcToday } from '../../model/utc-today';
 import type { BankAccount, EntryType, Frequency, RecurringRule } from '../../model/records';
 import { AmountField } from './AmountField';
 import type { BankingApp } from './banking-app';

@@ -1,7 +1,7 @@
 // The stock lots, their value and gain, and the sale panel.
 import { useRef, useState } from 'preact/hooks';
 import { Card, Note } from '../../app/widgets';
-import { utcToday } from '../../app/today';
+import { utcToday } from '../../model/utc-today';
 import type { PortfolioApp } from './portfolio-app';
 import { newLot } from './portfolio-figures';
 import { HoldingRow } from './HoldingRow';
