@@ -32,6 +32,7 @@ describe('parseOfx', () => {
       issues: [],
       // 1000.00 at the end, after -12.50 and +200.00.
       suggestedOpeningCents: 81250,
+      closingBalance: { balanceCents: 100000, date: '2024-01-31' },
       accountIdHint: '••6789',
     });
   });
@@ -84,7 +85,31 @@ describe('parseOfx', () => {
   });
 
   it('gives an empty result for a statement without transactions', () => {
-    expect(parseOfx(sgml())).toEqual({ entries: [], issues: [], accountIdHint: '••6789' });
+    expect(parseOfx(sgml())).toEqual({
+      entries: [],
+      issues: [],
+      closingBalance: { balanceCents: 100000, date: '2024-01-31' },
+      accountIdHint: '••6789',
+    });
+  });
+
+  it.each<[string, string, { balanceCents: number; date: string } | undefined]>([
+    ['an overdrawn balance', '<LEDGERBAL><BALAMT>-52.10<DTASOF>20240131120000[-5:EST]</LEDGERBAL>', { balanceCents: -5210, date: '2024-01-31' }],
+    ['a balance of no day', '<LEDGERBAL><BALAMT>10.00</LEDGERBAL>', undefined],
+    ['a day of no balance', '<LEDGERBAL><BALAMT><DTASOF>20240131</LEDGERBAL>', undefined],
+    ['an available balance only', '<AVAILBAL><BALAMT>10.00<DTASOF>20240131</AVAILBAL>', undefined],
+  ])('states the closing balance of %s as %j', (_, balance, closing) => {
+    expect(parseOfx(`<OFX>${balance}</OFX>`).closingBalance).toEqual(closing);
+  });
+
+  it('decodes character references in names, payees and memos, not in transaction ids', () => {
+    const text =
+      '<OFX><STMTTRN><DTPOSTED>20240101<TRNAMT>-5<FITID>a&amp;b<NAME>Caf&#233; &amp; Bar<MEMO>&lt;card&gt; &#xE9;t&#xe9; &quot;x&quot;</STMTTRN>' +
+      '<STMTTRN><DTPOSTED>20240102<TRNAMT>-6<FITID>c<PAYEE>Smith &apos;s &#0; &nbsp;</STMTTRN>';
+    expect(parseOfx(text).entries.map(({ descr, memo, importId }) => ({ descr, memo, importId }))).toEqual([
+      { descr: 'Café & Bar', memo: '<card> été "x"', importId: 'ofx:a&amp;b' },
+      { descr: "Smith 's &#0; &nbsp;", memo: '', importId: 'ofx:c' },
+    ]);
   });
 
   it('ends a transaction at its closing tag, else at the next opening tag, else at the end', () => {

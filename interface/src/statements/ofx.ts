@@ -2,9 +2,11 @@
 import { signedAmount } from '../model/signed-amount';
 import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { calendarDate } from './dates';
+import { maskAccountId } from './account-hint';
 import { remembering } from './remembered';
 import { NO_DESCRIPTION } from './row-ids';
-import type { StatementEntry, StatementIssue, StatementIssueType, StatementReading } from './types';
+import type { StatementBalance, StatementEntry, StatementIssue, StatementIssueType, StatementReading } from './types';
+import { decodeCharacterReferences } from './xml-entities';
 
 const tagPatterns = new Map<string, RegExp>();
 
@@ -72,19 +74,18 @@ function postedDay(posted: string): string | undefined {
   return day ? calendarDate(day[1], Number(day[2]), Number(day[3])) : undefined;
 }
 
-/** "••" and the last four characters; short numbers are shown as they are. */
-function maskAccountId(accountId: string): string | undefined {
-  if (accountId === '') return undefined;
-  return accountId.length >= 4 ? `••${accountId.slice(-4)}` : accountId;
+/** The ledger balance the statement closes on and the day it is of (DTASOF), as far as it states them. */
+function ledgerBalance(text: string): { amount?: number; date?: string } {
+  const ledger = findTag(text, 'LEDGERBAL');
+  if (ledger < 0) return {};
+  const rest = text.slice(ledger);
+  if (findTag(rest, 'BALAMT') < 0) return {};
+  return { amount: parseStatementAmount(readOfxElement(rest, 'BALAMT')), date: postedDay(readOfxElement(rest, 'DTASOF')) };
 }
 
-/** The ledger balance the statement closes on, when it states one. */
-function ledgerBalance(text: string): number | undefined {
-  const ledger = findTag(text, 'LEDGERBAL');
-  if (ledger < 0) return undefined;
-  const rest = text.slice(ledger);
-  if (findTag(rest, 'BALAMT') < 0) return undefined;
-  return parseStatementAmount(readOfxElement(rest, 'BALAMT'));
+/** A text value as the file means it: character references decoded ("&amp;" is "&"), trimmed. */
+function readOfxText(piece: string, tag: string): string {
+  return decodeCharacterReferences(readOfxElement(piece, tag)).trim();
 }
 
 /** A transaction that gives no entry, named by its FITID, else its NAME. */
@@ -108,8 +109,8 @@ function readTransaction(piece: string, postedDate: (posted: string) => string |
   const type = entryTypeOf(amount);
   return {
     date,
-    descr: name || readOfxElement(piece, 'PAYEE') || NO_DESCRIPTION,
-    memo: readOfxElement(piece, 'MEMO'),
+    descr: decodeCharacterReferences(name).trim() || readOfxText(piece, 'PAYEE') || NO_DESCRIPTION,
+    memo: readOfxText(piece, 'MEMO'),
     type,
     amountCents,
     // Without a FITID the id has no counter: identical same-day entries share it.
@@ -130,10 +131,14 @@ export function parseOfx(text: string): StatementReading {
   });
 
   const reading: StatementReading = { entries, issues };
-  const balance = entries.length > 0 ? ledgerBalance(text) : undefined;
-  if (balance !== undefined) {
+  const ledger = ledgerBalance(text);
+  if (ledger.amount !== undefined && entries.length > 0) {
     const entriesSum = entries.reduce((sum, entry) => sum + signedAmount(entry), 0);
-    reading.suggestedOpeningCents = signedCentsOf(balance) - entriesSum;
+    reading.suggestedOpeningCents = signedCentsOf(ledger.amount) - entriesSum;
+  }
+  if (ledger.amount !== undefined && ledger.date !== undefined) {
+    const closing: StatementBalance = { balanceCents: signedCentsOf(ledger.amount), date: ledger.date };
+    reading.closingBalance = closing;
   }
   const hint = maskAccountId(readOfxElement(text, 'ACCTID'));
   if (hint !== undefined) reading.accountIdHint = hint;

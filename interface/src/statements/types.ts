@@ -5,7 +5,7 @@ import type { EntryType } from '../model/records';
 /** Which number comes first in a numeric date such as 03/04/2024. */
 export type DateOrder = 'dmy' | 'mdy';
 
-export type StatementFormat = 'ofx' | 'qif' | 'csv';
+export type StatementFormat = 'ofx' | 'qif' | 'csv' | 'mt940' | 'camt';
 
 /** One candidate register entry read from a statement file. */
 export interface StatementEntry {
@@ -22,9 +22,9 @@ export interface StatementEntry {
    * type column was read. A row imported back then is in the register under this one.
    */
   priorImportId?: string;
-  /** CSV and QIF only: the 1-based line (for QIF, the record's first line). */
+  /** CSV, QIF and MT940: the 1-based line (for QIF, the record's first line; for MT940, its :61: line). */
   sourceRow?: number;
-  /** CSV and QIF only: the line as read, or the QIF record's lines joined with " | ". */
+  /** CSV, QIF and MT940: the line as read, or the record's lines joined with " | ". */
   rawText?: string;
 }
 
@@ -38,14 +38,27 @@ export interface StatementIssue {
   rawText?: string;
 }
 
+/** A balance a statement states, and the day it is the balance of. */
+export interface StatementBalance {
+  /** Signed cents: negative when the account is overdrawn (or a card is owed). */
+  balanceCents: number;
+  /** YYYY-MM-DD. */
+  date: string;
+}
+
 /** The whole reading of one statement file. */
 export interface ParsedStatement {
   format: StatementFormat;
   entries: StatementEntry[];
   issues: StatementIssue[];
-  /** The balance before the file's first entry, when the file says so (OFX and CSV). */
+  /** The balance before the file's first entry, when the file says so (OFX, CSV, MT940, CAMT). */
   suggestedOpeningCents?: number;
-  /** A masked account number (OFX). */
+  /**
+   * The balance the statement closes on, when it states one (OFX's ledger balance, MT940's
+   * closing balance, CAMT's closing booked balance): what the account can be reconciled to.
+   */
+  closingBalance?: StatementBalance;
+  /** A masked account number (OFX, MT940, CAMT). */
   accountIdHint?: string;
   /** The order used for numeric dates (CSV and QIF). */
   dateOrder?: DateOrder;
