@@ -276,7 +276,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
     'writes nothing for a file that cannot be read',
     async ({ client, accountId, stage }) => {
       await expect(stage('hello', 'notes.txt')).rejects.toThrow(
-        'Unrecognized file — expected .ofx, .qfx, .qif, or .csv',
+        'Unrecognized file — expected .ofx, .qfx, .qif, .csv, MT940 (.sta) or CAMT (.xml)',
       );
       expect(await client.listImportBatches(accountId)).toEqual([]);
     },

@@ -61,6 +61,15 @@ describe('detectFormat', () => {
     ['a QIF file with bare carriage returns', 'a.txt', '\r!Type:Bank\rD1/1/24\rT5\r^\r', 'qif'],
     ['a CSV file with bare carriage returns', 'a.txt', 'Date,Amount\r2024-01-01,5\r', 'csv'],
     ['an OFX header after bare carriage returns', 'a.csv', '\r\rOFXHEADER:100\rDATA:OFXSGML\r', 'ofx'],
+    ['a camt.053 saved as XML', 'export.xml', '<?xml version="1.0"?><Document><BkToCstmrStmt><Stmt/></BkToCstmrStmt></Document>', 'camt'],
+    ['a camt.052 with a namespace prefix', 'a.txt', '<n:Document><n:BkToCstmrAcctRpt>', 'camt'],
+    ['a camt.054 by its namespace', 'a.xml', '<Document xmlns="urn:iso:std:iso:20022:tech:xsd:camt.054.001.04">', 'camt'],
+    ['an MT940 saved as text after its header lines', 'a.txt', 'ABNANL2A\r\n940\r\n:20:ABN AMRO BANK NV\r\n:25:517852257\r\n:60F:C110522EUR3236,28', 'mt940'],
+    ['an MT940 fragment by its name', 'PART.STA', ':62F:C100323EUR42570,04', 'mt940'],
+    ['MT940 names', 'a.mt940', '', 'mt940'],
+    ['MT940 names', 'b.940', '', 'mt940'],
+    ['a reference tag alone is no MT940', 'a.csv', ':20:x,y', 'csv'],
+    ['other XML is no CAMT', 'a.xml', '<?xml version="1.0"?><Document><pain.001/></Document>', undefined],
   ])('%s', (_, filename, text, expected) => {
     expect(detectFormat(filename, text)).toBe(expected);
   });

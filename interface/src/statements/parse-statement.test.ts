@@ -2,6 +2,7 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
+import { CAMT_DAMAGED } from './camt-xml';
 import { CSV_COLUMNS_MISSING } from './csv';
 import { parseStatement, UNRECOGNIZED_FILE } from './parse-statement';
 
@@ -14,6 +15,8 @@ describe('parseStatement', () => {
     ['STATEMENT.QIF', 'D1/1/24', 'qif'],
     ['STATEMENT.CSV', 'Date;Amount', 'csv'],
     ['statement.ofx', 'Date,Amount', 'csv'],
+    ['statement.xml', '<Document><BkToCstmrStmt/></Document>', 'camt'],
+    ['statement.txt', ':20:REF\n:25:123\n:61:240102D1,00NMSCNONREF', 'mt940'],
   ])('recognises %s holding %j as %s', (filename, text, format) => {
     expect(parseStatement(filename, text).format).toBe(format);
   });
@@ -103,7 +106,9 @@ describe.skipIf(!existsSync(corpus))('real statement files', () => {
           expect(entry.descr).not.toBe('');
         }
       } catch (error) {
-        expect([UNRECOGNIZED_FILE, CSV_COLUMNS_MISSING]).toContain((error as Error).message);
+        const message = (error as Error).message;
+        const known = message === UNRECOGNIZED_FILE || message === CSV_COLUMNS_MISSING || message.startsWith(CAMT_DAMAGED);
+        expect(known ? 'a refusal in words' : message).toBe('a refusal in words');
       }
     }
   });

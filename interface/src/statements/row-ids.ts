@@ -24,7 +24,7 @@ function occurrenceCounter(): (key: string) => number {
 export type RowIdMaker = (date: string, amountCents: number, type: EntryType, descr: string) => string;
 
 /** Import ids for the rows of one file: the format's prefix, the row's key and its count of earlier uses. */
-export function rowIdMaker(prefix: 'csv' | 'qif'): RowIdMaker {
+export function rowIdMaker(prefix: 'csv' | 'qif' | 'mt940' | 'camt'): RowIdMaker {
   const nextOccurrence = occurrenceCounter();
   return (date, amountCents, type, descr) => {
     const key = rowKey(date, amountCents, type, descr);

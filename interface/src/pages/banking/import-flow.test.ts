@@ -193,7 +193,7 @@ describe.each(backends)('importing a statement into %s', (_, client) => {
     await s.flow.stage([statementFile('notes.txt', 'just some words')]);
     expect(s.flow.state.status).toEqual({
       kind: 'error',
-      text: 'Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, or .csv',
+      text: 'Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, .csv, MT940 (.sta) or CAMT (.xml)',
     });
     expect(s.flow.state.review).toBeNull();
     expect(s.flow.state.history).toEqual([]);

@@ -8,9 +8,9 @@ import { entriesWord, formatCents, formatSignedCents } from './banking-text';
 import type { Review, Work } from './import-state';
 
 export const IMPORT_NOTE =
-  "Download OFX, QFX, QIF, or CSV from your bank's website and drop it here. Nothing touches your register until you review the batch and commit it — and a committed import can be rolled back. Re-importing the same file never duplicates. Credit card? Add it as its own account and import its statement; your payments to it pair up as transfers automatically, so nothing counts twice.";
+  "Download OFX, QFX, QIF, CSV, MT940 or CAMT (ISO 20022) from your bank's website and drop it here. Nothing touches your register until you review the batch and commit it — and a committed import can be rolled back. Re-importing the same file never duplicates. Credit card? Add it as its own account and import its statement; your payments to it pair up as transfers automatically, so nothing counts twice.";
 /** What the file chooser offers. */
-export const STATEMENT_ACCEPT = '.ofx,.qfx,.qif,.csv,text/csv';
+export const STATEMENT_ACCEPT = '.ofx,.qfx,.qif,.csv,text/csv,.sta,.mt940,.940,.xml,.txt';
 export const NO_TRANSACTIONS_FOUND = 'No transactions found in that file.';
 export const READ_FAILED = 'Could not read that file: ';
 export const COMMIT_FAILED = 'Commit failed: ';

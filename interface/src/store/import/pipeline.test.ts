@@ -224,7 +224,7 @@ describe('statement import', () => {
 
   it('writes nothing for a file that cannot be read', async () => {
     const { stage, count } = await setUp();
-    await expect(stage('hello', 'notes.txt')).rejects.toThrow('Unrecognized file — expected .ofx, .qfx, .qif, or .csv');
+    await expect(stage('hello', 'notes.txt')).rejects.toThrow('Unrecognized file — expected .ofx, .qfx, .qif, .csv, MT940 (.sta) or CAMT (.xml)');
     expect(count('import_batch') + count('import_log')).toBe(0);
   });
 
