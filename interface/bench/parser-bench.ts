@@ -41,6 +41,12 @@ const SHAPES: Array<[label: string, filename: string, text: () => string]> = [
   ['a million semicolon rows', 'a.csv', () => filled('Konto;1\nBuchungstag;Text;Betrag\n', '02.01.2024;Shop;-5,00\n')],
   ['a million headerless tab rows', 'a.csv', () => filled('', '02.01.2024\tShop\t-5,00\n')],
   ['a million comma rows', 'a.csv', () => filled('Date,Description,Amount\n', '01/02/2024,Shop,-5.00\n')],
+  ['MT940 of statement lines', 'a.sta', () => filled(':20:X\n', ':61:2401020102D5,00NMSCNONREF\n:86:Shop\n')],
+  ['MT940 one field of a million lines', 'a.sta', () => filled(':20:X\n:61:2401020102D5,00NMSCNONREF\n:86:', 'text\n')],
+  ['MT940 one huge details line', 'a.sta', () => filled(':20:X\n:61:2401020102D5,00NMSCNONREF\n:86:', '?2')],
+  ['CAMT of entries', 'a.xml', () => filled('<Document><BkToCstmrStmt><Stmt>', '<Ntry><Amt>5.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2024-01-02</Dt></BookgDt></Ntry>', '</Stmt></BkToCstmrStmt></Document>')],
+  ['CAMT of unclosed elements', 'a.xml', () => filled('<Document><BkToCstmrStmt>', '<Ntry>')],
+  ['CAMT one huge text', 'a.xml', () => filled('<Document><BkToCstmrStmt><Stmt><Ntry><AddtlNtryInf>', 'x&amp;', '</AddtlNtryInf></Ntry></Stmt></BkToCstmrStmt></Document>')],
 ];
 
 const RUNS = 3;
@@ -66,6 +72,34 @@ function semicolonStatement(rows: number): string {
   return lines.join('\r\n');
 }
 
+/** An MT940 file of `lines` lines as Dutch and German banks write them: a statement line and its details per payment. */
+function mt940Statement(lines: number): string {
+  const out = ['{1:F01BANKNL2AXXXX0000000000}{2:O940BANKNL2AXXXXN}{4:', ':20:STMT2024', ':25:NL91BANK0417164300', ':28C:1/1', ':60F:C240101EUR100000,00'];
+  for (let row = 0; out.length < lines - 2; row++) {
+    const day = `24${String((row % 12) + 1).padStart(2, '0')}${String((row % 28) + 1).padStart(2, '0')}`;
+    out.push(`:61:${day}${day.slice(2)}${row % 3 ? 'D' : 'C'}${(row % 500) + 1},${String(row % 100).padStart(2, '0')}NTRFNONREF//R${row}`);
+    out.push(row % 2 ? `:86:/TRTP/SEPA OVERBOEKING/NAME/Shop ${row}/REMI/USTD//Invoice ${row}/` : `:86:166?00GUTSCHRIFT?20SVWZ+Invoice ${row}?32Shop ${row}`);
+  }
+  out.push(':62F:C241231EUR100000,00', '-}');
+  return out.join('\r\n');
+}
+
+/** A camt.053 statement of `entries` booked entries, each with its party and remittance text. */
+function camtStatement(entries: number): string {
+  const out = ['<?xml version="1.0" encoding="UTF-8"?>', '<Document xmlns="urn:iso:std:iso:20022:tech:xsd:camt.053.001.02"><BkToCstmrStmt>', '<GrpHdr><MsgId>M</MsgId></GrpHdr><Stmt><Acct><Id><IBAN>DE02120300000000202051</IBAN></Id></Acct>'];
+  for (let row = 0; row < entries; row++) {
+    const day = `2024-${String((row % 12) + 1).padStart(2, '0')}-${String((row % 28) + 1).padStart(2, '0')}`;
+    const [direction, party] = row % 3 ? ['DBIT', 'Cdtr'] : ['CRDT', 'Dbtr'];
+    out.push(
+      `<Ntry><Amt Ccy="EUR">${(row % 500) + 1}.${String(row % 100).padStart(2, '0')}</Amt><CdtDbtInd>${direction}</CdtDbtInd><Sts>BOOK</Sts>` +
+        `<BookgDt><Dt>${day}</Dt></BookgDt><ValDt><Dt>${day}</Dt></ValDt><AcctSvcrRef>R${row}</AcctSvcrRef><NtryDtls><TxDtls>` +
+        `<RltdPties><${party}><Nm>Shop ${row}</Nm></${party}></RltdPties><RmtInf><Ustrd>Invoice ${row}</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>`,
+    );
+  }
+  out.push('</Stmt></BkToCstmrStmt></Document>');
+  return out.join('\n');
+}
+
 /** The slowest file of the shared corpus of real statements (measured file by file), when it is there. */
 // Run from interface/ (as make bench does); the corpus sits beside the project.
 const SLOWEST_REAL_FILE = '../../shared/fixtures/statements/bank2ynab/test_raiffeisen_01.csv';
@@ -85,6 +119,8 @@ if (only === undefined || 'real'.includes(only)) {
   const semicolon = new TextEncoder().encode(semicolonStatement(10_000));
   const cases: Array<[string, string, Uint8Array | undefined]> = [
     ['10,000-row semicolon file', 'umsatz.csv', semicolon],
+    ['10,000-line MT940 file', 'statement.sta', new TextEncoder().encode(mt940Statement(10_000))],
+    ['camt.053 of 10,000 entries', 'statement.xml', new TextEncoder().encode(camtStatement(10_000))],
     ['slowest real file (test_raiffeisen_01.csv)', 'test_raiffeisen_01.csv', existsSync(SLOWEST_REAL_FILE) ? readFileSync(SLOWEST_REAL_FILE) : undefined],
   ];
   for (const [label, filename, bytes] of cases) {

@@ -138,6 +138,12 @@ describe('parseMt940', () => {
     expect(parseMt940(text, TODAY).entries.map((entry) => entry.importId)).toEqual(ids);
   });
 
+  it('reads a details field of 200,000 lines', () => {
+    const text = `:20:A\n:61:240102D3,50NMSCNONREF\n:86:${'word\n'.repeat(200_000)}`;
+    const [only] = parseMt940(text, TODAY).entries;
+    expect([only.descr.length, only.amountCents]).toEqual(['word '.repeat(200_000).trim().length, 350]);
+  });
+
   it('reads lines that end in bare carriage returns and the :86: fields a bank repeats', () => {
     const text = [':20:A', ':61:240102D3,50NMSCNONREF', ':86:FIRST LINE', ':86:SECOND LINE', ':62F:C240102EUR1,00'].join('\r');
     expect(parseMt940(text, TODAY).entries.map((entry) => entry.descr)).toEqual(['FIRST LINE SECOND LINE']);

@@ -68,7 +68,8 @@ export function parseMt940(text: string, today: string): StatementReading {
     const value = field.lines[0];
     const raw = [`:${field.tag}:${value}`, ...field.lines.slice(1)].join(' | ');
     if (field.tag === '86' && open) {
-      open.details.push(...field.lines);
+      // One by one: a field of a million lines spread into one call overflows the stack.
+      for (const detail of field.lines) open.details.push(detail);
       open.rawText += ` | ${raw}`;
       return;
     }
