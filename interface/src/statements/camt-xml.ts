@@ -1,39 +1,70 @@
 // The XML of an ISO 20022 message read into plain objects, and the few ways the reader walks
-// them. The parser is fast-xml-parser: it checks the text is well-formed, refuses nesting past a
-// hundred levels, and here expands no entity at all (a DOCTYPE's entities are where XML parsers'
-// denial-of-service faults have lived); character references are decoded by our own rule.
-import { XMLParser, XMLValidator } from 'fast-xml-parser';
+// them. The text is read by saxes, a strict XML parser (the one jsdom reads XML with): it refuses
+// text that is not well-formed and expands no entity a document declares (a reference to one is an
+// error), which is where XML parsers' denial-of-service faults have lived. Elements are gathered
+// into objects here, with an explicit stack and a depth limit rather than recursion.
+import { SaxesParser } from 'saxes';
 import { UserError } from '../model/user-error';
-import { decodeCharacterReferences } from './xml-entities';
 
 export const CAMT_DAMAGED = 'This ISO 20022 (CAMT) statement is damaged: its XML cannot be read';
 
 /** An element read: its text, or its child elements by name (repeated ones as lists). */
 export type XmlNode = string | { [name: string]: XmlNode | XmlNode[] | undefined };
 
-/** Elements that may repeat where the reader walks them: always read as lists. */
-const REPEATED = new Set(['Stmt', 'Rpt', 'Ntfctn', 'Ntry', 'NtryDtls', 'TxDtls', 'Bal', 'Ustrd', 'Strd']);
+/** Far deeper than any statement nests (about ten levels); deeper text is no statement. */
+const MAX_DEPTH = 100;
 
-const parser = new XMLParser({
-  ignoreAttributes: true,
-  ignoreDeclaration: true,
-  ignorePiTags: true,
-  parseTagValue: false,
-  processEntities: false,
-  removeNSPrefix: true,
-  isArray: (name) => REPEATED.has(name),
+/** An element being read: its name without prefix, its children so far and its text. */
+interface OpenElement {
+  name: string;
+  children: { [name: string]: XmlNode | XmlNode[] | undefined };
+  hasChildren: boolean;
+  text: string;
+}
+
+const open = (name: string): OpenElement => ({
+  name: name.slice(name.indexOf(':') + 1),
+  // No prototype: an element named "__proto__" or "constructor" is only a name here.
+  children: Object.create(null) as OpenElement['children'],
+  hasChildren: false,
+  text: '',
 });
+
+/** Adds a read element to its parent; a name met again becomes a list. */
+function adopt(parent: OpenElement, name: string, node: XmlNode): void {
+  const present = parent.children[name];
+  if (Array.isArray(present)) present.push(node);
+  else parent.children[name] = present === undefined ? node : [present, node];
+  parent.hasChildren = true;
+}
 
 /** The message's elements; fails with a user-readable message naming the line where the XML breaks. */
 export function readXml(text: string): XmlNode {
-  const valid = XMLValidator.validate(text);
-  if (valid !== true) throw new UserError(`${CAMT_DAMAGED} (line ${valid.err.line}).`);
+  const parser = new SaxesParser();
+  const stack: OpenElement[] = [open('')];
+  const top = (): OpenElement => stack[stack.length - 1];
+  parser.on('opentag', (tag) => {
+    if (stack.length > MAX_DEPTH) throw new UserError(`${CAMT_DAMAGED} (line ${parser.line}).`);
+    stack.push(open(tag.name));
+  });
+  parser.on('text', (chunk) => {
+    top().text += chunk;
+  });
+  parser.on('cdata', (chunk) => {
+    top().text += chunk;
+  });
+  parser.on('closetag', () => {
+    const element = stack.pop()!;
+    // An element with children is read by them; the white space between them is layout.
+    adopt(top(), element.name, element.hasChildren ? element.children : element.text);
+  });
   try {
-    return parser.parse(text) as XmlNode;
-  } catch {
-    // Nesting deeper than any statement (the parser's limit): the text is no statement.
-    throw new UserError(`${CAMT_DAMAGED}.`);
+    parser.write(text).close();
+  } catch (failure) {
+    if (failure instanceof UserError) throw failure;
+    throw new UserError(`${CAMT_DAMAGED} (line ${parser.line}).`);
   }
+  return stack[0].children;
 }
 
 /** The child element at a path of names, or undefined; a list on the way is entered at its first element. */
@@ -55,10 +86,10 @@ export function childrenNamed(node: XmlNode | undefined, name: string): XmlNode[
   return Array.isArray(children) ? children : [children];
 }
 
-/** The text at a path, character references decoded and white space collapsed; empty when absent. */
+/** The text at a path, white space collapsed; empty when absent. */
 export function textAt(node: XmlNode | undefined, ...path: string[]): string {
   const found = childAt(node, ...path);
-  return typeof found === 'string' ? decodeCharacterReferences(found).replace(/\s+/g, ' ').trim() : '';
+  return typeof found === 'string' ? found.replace(/\s+/g, ' ').trim() : '';
 }
 
 /** The first non-empty text among several paths. */

@@ -111,15 +111,18 @@ describe('parseCamt', () => {
 
   it.each<[string, string, string]>([
     ['an unclosed element', '<Document><BkToCstmrStmt><Stmt>\n<Ntry>\n</Stmt></BkToCstmrStmt></Document>', `${CAMT_DAMAGED} (line 3).`],
-    ['nesting past a hundred levels', `<Document><BkToCstmrStmt>${'<a>'.repeat(200)}${'</a>'.repeat(200)}</BkToCstmrStmt></Document>`, `${CAMT_DAMAGED}.`],
+    ['nesting past a hundred levels', `<Document><BkToCstmrStmt>\n${'<a>'.repeat(200)}${'</a>'.repeat(200)}</BkToCstmrStmt></Document>`, `${CAMT_DAMAGED} (line 2).`],
+    ['a reference to an entity the document declares', '<?xml version="1.0"?><!DOCTYPE d [<!ENTITY big "AAAAAAAAAA">]>\n<Document>&big;&big;</Document>', `${CAMT_DAMAGED} (line 2).`],
+    ['a second root element', '<Document></Document>\n<Document></Document>', `${CAMT_DAMAGED} (line 2).`],
   ])('refuses %s', (_, text, refusal) => {
     expect(() => parseCamt(text)).toThrow(refusal);
   });
 
-  it('expands no entity a document declares', () => {
+  it("reads character references and elements named like an object's own members", () => {
     const text =
-      '<?xml version="1.0"?><!DOCTYPE d [<!ENTITY big "AAAAAAAAAA">]><Document><BkToCstmrStmt><Stmt><Ntry><Amt>1.00</Amt><CdtDbtInd>DBIT</CdtDbtInd>' +
-      `<BookgDt><Dt>2024-01-02</Dt></BookgDt><AddtlNtryInf>${'&big;'.repeat(3)}</AddtlNtryInf></Ntry></Stmt></BkToCstmrStmt></Document>`;
-    expect(parseCamt(text).entries.map((e) => e.descr)).toEqual(['&big;&big;&big;']);
+      '<Document><BkToCstmrStmt><Stmt><Ntry><Amt>1.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2024-01-02</Dt></BookgDt>' +
+      '<__proto__><x>1</x></__proto__><constructor/><AddtlNtryInf>Caf&#233; &amp; Bar &#x263A;</AddtlNtryInf></Ntry></Stmt></BkToCstmrStmt></Document>';
+    expect(parseCamt(text).entries.map((e) => e.descr)).toEqual(['Café & Bar ☺']);
+    expect(({} as Record<string, unknown>).x).toBeUndefined();
   });
 });
