@@ -50,7 +50,7 @@ describe('the import cards', () => {
     const { state, last } = await shown(-1);
     expect(screen.getByText('Import a statement')).toBeTruthy();
     expect(screen.queryByText('Import history')).toBeNull();
-    expect(screen.getByTestId('statement-chooser').getAttribute('accept')).toBe('.ofx,.qfx,.qif,.csv,text/csv');
+    expect(screen.getByTestId('statement-chooser').getAttribute('accept')).toBe('.ofx,.qfx,.qif,.csv,text/csv,.sta,.mt940,.940,.xml,.txt');
 
     await choose(file('may.csv', SMALL_CSV));
     expect(document.querySelector('.import-summary')!.textContent).toBe(
