@@ -2,7 +2,7 @@
 // same year-by-year rules. The runs share preallocated buffers; a future allocates nothing.
 import type { PlanInput } from '../model/plan-document';
 import { percentileIndex, selectInPlace } from './percentile';
-import { createTotalsTrace, prepareProjection, runProjection } from './projection';
+import { createTotalsTrace, prepareProjection, runProjection, type PreparedProjection } from './projection';
 import { normalFill, type UniformSource } from './random';
 
 /** How a plan fares over many futures; money in nominal home-currency units. */
@@ -31,33 +31,40 @@ function takeTotals(size: number): Float64Array {
   return buffer;
 }
 
-/**
- * Runs the plan through `runs` futures of random yearly returns around the expected return;
- * undefined when the plan has no projection years or no futures are asked for.
- */
-export function simulatePlan(
-  plan: PlanInput,
-  baseYear: number,
-  runs: number,
-  source: UniformSource = Math.random,
-): SimulationResult | undefined {
-  const prepared = prepareProjection(plan, baseYear);
-  const years = prepared.years;
-  if (years === 0 || !(runs >= 1)) return undefined;
-  runs = Math.floor(runs);
-  const mu = (plan.assumptions.expectedReturn || 0) / 100;
-  const sigma = (plan.assumptions.stdev || 0) / 100;
+/** What `runFutures` also keeps of each future, when asked: whether it lasted and its end total. */
+export interface FutureOutcomes {
+  /** 1 when the future never fell short, else 0; one entry per future. */
+  lasted?: Uint8Array;
+  /** The last year's total of each future. */
+  ends?: Float64Array;
+}
 
+/**
+ * Runs a prepared plan through `runs` futures, each with the yearly returns `fill` writes for
+ * it (fractions, one per projection year), and sums them up per year. Both the random futures
+ * and the historical ones go through here, so they count success and percentiles alike.
+ */
+export function runFutures(
+  prepared: PreparedProjection,
+  runs: number,
+  fill: (returns: Float64Array, run: number) => void,
+  outcomes: FutureOutcomes = {},
+): SimulationResult {
+  const years = prepared.years;
   const returns = new Float64Array(years);
   // Year-major, so each year's totals are one contiguous block to select from in place.
   const totals = takeTotals(years * runs);
   const trace = createTotalsTrace(totals, runs);
-  const drawReturns = normalFill(source);
+  const { lasted, ends } = outcomes;
+  const lastBlock = (years - 1) * runs;
   let successes = 0;
   for (let run = 0; run < runs; run++) {
-    drawReturns(returns, mu, sigma);
+    fill(returns, run);
     trace.totalAt = run;
-    if (runProjection(prepared, returns, trace)) successes++;
+    const ok = runProjection(prepared, returns, trace);
+    if (ok) successes++;
+    if (lasted) lasted[run] = ok ? 1 : 0;
+    if (ends) ends[run] = totals[lastBlock + run];
   }
 
   const i10 = percentileIndex(runs, 0.1);
@@ -85,4 +92,22 @@ export function simulatePlan(
     endP50: p50[years - 1],
     endP90: p90[years - 1],
   };
+}
+
+/**
+ * Runs the plan through `runs` futures of random yearly returns around the expected return;
+ * undefined when the plan has no projection years or no futures are asked for.
+ */
+export function simulatePlan(
+  plan: PlanInput,
+  baseYear: number,
+  runs: number,
+  source: UniformSource = Math.random,
+): SimulationResult | undefined {
+  const prepared = prepareProjection(plan, baseYear);
+  if (prepared.years === 0 || !(runs >= 1)) return undefined;
+  const mu = (plan.assumptions.expectedReturn || 0) / 100;
+  const sigma = (plan.assumptions.stdev || 0) / 100;
+  const drawReturns = normalFill(source);
+  return runFutures(prepared, Math.floor(runs), (returns) => drawReturns(returns, mu, sigma));
 }
