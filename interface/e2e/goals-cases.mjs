@@ -80,7 +80,7 @@ export const goalsCases = [
     'Simulations page: a run of 1,000 futures shows four tiles and the band',
     async ({ page, url, shots }) => {
       await openTab(page, url, 'Simulations');
-      await page.getByText(/^The Overview's quick check runs 300 futures/).waitFor();
+      await page.getByText(/^The Overview's success figure comes from 400 fixed futures/).waitFor();
       await page.getByRole('button', { name: 'Run 1,000 futures' }).click();
       await page.getByRole('button', { name: 'Run again' }).waitFor();
       const captions = await page.locator('.sim-tiles .tile .cap').allTextContents();

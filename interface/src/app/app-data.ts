@@ -1,4 +1,5 @@
 // The loaded snapshot every page reads, and the `app` object every page receives.
+import type { HistoricalReplay } from '../engine/historical-futures';
 import type { SimulationResult } from '../engine/monte-carlo';
 import type { ProjectionRow } from '../engine/projection';
 import type { BackupDocument } from '../model/backup-document';
@@ -93,6 +94,8 @@ export interface App extends PassThrough {
   deleteEvent(id: string): void;
 
   runMC(runs: number): SimulationResult | null;
+  /** The plan replayed from every starting year of market history; null without projection years. */
+  replayHistory(): HistoricalReplay | null;
   importBackup(document: BackupDocument): Promise<void>;
   resetAll(): Promise<void>;
   exportJson(): void;

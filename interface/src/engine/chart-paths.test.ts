@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { bandPath, linePath, markerLabelX, markerX, seriesMax } from './chart-paths';
+import { ageTicks, bandPath, linePath, markerLabelX, markerX, moneyTicks, seriesMax, valueY } from './chart-paths';
 
 describe('linePath', () => {
   it('maps 0 to 8 above the bottom and the scale to 18 below the top, with one decimal', () => {
@@ -52,5 +52,31 @@ describe('seriesMax', () => {
     const long = Array.from({ length: 2_000_000 }, (_, i) => i % 1000);
     long[1_234_567] = 5000;
     expect(seriesMax([long])).toBe(5000);
+  });
+});
+
+describe('chart axes', () => {
+  it.each([
+    [1_850_000, [0, 500_000, 1_000_000, 1_500_000]],
+    [4_000_000, [0, 1_000_000, 2_000_000, 3_000_000, 4_000_000]],
+    [9_000, [0, 2_000, 4_000, 6_000, 8_000]],
+    [1, [0, 0.5, 1]],
+    [0, [0]],
+  ])('gridlines for a scale of %d fall on round amounts', (scale, ticks) => {
+    expect(moneyTicks(scale)).toEqual(ticks);
+  });
+
+  it('labels the first and last year and the round ages between, none crowding an end', () => {
+    // Ages 47 to 95: 50 sits 3 years in and is left out, 90 five years from the end stays.
+    expect(ageTicks(47, 49)).toEqual([0, 13, 23, 33, 43, 48]);
+    // Ages 45 to 91: 50 five years in stays, 90 a year from the end is left out.
+    expect(ageTicks(45, 47)).toEqual([0, 5, 15, 25, 35, 46]);
+    expect(ageTicks(60, 1)).toEqual([0]);
+    expect(ageTicks(60, 0)).toEqual([]);
+  });
+
+  it('places a value at the same height as the paths do', () => {
+    expect(valueY(100, 170, 100)).toBe(18);
+    expect(valueY(-5, 170, 100)).toBe(162);
   });
 });

@@ -4,10 +4,14 @@
 const BOTTOM_MARGIN = 8;
 const TOP_MARGIN = 18;
 
+/** Where a value sits from the top of a chart `height` high drawn against `scale`. */
+export function valueY(value: number, height: number, scale: number): number {
+  return height - BOTTOM_MARGIN - (Math.max(0, value) / scale) * (height - BOTTOM_MARGIN - TOP_MARGIN);
+}
+
 function point(index: number, value: number, step: number, width: number, height: number, scale: number): string {
   const x = (index / step) * width;
-  const y = height - BOTTOM_MARGIN - (Math.max(0, value) / scale) * (height - BOTTOM_MARGIN - TOP_MARGIN);
-  return `${x.toFixed(1)},${y.toFixed(1)}`;
+  return `${x.toFixed(1)},${valueY(value, height, scale).toFixed(1)}`;
 }
 
 /** A polyline through the values, spread evenly across the width; empty for no values. */
@@ -58,4 +62,34 @@ export function seriesMax(series: readonly (readonly number[])[], floor = 1): nu
     for (const value of values) if (value > largest) largest = value;
   }
   return largest;
+}
+
+/**
+ * Round money values for a chart's gridlines, from 0 up to the scale: steps of 1, 2 or 5 times
+ * a power of ten, the smallest that keeps to `most` lines above zero.
+ */
+export function moneyTicks(scale: number, most = 4): number[] {
+  if (!(scale > 0) || !Number.isFinite(scale)) return [0];
+  const power = Math.pow(10, Math.floor(Math.log10(scale / most)));
+  const step = [1, 2, 5, 10].map((m) => m * power).find((s) => Math.floor(scale / s) <= most)!;
+  const ticks: number[] = [];
+  for (let i = 0; i * step <= scale; i++) ticks.push(i * step);
+  return ticks;
+}
+
+/**
+ * The points of a year axis to label: the first and the last, and between them every year
+ * whose age is a multiple of `every`, leaving out one that would crowd either end.
+ */
+export function ageTicks(firstAge: number, count: number, every = 10): number[] {
+  if (count <= 0) return [];
+  const last = count - 1;
+  // A label such as "age 47" needs about five years' width from its neighbour on the narrowest chart.
+  const gap = 5;
+  const ticks = [0];
+  for (let i = 1; i < last; i++) {
+    if ((firstAge + i) % every === 0 && i >= gap && last - i >= gap) ticks.push(i);
+  }
+  if (last > 0) ticks.push(last);
+  return ticks;
 }

@@ -60,3 +60,25 @@ export function formatHomeMoney(amount: number | undefined): string {
 export function formatHomeMoneyExact(amount: number | undefined): string {
   return format(displayCurrency, amount, 2, '$');
 }
+
+const compactFormatters = new Map<string, Intl.NumberFormat | null>();
+
+/** A short amount for chart axes in the display currency: $1.5M, $250K, $0. */
+export function formatHomeMoneyCompact(amount: number | undefined): string {
+  let formatter = compactFormatters.get(displayCurrency);
+  if (formatter === undefined) {
+    try {
+      formatter = new Intl.NumberFormat('en-US', {
+        style: 'currency',
+        currency: displayCurrency,
+        notation: 'compact',
+        minimumFractionDigits: 0,
+        maximumFractionDigits: 1,
+      });
+    } catch {
+      formatter = null;
+    }
+    compactFormatters.set(displayCurrency, formatter);
+  }
+  return formatter ? formatter.format(amountOrZero(amount)) : formatHomeMoney(amount);
+}

@@ -31,6 +31,20 @@ export interface Assumptions {
   phase2Age: number;
   phase3Age: number;
   horizonAge: number;
+  /**
+   * Percent of savings held in stocks (the rest in bonds), rebalanced yearly; read only by the
+   * historical replay. Documents written before it existed lack it: read it with `stockShareOf`.
+   */
+  stockShare?: number;
+}
+
+/** The stock share a plan that never set one is replayed with. */
+export const DEFAULT_STOCK_SHARE = 60;
+
+/** The plan's percent in stocks, 60 when the document has none. */
+export function stockShareOf(assumptions: Pick<Assumptions, 'stockShare'>): number {
+  const share = assumptions.stockShare;
+  return typeof share === 'number' && Number.isFinite(share) ? share : DEFAULT_STOCK_SHARE;
 }
 
 export interface SocialSecurity {

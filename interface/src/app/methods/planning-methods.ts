@@ -1,7 +1,9 @@
 // The plan document, the planning lists (lots, goals, retirement accounts, events) and the
-// on-demand simulation. Edits change the snapshot at once and write in the background.
+// on-demand simulations: random futures and the replay of market history. Edits change the
+// snapshot at once and write in the background.
+import { historicalFutures } from '../../engine/historical-futures';
 import { simulatePlan } from '../../engine/monte-carlo';
-import type { PlanDocument } from '../../model/plan-document';
+import { stockShareOf, type PlanDocument } from '../../model/plan-document';
 import { listEdits } from './list-edits';
 import type { AppMethods, StateAccess } from './state-access';
 
@@ -38,5 +40,9 @@ export function planningMethods(state: StateAccess) {
     deleteEvent: events.remove,
 
     runMC: (runs) => simulatePlan(state.planInput(), new Date().getFullYear(), clampRuns(runs)) ?? null,
+    replayHistory: () => {
+      const plan = state.planInput();
+      return historicalFutures(plan, new Date().getFullYear(), stockShareOf(plan.assumptions)) ?? null;
+    },
   } satisfies Partial<AppMethods>;
 }

@@ -1,6 +1,6 @@
 // The shared widgets every page is built from; pages import them from here.
 export { Card, type CardTone } from './Card';
-export { Chart, type ChartBand, type ChartLine, type ChartMarker } from './Chart';
+export { Chart, type ChartAxes, type ChartBand, type ChartLine, type ChartMarker } from './Chart';
 export { confirmAction, type ConfirmOptions } from './confirm-action';
 export { failureText, plainFailureText } from './failure-text';
 export { Note } from './Note';

@@ -2,6 +2,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { PRODUCT_NAME, PRODUCT_PAGE_URL } from '../../constants';
 import { Card } from '../../app/widgets';
+import { MARKET_HISTORY_CREDIT } from '../../engine/market-history';
 import { insideShell } from '../../native/bridge';
 import { hostOf } from './settings-text';
 
@@ -49,6 +50,7 @@ export function AboutCard() {
             {PRODUCT_NAME} never checks for updates on its own — it makes no network calls, period. This button just
             opens {hostOf(PRODUCT_PAGE_URL)} in your browser, where the latest version and its changes are listed.
           </div>
+          <div class="small muted about-credit">{MARKET_HISTORY_CREDIT}</div>
         </div>
         <button type="button" class="btn" onClick={checkForUpdates}>
           Check for updates

@@ -2,6 +2,7 @@
 import { useState } from 'preact/hooks';
 import type { SettingsApp } from './settings-app';
 import { Card, Note, NumberField, PERCENT, RETURN_PERCENT, SelectField } from '../../app/widgets';
+import { stockShareOf } from '../../model/plan-document';
 import { restateRates } from './settings-figures';
 import { homeCurrencyChoices } from './settings-text';
 
@@ -19,7 +20,7 @@ export function MarketCard({ app }: { app: SettingsApp }) {
     setRateNote({ text: restated.note, tone: restated.restated ? 'muted' : 'warn' });
   };
   return (
-    <Card title="Market assumptions">
+    <Card title="Market assumptions" class="market-card">
       <div class="row">
         <NumberField
           label="Expected return % / yr"
@@ -42,6 +43,13 @@ export function MarketCard({ app }: { app: SettingsApp }) {
           value={assumptions.stdev}
           onChange={(v) => app.patchDoc((d) => (d.assumptions.stdev = v))}
         />
+        <NumberField
+          label="Stocks % (rest bonds)"
+          rule={PERCENT}
+          step={5}
+          value={stockShareOf(assumptions)}
+          onChange={(v) => app.patchDoc((d) => (d.assumptions.stockShare = v))}
+        />
         <SelectField label="Currency" value={currency} options={homeCurrencyChoices(currency)} onChange={changeHome} />
       </div>
       {rateNote.text !== '' && (
@@ -54,6 +62,10 @@ export function MarketCard({ app }: { app: SettingsApp }) {
         classic 60/40 mix, 5–8% for conservative holdings. Higher volatility widens the band in simulations without
         changing the average. Currency is your HOME currency — every total and projection is expressed in it. Individual
         accounts can hold other currencies; set their exchange rates below.
+      </Note>
+      <Note>
+        Stocks % is how your savings are split between stocks and bonds, rebalanced every year — it is used only when
+        the Simulations tab replays your plan through real market years since 1871.
       </Note>
     </Card>
   );

@@ -53,6 +53,7 @@ const FIELDS: readonly RangedField[] = [
   field('Expected return', assumptions, 'expectedReturn', RETURN_PERCENT),
   field('Inflation', assumptions, 'inflation', RETURN_PERCENT),
   field('Volatility', assumptions, 'stdev', PERCENT),
+  field('Share in stocks', assumptions, 'stockShare', PERCENT),
   field('Tax rate', assumptions, 'taxRate', PERCENT),
   field('Retirement spending', assumptions, 'retireSpending', MONEY),
   field('Go-go spending', assumptions, 'gogo', PERCENT),

@@ -84,6 +84,18 @@ describe('profile card', () => {
   });
 });
 
+describe('stock share', () => {
+  it('reads 60 for a plan that never set one, and writes what is typed', () => {
+    const { patched } = show(MarketCard, emptyAppData());
+    const field = screen.getByLabelText('Stocks % (rest bonds)') as HTMLInputElement;
+    expect(field.value).toBe('60');
+    fireEvent.input(field, { target: { value: '80' } });
+    expect(patched[0]!.assumptions.stockShare).toBe(80);
+    fireEvent.input(field, { target: { value: '120' } });
+    expect(patched).toHaveLength(1);
+  });
+});
+
 describe('currency cards', () => {
   it('offers a home code outside the list first', () => {
     show(MarketCard, emptyAppData((d) => (d.doc.currency = 'JPY')));

@@ -1,7 +1,7 @@
 // What the page shows without a result: the invitation to run, or why the last run gave none.
 import { Card } from '../../app/widgets';
 import type { SimulationOutcome } from './simulation-run';
-import { nothingToSimulateText } from './simulations-text';
+import { BATCH_INVITATION, nothingToSimulateText } from './simulations-text';
 
 /** The invitation before a run; a warning when the plan had no years; the failure in plain words. */
 export function NoResultCard({ outcome }: { outcome: Exclude<SimulationOutcome, { kind: 'result' }> }) {
@@ -21,10 +21,7 @@ export function NoResultCard({ outcome }: { outcome: Exclude<SimulationOutcome, 
     case 'none':
       return (
         <Card>
-          <p class="no-result muted">
-            The Overview's quick check runs 300 futures continuously as you edit. This page runs a bigger, more stable
-            batch on demand.
-          </p>
+          <p class="no-result muted">{BATCH_INVITATION}</p>
         </Card>
       );
   }

@@ -1,14 +1,27 @@
-// The band where most simulated futures landed, the typical path through it, and retirement.
+// The band where most futures landed, the typical path through it, and retirement, on axes of
+// ages and money; the random futures and the replay of history each draw one.
+import type { ComponentChildren } from 'preact';
 import { Card, Chart, Note } from '../../app/widgets';
 import type { SimulationResult } from '../../engine/monte-carlo';
+import type { RunPlan } from './simulation-run';
 import type { SimulationsApp } from './simulations-app';
 import { RANGE_CHART_HEIGHT, RANGE_CHART_WIDTH, rangeChart } from './simulations-figures';
+import { futureDollarsNote, rangeAxes } from './simulations-text';
 
-/** "The range of futures": the 10th–90th percentile band, the median line and the retirement marker. */
-export function RangeOfFuturesCard({ app, result }: { app: SimulationsApp; result: SimulationResult }) {
+/** A range chart: the 10th–90th percentile band, the median line and the retirement marker. */
+export function RangeOfFuturesCard(props: {
+  app: SimulationsApp;
+  result: SimulationResult;
+  plan: RunPlan;
+  title: string;
+  class: string;
+  ariaLabel: string;
+  children: ComponentChildren;
+}) {
+  const { app, result, plan } = props;
   const chart = rangeChart(result, app.data.doc.profile, app.rows.length);
   return (
-    <Card title="The range of futures" class="range-of-futures">
+    <Card title={props.title} class={`range-of-futures ${props.class}`}>
       <Chart
         width={RANGE_CHART_WIDTH}
         height={RANGE_CHART_HEIGHT}
@@ -16,13 +29,11 @@ export function RangeOfFuturesCard({ app, result }: { app: SimulationsApp; resul
         band={{ upper: result.p90, lower: result.p10 }}
         lines={[{ values: result.p50, class: 'median' }]}
         marker={{ ...chart.marker, label: '' }}
-        ariaLabel="Simulated savings by year: the 10th to 90th percentile band and the median"
+        axes={rangeAxes(chart.scale, plan, result.p50.length)}
+        ariaLabel={props.ariaLabel}
       />
-      <Note>
-        The shaded band is where 8 out of 10 simulated futures landed; the dark line is the typical path. The dashed
-        line marks retirement. None of this is luck you did or didn't have — it's the range of market returns nobody
-        controls.
-      </Note>
+      <Note>{props.children}</Note>
+      <Note>{futureDollarsNote(plan, result.p50.length)}</Note>
     </Card>
   );
 }

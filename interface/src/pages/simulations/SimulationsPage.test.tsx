@@ -11,7 +11,7 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-const INVITATION = /^The Overview's quick check runs 300 futures continuously as you edit\./;
+const INVITATION = /^The Overview's success figure comes from 400 fixed futures/;
 
 async function openSimulations(): Promise<AppState> {
   const state = new AppState(new MockClient(), false);
@@ -74,7 +74,7 @@ describe('SimulationsPage', () => {
     const before = successSub();
     act(() => state.app!.patchDoc((d) => (d.assumptions.horizonAge = 90)));
     expect(successSub()).toBe(before);
-    screen.getByText(/does the money last to 90\?$/);
+    screen.getByText(/^1,000 futures .* does the money last to 90\?$/);
 
     await press();
     expect(successSub()).toMatch(/ lasted past 90 · /);
@@ -83,6 +83,33 @@ describe('SimulationsPage', () => {
     fireEvent.click(screen.getByRole('tab', { name: 'Simulations' }));
     screen.getByText(INVITATION);
     expect(runButton().textContent).toBe('Run 1,000 futures');
+    state.dispose();
+  });
+
+  it('replays history beside the random futures: the count of starting years, the hardest ones, the chart on axes', async () => {
+    vi.useFakeTimers();
+    const state = await openSimulations();
+    const replayButton = () => document.querySelector<HTMLButtonElement>('.history-head button')!;
+    expect(replayButton().textContent).toBe('Replay history');
+    act(() => state.app!.patchDoc((d) => (d.assumptions.retireSpending = 140_000)));
+    fireEvent.click(replayButton());
+    expect(replayButton().textContent).toBe('Replaying…');
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(PAINT_DELAY_MS);
+    });
+    const replay = state.app!.replayHistory()!;
+    const lasted = replay.lasted.filter(Boolean).length;
+    screen.getByText(`${lasted} of ${replay.runs} starting years since 1871 lasted past 95`);
+    expect(lasted).toBeLessThan(replay.runs);
+    const first = replay.shortfalls[0]!;
+    screen.getByText(`Starting in ${first.startYear}: the money ran out at age ${first.age} (in ${first.year}).`);
+    const chart = document.querySelector('.history-range svg')!;
+    const bottom = [...chart.querySelectorAll('text.axis-label')].map((t) => t.textContent);
+    expect(bottom).toContain('age 472026');
+    expect(bottom).toContain('$0');
+    screen.getByText(/^Amounts are future dollars: what the balance will read in that year, with 3% inflation/);
+    // The random futures' invitation stays: the two runs are independent.
+    screen.getByText(INVITATION);
     state.dispose();
   });
 

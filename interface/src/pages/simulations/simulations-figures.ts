@@ -32,3 +32,11 @@ export function rangeChart(result: SimulationResult, profile: Pick<Profile, 'age
     marker: { index: retirementIndex(profile, rowCount), count: rowCount },
   };
 }
+
+/** Starting years the replay shows by name before it only counts the rest. */
+export const SHORTFALLS_LISTED = 5;
+
+/** What one dollar of year `index` (0 = this year) buys in today's money at the plan's inflation. */
+export function todaysValueOfDollar(inflation: number, index: number): number {
+  return 1 / Math.pow(1 + (inflation || 0) / 100, index);
+}

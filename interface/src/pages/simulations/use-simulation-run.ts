@@ -1,16 +1,19 @@
-// The page's run state: the last outcome and whether a batch is under way. Lost when the tab
-// is left, because the page and its state are dropped with it.
+// A run's state on the page: the last outcome and whether a run is under way. Lost when the
+// tab is left, because the page and its state are dropped with it.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { NO_RUN, runBatch, type SimulationOutcome } from './simulation-run';
+import { NO_RUN, runOnDemand, type RunOutcome } from './simulation-run';
 import type { SimulationsApp } from './simulations-app';
 
-// The batch blocks the interface thread for a moment; waiting this long first lets the
-// busy button be drawn before it starts.
+// A run blocks the interface thread for a moment; waiting this long first lets the busy
+// button be drawn before it starts.
 export const PAINT_DELAY_MS = 30;
 
-/** The last outcome, the busy flag, and the press of the run button. */
-export function useSimulationRun(app: SimulationsApp): { outcome: SimulationOutcome; busy: boolean; run: () => void } {
-  const [outcome, setOutcome] = useState<SimulationOutcome>(NO_RUN);
+/** The last outcome of `start`, the busy flag, and the press of the run button. */
+export function useOnDemandRun<R>(
+  app: SimulationsApp,
+  start: (app: SimulationsApp) => R | null,
+): { outcome: RunOutcome<R>; busy: boolean; run: () => void } {
+  const [outcome, setOutcome] = useState<RunOutcome<R>>(NO_RUN);
   const [busy, setBusy] = useState(false);
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => () => clearTimeout(timer.current), []);
@@ -18,11 +21,11 @@ export function useSimulationRun(app: SimulationsApp): { outcome: SimulationOutc
   const run = () => {
     if (busy) return;
     const { age } = app.data.doc.profile;
-    const { horizonAge } = app.data.doc.assumptions;
-    const runMC = app.runMC;
+    const { horizonAge, inflation } = app.data.doc.assumptions;
+    const plan = { age, horizonAge, inflation, baseYear: app.baseYear };
     setBusy(true);
     timer.current = setTimeout(() => {
-      setOutcome(runBatch(runMC, { age, horizonAge }));
+      setOutcome(runOnDemand(() => start(app), plan));
       setBusy(false);
     }, PAINT_DELAY_MS);
   };
