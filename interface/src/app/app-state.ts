@@ -2,7 +2,8 @@
 // it only through that object's methods; the state keeps the values derived from the snapshot,
 // the plan-save and simulation timers, and the writes still on their way to the Store.
 import { setDisplayCurrency } from '../engine/money-format';
-import { simulatePlan, type SimulationResult } from '../engine/monte-carlo';
+import type { SimulationResult } from '../engine/monte-carlo';
+import { checkPlan } from '../engine/plan-check';
 import { buildPlanInput } from '../engine/plan-input';
 import { projectPlan, type ProjectionRow } from '../engine/projection';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
@@ -18,7 +19,6 @@ import { wholeStateMethods } from './methods/whole-state-methods';
 
 export const PLAN_SAVE_DELAY_MS = 400;
 export const QUICK_SIMULATION_DELAY_MS = 150;
-export const QUICK_SIMULATION_RUNS = 300;
 export const WRITE_FAILED_MESSAGE = 'A save failed — details in the console. Your last change may not have persisted.';
 export const RELOAD_FAILED_MESSAGE =
   'Your data was replaced, but it could not be read back — details in the console. Restart Tallowmere to see it.';
@@ -153,7 +153,7 @@ export class AppState {
     this.simulationTimer = setTimeout(() => {
       this.simulationTimer = null;
       if (!this.planInput) return;
-      this.quick = simulatePlan(this.planInput, this.rowsYear, QUICK_SIMULATION_RUNS) ?? null;
+      this.quick = checkPlan(this.planInput, this.rowsYear) ?? null;
       this.appObject = null;
       this.notify();
     }, QUICK_SIMULATION_DELAY_MS);

@@ -2,14 +2,22 @@
 // market futures run for several ages so their outcomes can be compared fairly.
 import type { PlanInput } from '../model/plan-document';
 import { simulatePlan } from './monte-carlo';
+import { PLAN_CHECK_RUNS, PLAN_CHECK_SEED } from './plan-check';
 import { mulberry32 } from './random';
 
 export const EARLIEST_CLAIM_AGE = 62;
 export const FULL_RETIREMENT_AGE = 67;
 export const LATEST_CLAIM_AGE = 70;
 export const COMPARED_CLAIM_AGES: readonly number[] = [62, 67, 70];
-export const CLAIM_COMPARISON_RUNS = 400;
-export const CLAIM_COMPARISON_SEED = 20260716;
+/** The plan check's futures, so the plan's own claiming age reads the plan's success figure. */
+export const CLAIM_COMPARISON_RUNS = PLAN_CHECK_RUNS;
+export const CLAIM_COMPARISON_SEED = PLAN_CHECK_SEED;
+
+/** The ages the card compares: 62, 67 and 70, and the plan's own claiming age among them. */
+export function claimAgesFor(planClaimAge: number): number[] {
+  const ages = new Set([...COMPARED_CLAIM_AGES, planClaimAge].filter((age) => Number.isFinite(age)));
+  return [...ages].sort((a, b) => a - b);
+}
 
 /** Months before full retirement age that carry the larger early-claim reduction. */
 const NEAR_MONTHS = 36;
@@ -50,8 +58,11 @@ export function compareClaimAges(
   const outcomes: ClaimAgeOutcome[] = [];
   for (const age of ages) {
     const { estimatedMonthly, claimAge } = plan.socialSecurity;
-    const monthly = rescaleBenefit(estimatedMonthly, claimAge, age);
-    const variant: PlanInput = { ...plan, socialSecurity: { estimatedMonthly: monthly, claimAge: age } };
+    // The plan's own age runs the plan as it is: rescaling there and back could move the
+    // benefit by a rounding error and the figure away from the plan check's.
+    const own = age === claimAge;
+    const monthly = own ? estimatedMonthly || 0 : rescaleBenefit(estimatedMonthly, claimAge, age);
+    const variant: PlanInput = own ? plan : { ...plan, socialSecurity: { estimatedMonthly: monthly, claimAge: age } };
     const result = simulatePlan(variant, baseYear, runs, mulberry32(seed));
     if (!result) return undefined;
     outcomes.push({ claimAge: age, monthly, success: result.success, endP50: result.endP50 });

@@ -6,7 +6,14 @@ import { formatHomeMoney } from '../../engine/money-format';
 import { scheduleClaimComparison } from './claim-age-run';
 import type { RetirementApp } from './retirement-app';
 import { claimAgeRows, planOnClaimAge } from './retirement-figures';
-import { futuresColumnTitle, planOnLabel, successText } from './retirement-text';
+import {
+  CLAIM_COMPARISON_INTRO,
+  futuresColumnTitle,
+  NO_SPENDING_TO_COMPARE_TEXT,
+  noYearsToCompareText,
+  planOnLabel,
+  successText,
+} from './retirement-text';
 
 function ComparisonTable({ app, outcomes }: { app: RetirementApp; outcomes: ClaimAgeOutcome[] }) {
   const { socialSecurity, assumptions } = app.data.doc;
@@ -45,22 +52,31 @@ function ComparisonTable({ app, outcomes }: { app: RetirementApp; outcomes: Clai
   );
 }
 
-/** The comparison itself; it lives only while there is a benefit to compare. */
+/** The outcomes, "no years" when the plan has none to run, or null while comparing. */
+type Compared = ClaimAgeOutcome[] | 'no years' | null;
+
+function ComparisonBody({ app, compared }: { app: RetirementApp; compared: Compared }) {
+  if (compared === null) return <p class="small muted comparing">Comparing…</p>;
+  if (compared === 'no years') {
+    const { profile, assumptions } = app.data.doc;
+    return <p class="small claim-why">{noYearsToCompareText(profile.age, assumptions.horizonAge)}</p>;
+  }
+  return <ComparisonTable app={app} outcomes={compared} />;
+}
+
+/** The comparison itself; it lives only while there is a benefit and spending to compare. */
 function Comparison({ app }: { app: RetirementApp }) {
-  const [outcomes, setOutcomes] = useState<ClaimAgeOutcome[] | null>(null);
+  const [compared, setCompared] = useState<Compared>(null);
   const { estimatedMonthly } = app.data.doc.socialSecurity;
   // Every change restarts the pause; the outcomes on screen stay until the new ones are in.
   useEffect(
-    () => scheduleClaimComparison(app.planInput, app.baseYear, (next) => setOutcomes(next ?? [])),
+    () => scheduleClaimComparison(app.planInput, app.baseYear, (next) => setCompared(next ?? 'no years')),
     [app.planInput, app.baseYear, estimatedMonthly],
   );
   return (
     <Card title="When should you claim?">
-      <Note class="muted">
-        Same market futures, three claiming ages. Claiming early means smaller checks sooner; delaying means bigger checks
-        later and heavier withdrawals in between.
-      </Note>
-      {outcomes === null ? <p class="small muted comparing">Comparing…</p> : <ComparisonTable app={app} outcomes={outcomes} />}
+      <Note class="muted">{CLAIM_COMPARISON_INTRO}</Note>
+      <ComparisonBody app={app} compared={compared} />
       <Note class="muted tight">
         Educational comparison only — the right answer also depends on health, spousal benefits, taxes, and whether you
         keep working. The break-even between 62 and 70 typically lands around age 80.
@@ -69,7 +85,20 @@ function Comparison({ app }: { app: RetirementApp }) {
   );
 }
 
-/** The "When should you claim?" card; nothing while the plan has no Social Security benefit. */
+/**
+ * The "When should you claim?" card: nothing while the plan has no Social Security benefit, and
+ * an invitation instead of a table while it has no retirement spending — without spending every
+ * age lasts in every future, which says nothing.
+ */
 export function ClaimAgeCard({ app }: { app: RetirementApp }) {
-  return app.data.doc.socialSecurity.estimatedMonthly ? <Comparison app={app} /> : null;
+  const { socialSecurity, assumptions } = app.data.doc;
+  if (!socialSecurity.estimatedMonthly) return null;
+  if (!(assumptions.retireSpending > 0)) {
+    return (
+      <Card title="When should you claim?">
+        <p class="small muted claim-why">{NO_SPENDING_TO_COMPARE_TEXT}</p>
+      </Card>
+    );
+  }
+  return <Comparison app={app} />;
 }

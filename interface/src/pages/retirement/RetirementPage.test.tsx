@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
-import { cleanup, fireEvent, screen, waitFor, within } from '@testing-library/preact';
+import { act, cleanup, fireEvent, screen, waitFor, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
+import type { AppState } from '../../app/app-state';
 import { compareClaimAges } from '../../engine/claim-age';
 import { formatHomeMoney } from '../../engine/money-format';
 import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../root/page-on-sample.fixture';
@@ -32,6 +33,39 @@ describe('RetirementPage', () => {
     expect(state.data!.doc.socialSecurity).toEqual({ claimAge: 62, estimatedMonthly: 1470 });
     expect(tableRows()[0]![0]).toBe('62 · current plan');
     expect(tableRows().map((r) => r[4])).toEqual(['', 'Plan on 67', 'Plan on 70']);
+    state.dispose();
+  });
+
+  it('reads the Overview’s success figure in the current plan’s row, and compares the plan’s own age when it is not 62, 67 or 70', async () => {
+    const state = await openTabOnSample('Retirement');
+    await waitFor(() => expect(tableRows()).toHaveLength(3), { timeout: 3000 });
+    await waitFor(() => expect(state.app!.quick).not.toBeNull());
+    const overview = `${Math.round(state.app!.quick!.success * 100)}%`;
+    expect(tableRows().find((r) => r[0] === '67 · current plan')![2]).toBe(overview);
+
+    typeInto(fieldIn(card('Social Security'), 'Claim age'), '65');
+    await waitFor(() => expect(tableRows().map((r) => r[0])).toEqual(['62', '65 · current plan', '67', '70']), { timeout: 3000 });
+    await waitFor(() => expect(tableRows()[1]![2]).toBe(`${Math.round(state.app!.quick!.success * 100)}%`));
+    state.dispose();
+  });
+
+  it.each([
+    [
+      'no retirement spending',
+      (state: AppState) => state.app!.patchDoc((d) => (d.assumptions.retireSpending = 0)),
+      'Set retirement spending on the Plan tab to compare claiming ages.',
+    ],
+    [
+      'no projection years',
+      (state: AppState) => state.app!.patchDoc((d) => (d.assumptions.horizonAge = 40)),
+      'No years to compare — your plan runs to age 40, which is below your current age of 47. Change “Plan to age” in Settings.',
+    ],
+  ])('says why there is nothing to compare with %s, instead of a table', async (_case, change, text) => {
+    const state = await openTabOnSample('Retirement');
+    act(() => change(state));
+    await waitFor(() => within(card('When should you claim?')).getByText(text), { timeout: 3000 });
+    expect(tableRows()).toEqual([]);
+    expect(screen.queryByRole('button', { name: /^Plan on/ })).toBeNull();
     state.dispose();
   });
 

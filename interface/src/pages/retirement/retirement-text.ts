@@ -56,3 +56,23 @@ export function successText(success: number): string {
 export function planOnLabel(age: number): string {
   return `Plan on ${age}`;
 }
+
+/** Above the claim-age table: what is compared, and that the plan's own row is its success figure. */
+export const CLAIM_COMPARISON_INTRO =
+  'The same 400 market futures for each claiming age — the ones behind the success figure on the Overview, so the ' +
+  'row of your current plan reads the same figure. Claiming early means smaller checks sooner; delaying means bigger ' +
+  'checks later and heavier withdrawals in between.';
+
+/** The card without retirement spending: with nothing to pay for, every age would "last". */
+export const NO_SPENDING_TO_COMPARE_TEXT = 'Set retirement spending on the Plan tab to compare claiming ages.';
+
+/** The card when the plan has no years to run. */
+export function noYearsToCompareText(age: number, horizonAge: number): string {
+  if (horizonAge < age) {
+    return (
+      `No years to compare — your plan runs to age ${horizonAge}, which is below your current age of ${age}. ` +
+      'Change “Plan to age” in Settings.'
+    );
+  }
+  return 'No years to compare — the plan has no years to run. Check the ages in Settings.';
+}
