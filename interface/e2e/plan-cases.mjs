@@ -45,8 +45,10 @@ export const planCases = [
       assert.equal(await page.locator('.plan-sentence-text').textContent(), SENTENCE(year));
       assert.equal(
         await page.locator('.actual-detail').textContent(),
-        'from 15 register entries over 71 days (3 transfers between your own accounts excluded). Your plan assumes $72,000/yr — 45% above what the register shows.',
+        'from 15 register entries over 71 days (3 transfers between your own accounts excluded). Your plan assumes $72,000/yr — 82% more than the register shows.',
       );
+      assert.match(await page.locator('.actual-thin').textContent(), /^Too little register to plan on yet/);
+      assert.equal(await page.getByRole('button', { name: /^Use / }).count(), 0);
       assert.equal(await page.locator('.actual-monthly').textContent(), '$3,303.07/mo ≈ $39,637/yr');
       const health = page.locator('section.card').filter({ has: page.getByRole('heading', { name: 'Health insurance before Medicare' }) });
       assert.match(await health.textContent(), /Retiring at 62 leaves 3 years before Medicare starts at 65 \(your partner needs their own coverage until their 65 too\)\. .* roughly \$36,000 per person/);

@@ -3,7 +3,7 @@ import type { BankTransaction } from '../model/records';
 import { convertRegisters } from './net-worth';
 import { sampleSnapshot } from './sample-household.fixture';
 import { mulberry32 } from './random';
-import { spendingCheck, spendingFromRegister } from './spending';
+import { spendingCheck, spendingFromRegister, type SpendingEstimate } from './spending';
 
 let nextId = 0;
 function entry(accountId: string, date: string, type: 'debit' | 'credit', amountCents: number): BankTransaction {
@@ -21,8 +21,9 @@ describe('spendingFromRegister', () => {
     expect(estimate).toEqual({ monthlyCents: 330307, days: 71, debitCount: 15, transferPairs: 3 });
     const check = spendingCheck(estimate, 72000);
     expect(check.annual).toBe(39637);
-    expect(check.deviation).toBeCloseTo(-44.95, 2);
-    expect(spendingCheck(estimate, 0).deviation).toBeUndefined();
+    // 72,000 is 81.65 % more than the 39,637 the register shows.
+    expect(check.gap).toBeCloseTo(81.65, 2);
+    expect(spendingCheck(estimate, 0).gap).toBeUndefined();
   });
 
   it.each([
@@ -118,5 +119,34 @@ describe('spendingFromRegister transfer matching', () => {
       expect(estimate.transferPairs).toBe(pairsByScanningAll(register));
       expect(estimate.transferPairs).toBeGreaterThan(0);
     }
+  });
+});
+
+describe('spendingCheck', () => {
+  const estimate = (days: number, debitCount: number, monthlyCents = 330307): SpendingEstimate => ({
+    monthlyCents,
+    days,
+    debitCount,
+    transferPairs: 0,
+  });
+
+  it.each([
+    [72000, 81.65],
+    [20000, -49.54],
+    [39637, 0],
+  ])('measures a plan of %d against the register figure: %d %', (planned, gap) => {
+    expect(spendingCheck(estimate(90, 40), planned).gap).toBeCloseTo(gap, 2);
+  });
+
+  it.each([
+    [59, 40, true],
+    [60, 19, true],
+    [60, 20, false],
+  ])('a register of %d days and %d entries is thin: %s', (days, debits, thin) => {
+    expect(spendingCheck(estimate(days, debits), 72000).thin).toBe(thin);
+  });
+
+  it('has no gap when the register shows no spending', () => {
+    expect(spendingCheck(estimate(90, 40, 0), 72000).gap).toBeUndefined();
   });
 });

@@ -14,11 +14,21 @@ export interface SpendingEstimate {
 }
 
 export interface SpendingCheck {
+  /**
+   * Percent the plan's spending lies above (positive) or below (negative) the register's figure,
+   * measured against the register: 72,000 planned on 39,637 found is 82 % more. Undefined
+   * without a plan figure, or without spending found.
+   */
+  gap: number | undefined;
   /** Estimated yearly spending in whole home units. */
   annual: number;
-  /** Percent the estimate lies above (or below) the plan's spending; undefined without a plan figure. */
-  deviation: number | undefined;
+  /** Too short or too few entries to plan on: fewer than 60 days or 20 counted debits. */
+  thin: boolean;
 }
+
+/** The register an estimate may be planned on: two months and twenty spending entries. */
+export const TRUSTED_DAYS = 60;
+export const TRUSTED_DEBITS = 20;
 
 const DAY_MS = 86_400_000;
 const DAYS_PER_MONTH = 30.44;
@@ -101,8 +111,16 @@ export function spendingFromRegister(entriesByAccount: Record<string, readonly B
   return { monthlyCents, days, debitCount, transferPairs };
 }
 
-/** The estimate as yearly whole units and its deviation in percent from the planned spending. */
+/**
+ * The estimate as yearly whole units, how far the planned spending lies from it (relative to
+ * the estimate, which is what a sentence comparing the plan with the register speaks of), and
+ * whether the register is too thin to plan on.
+ */
 export function spendingCheck(estimate: SpendingEstimate, planned: number): SpendingCheck {
   const annual = Math.round((estimate.monthlyCents * 12) / 100);
-  return { annual, deviation: planned > 0 ? ((annual - planned) / planned) * 100 : undefined };
+  return {
+    annual,
+    gap: planned > 0 && annual > 0 ? ((planned - annual) / annual) * 100 : undefined,
+    thin: estimate.days < TRUSTED_DAYS || estimate.debitCount < TRUSTED_DEBITS,
+  };
 }

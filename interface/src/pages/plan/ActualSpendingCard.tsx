@@ -4,7 +4,7 @@ import type { PlanApp } from './plan-app';
 import { actualSpendingText, NO_ESTIMATE_TEXT } from './plan-text';
 import { useSpendingEstimate } from './spending-estimate';
 
-/** The estimate and its verdict, with the button that copies it into the plan. */
+/** The estimate and its verdict, with the button that copies it into the plan once the register is long enough. */
 export function ActualSpendingCard({ app }: { app: Pick<PlanApp, 'data' | 'patchDoc'> }) {
   const estimate = useSpendingEstimate(app.data);
   if (!estimate) {
@@ -24,14 +24,17 @@ export function ActualSpendingCard({ app }: { app: Pick<PlanApp, 'data' | 'patch
             <span class="small muted">{text.yearly}</span>
           </div>
           <div class="small muted actual-detail">{text.detail}</div>
+          {text.thin && <div class="small warn actual-thin">{text.thin}</div>}
         </div>
-        <button
-          type="button"
-          class="btn"
-          onClick={() => app.patchDoc((doc) => (doc.assumptions.retireSpending = text.annual))}
-        >
-          {text.use}
-        </button>
+        {text.use && (
+          <button
+            type="button"
+            class="btn"
+            onClick={() => app.patchDoc((doc) => (doc.assumptions.retireSpending = text.annual))}
+          >
+            {text.use}
+          </button>
+        )}
       </div>
     </Card>
   );

@@ -1,5 +1,5 @@
 // @vitest-environment happy-dom
-import { cleanup, fireEvent, render, screen } from '@testing-library/preact';
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
 import * as spending from '../../engine/spending';
@@ -27,13 +27,26 @@ function typeInto(label: string, text: string) {
 }
 
 describe('PlanPage', () => {
-  it('checks the plan against the register and copies the register’s figure into it', async () => {
+  it('checks the plan against the register, and copies the register’s figure into it only once there is enough of it', async () => {
     const { state } = await openPlan();
-    screen.getByText(/^from 15 register entries over 71 days \(3 transfers between your own accounts excluded\)\. Your plan assumes \$72,000\/yr — 45% above what the register shows\.$/);
-    fireEvent.click(screen.getByRole('button', { name: 'Use $39,637/yr in the plan' }));
-    expect(state.data!.doc.assumptions.retireSpending).toBe(39637);
-    screen.getByText(/Your plan assumes \$39,637\/yr — close to reality\.$/);
-    expect((screen.getByLabelText("Retirement spending / yr (today's $)") as HTMLInputElement).value).toBe('39637');
+    screen.getByText(/^from 15 register entries over 71 days \(3 transfers between your own accounts excluded\)\. Your plan assumes \$72,000\/yr — 82% more than the register shows\.$/);
+    screen.getByText(/^Too little register to plan on yet/);
+    expect(screen.queryByRole('button', { name: /^Use / })).toBeNull();
+
+    // Five more spending entries make twenty over the same 71 days.
+    const account = state.data!.bankAccounts[0]!.id;
+    act(() => {
+      for (const day of [10, 12, 14, 16, 18]) {
+        state.app!.addTxn({ accountId: account, date: `2026-06-${day}`, descr: 'Groceries', memo: '', type: 'debit', amountCents: 12000, cleared: true });
+      }
+    });
+    expect(screen.queryByText(/^Too little register to plan on yet/)).toBeNull();
+    const use = screen.getByRole('button', { name: /^Use \$[\d,]+\/yr in the plan$/ });
+    const annual = Number(use.textContent!.replace(/[^\d]/g, ''));
+    fireEvent.click(use);
+    expect(state.data!.doc.assumptions.retireSpending).toBe(annual);
+    screen.getByText(/— close to reality\.$/);
+    expect((screen.getByLabelText("Retirement spending / yr (today's $)") as HTMLInputElement).value).toBe(String(annual));
     state.dispose();
   });
 

@@ -72,22 +72,41 @@ describe('healthInsuranceText', () => {
 
 describe('actualSpendingText', () => {
   const sample: SpendingEstimate = { monthlyCents: 330307, days: 71, debitCount: 15, transferPairs: 3 };
-  const from = 'from 15 register entries over 71 days (3 transfers between your own accounts excluded). ';
+  const long: SpendingEstimate = { ...sample, days: 120, debitCount: 40 };
+  const from = 'from 40 register entries over 120 days (3 transfers between your own accounts excluded). ';
 
   it.each([
-    [72000, 'Your plan assumes $72,000/yr — 45% above what the register shows.'],
+    [72000, 'Your plan assumes $72,000/yr — 82% more than the register shows.'],
     [40000, 'Your plan assumes $40,000/yr — close to reality.'],
-    [30000, 'Your plan assumes $30,000/yr — 32% below what the register shows.'],
+    [21800, 'Your plan assumes $21,800/yr — 45% less than the register shows.'],
     [0, 'Your plan has no retirement spending set yet.'],
-  ])('against a plan of %s: %s', (planned, verdict) => {
-    const text = actualSpendingText(sample, planned);
+  ])('against a plan of %s, relative to the register: %s', (planned, verdict) => {
+    const text = actualSpendingText(long, planned);
     expect(text.detail).toBe(from + verdict);
-    expect([text.monthly, text.yearly, text.use, text.annual]).toEqual([
+    expect([text.monthly, text.yearly, text.use, text.thin, text.annual]).toEqual([
       '$3,303.07/mo ',
       '≈ $39,637/yr',
       'Use $39,637/yr in the plan',
+      undefined,
       39637,
     ]);
+  });
+
+  it('states a gap of 1,200 times as what it is, not as 100%', () => {
+    const small = { ...long, monthlyCents: 500 }; // $60 a year
+    expect(actualSpendingText(small, 72000).detail).toMatch(/— 119900% more than the register shows\.$/);
+  });
+
+  it.each([
+    ['71 days but 15 entries', sample],
+    ['40 entries but 59 days', { ...long, days: 59 }],
+  ])('calls a register of %s too thin and offers no figure for the plan', (_case, estimate) => {
+    const text = actualSpendingText(estimate, 72000);
+    expect(text.use).toBeUndefined();
+    expect(text.thin).toBe(
+      'Too little register to plan on yet — an estimate needs at least 60 days and 20 spending entries. Keep the Banking register going and this figure firms up.',
+    );
+    expect(text.detail).toMatch(/— 82% more than the register shows\.$/);
   });
 
   it.each([
@@ -99,12 +118,13 @@ describe('actualSpendingText', () => {
     );
   });
 
-  it('takes up to 10% either way as close to reality, and more as a difference', () => {
+  it('takes up to 10% either way of the register as close to reality, and more as a difference', () => {
     // 12 × 3,000.00 = 36,000 a year.
-    const estimate = { ...sample, monthlyCents: 300000 };
-    expect(actualSpendingText(estimate, 40000).detail).toMatch(/close to reality\.$/);
-    expect(actualSpendingText(estimate, 32727.28).detail).toMatch(/close to reality\.$/);
-    expect(actualSpendingText(estimate, 32000).detail).toMatch(/— 13% below what the register shows\.$/);
+    const estimate = { ...long, monthlyCents: 300000 };
+    expect(actualSpendingText(estimate, 39600).detail).toMatch(/close to reality\.$/);
+    expect(actualSpendingText(estimate, 32400).detail).toMatch(/close to reality\.$/);
+    expect(actualSpendingText(estimate, 32000).detail).toMatch(/— 11% less than the register shows\.$/);
+    expect(actualSpendingText(estimate, 40000).detail).toMatch(/— 11% more than the register shows\.$/);
   });
 });
 

@@ -2,7 +2,7 @@
 // health-insurance note are fixed text: they describe the US market whatever the home currency.
 import { formatHomeMoney, formatHomeMoneyExact } from '../../engine/money-format';
 import type { ProjectionRow } from '../../engine/projection';
-import { spendingCheck, type SpendingEstimate } from '../../engine/spending';
+import { spendingCheck, TRUSTED_DAYS, TRUSTED_DEBITS, type SpendingEstimate } from '../../engine/spending';
 import type { PlanDocument } from '../../model/plan-document';
 
 /** "Retiring in 2041 at age 62 with about $1,678,484, spending $72,000 a year in today's dollars, …". */
@@ -64,29 +64,40 @@ export interface ActualSpendingText {
   yearly: string;
   /** Where the figure comes from and how it compares with the plan. */
   detail: string;
-  /** The button that copies the yearly figure into the plan. */
-  use: string;
+  /** The button that copies the yearly figure into the plan; undefined while the register is too thin. */
+  use: string | undefined;
+  /** Why the figure is not offered for the plan yet; undefined once the register is long enough. */
+  thin: string | undefined;
   /** The yearly figure in whole home units. */
   annual: number;
 }
 
-/** The estimate read against the plan's retirement spending. */
+/**
+ * The estimate read against the plan's retirement spending. The gap is stated relative to the
+ * register's figure, which is what the sentence compares with: $72,000 planned on $39,637 found
+ * is 82 % more, not 45 % (that is the register relative to the plan).
+ */
 export function actualSpendingText(estimate: SpendingEstimate, planned: number): ActualSpendingText {
-  const { annual, deviation } = spendingCheck(estimate, planned);
+  const { annual, gap, thin } = spendingCheck(estimate, planned);
   const pairs = estimate.transferPairs;
   const excluded = pairs > 0 ? ` (${pairs} transfer${pairs === 1 ? '' : 's'} between your own accounts excluded)` : '';
   let verdict: string;
-  if (deviation === undefined) verdict = 'Your plan has no retirement spending set yet.';
-  else if (Math.abs(deviation) <= 10) verdict = `Your plan assumes ${formatHomeMoney(planned)}/yr — close to reality.`;
+  if (!(planned > 0)) verdict = 'Your plan has no retirement spending set yet.';
+  else if (gap === undefined) verdict = `Your plan assumes ${formatHomeMoney(planned)}/yr; the register shows no spending to compare.`;
+  else if (Math.abs(gap) <= 10) verdict = `Your plan assumes ${formatHomeMoney(planned)}/yr — close to reality.`;
   else {
-    const side = deviation > 0 ? 'below' : 'above';
-    verdict = `Your plan assumes ${formatHomeMoney(planned)}/yr — ${Math.round(Math.abs(deviation))}% ${side} what the register shows.`;
+    const side = gap > 0 ? 'more' : 'less';
+    verdict = `Your plan assumes ${formatHomeMoney(planned)}/yr — ${Math.round(Math.abs(gap))}% ${side} than the register shows.`;
   }
   return {
     monthly: `${formatHomeMoneyExact(estimate.monthlyCents / 100)}/mo `,
     yearly: `≈ ${formatHomeMoney(annual)}/yr`,
     detail: `from ${estimate.debitCount} register entries over ${estimate.days} days${excluded}. ${verdict}`,
-    use: `Use ${formatHomeMoney(annual)}/yr in the plan`,
+    use: thin ? undefined : `Use ${formatHomeMoney(annual)}/yr in the plan`,
+    thin: thin
+      ? `Too little register to plan on yet — an estimate needs at least ${TRUSTED_DAYS} days and ${TRUSTED_DEBITS} ` +
+        'spending entries. Keep the Banking register going and this figure firms up.'
+      : undefined,
     annual,
   };
 }
