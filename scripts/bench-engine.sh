@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times the Monte Carlo of the planning engine under Node against a plain native build of the
-# same algorithm, on the sample household. Prints a table; writes nothing into the tree.
+# same algorithm, on the sample household, and the replay of the plan through every starting
+# year of market history. Prints a table; writes nothing into the tree.
 set -euo pipefail
 cd "$(dirname "$0")/../interface"
 work=$(mktemp -d)

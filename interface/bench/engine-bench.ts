@@ -1,7 +1,9 @@
 // Times the Monte Carlo on the sample household under Node and, when given the path of the
-// native build of the same algorithm, runs that on the same plan for comparison.
+// native build of the same algorithm, runs that on the same plan for comparison; then times
+// the replay of the plan through every starting year of market history.
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
+import { historicalFutures } from '../src/engine/historical-futures';
 import { simulatePlan } from '../src/engine/monte-carlo';
 import { mulberry32 } from '../src/engine/random';
 import { samplePlanInput } from '../src/engine/sample-household.fixture';
@@ -83,6 +85,29 @@ function timeSize(plan: PlanInput, runs: number, native?: { path: string; plan: 
   return { js: jsFigures, native: nativeFigures, ratios: js.map((t, i) => t.cpuMs / nat[i].cpuMs) };
 }
 
+const REPLAY_ROUNDS = 41;
+/** What a replay of every starting year may take on the sample household. */
+const REPLAY_GOAL_MS = 50;
+const STOCK_SHARE = 60;
+
+/** The historical replay: median, fastest and slowest call, elapsed and processor time. */
+function timeReplay(plan: PlanInput) {
+  for (let i = 0; i < 5; i++) historicalFutures(plan, BASE_YEAR, STOCK_SHARE); // warm-up
+  const wall: number[] = [];
+  const cpu: number[] = [];
+  let starts = 0;
+  for (let round = 0; round < REPLAY_ROUNDS; round++) {
+    const start = performance.now();
+    const cpuStart = process.cpuUsage();
+    starts = historicalFutures(plan, BASE_YEAR, STOCK_SHARE)!.runs;
+    const used = process.cpuUsage(cpuStart);
+    wall.push(performance.now() - start);
+    cpu.push((used.user + used.system) / 1000);
+  }
+  const range = (values: number[]) => `${Math.min(...values).toFixed(2)}–${Math.max(...values).toFixed(2)}`;
+  return { starts, wallMs: median(wall), cpuMs: median(cpu), wallRange: range(wall), cpuRange: range(cpu) };
+}
+
 /** The plan as plain "key value…" lines for the native program. */
 function planLines(plan: PlanInput): string {
   const { profile: p, assumptions: a, socialSecurity: ss, otherIncome: o } = plan;
@@ -128,6 +153,14 @@ function main(): void {
       ].join(' | '),
     );
   }
+  const replay = timeReplay(plan);
+  console.log('');
+  console.log(
+    `Historical replay of the sample household, ${replay.starts} starting years × ${years} years, ${STOCK_SHARE}% stocks, ` +
+      `${REPLAY_ROUNDS} rounds: median ${replay.wallMs.toFixed(2)} ms wall (${replay.wallRange}), ` +
+      `${replay.cpuMs.toFixed(2)} ms processor (${replay.cpuRange}); ` +
+      `goal ≤ ${REPLAY_GOAL_MS} ms, ratio ${(replay.wallMs / REPLAY_GOAL_MS).toFixed(3)}`,
+  );
 }
 
 main();
