@@ -10,28 +10,32 @@ export function setDisplayCurrency(code: string | undefined): void {
   displayCurrency = code || DEFAULT_CURRENCY;
 }
 
-const wholeFormatters = new Map<string, Intl.NumberFormat | null>();
-const exactFormatters = new Map<string, Intl.NumberFormat | null>();
+type FormatterCache = Map<string, Intl.NumberFormat | null>;
+const wholeFormatters: FormatterCache = new Map();
+const exactFormatters: FormatterCache = new Map();
+const compactFormatters: FormatterCache = new Map();
 
-function formatterFor(code: string, decimals: 0 | 2): Intl.NumberFormat | null {
-  const cache = decimals === 0 ? wholeFormatters : exactFormatters;
+/** The cached currency formatter of a style for a code; null when the code is not well formed. */
+function cachedFormatter(cache: FormatterCache, code: string, options: Intl.NumberFormatOptions): Intl.NumberFormat | null {
   let formatter = cache.get(code);
   if (formatter === undefined) {
     try {
-      // 'negative' keeps an amount that rounds to zero from reading "-$0".
-      formatter = new Intl.NumberFormat('en-US', {
-        style: 'currency',
-        currency: code,
-        minimumFractionDigits: decimals,
-        maximumFractionDigits: decimals,
-        signDisplay: 'negative',
-      });
+      formatter = new Intl.NumberFormat('en-US', { style: 'currency', currency: code, ...options });
     } catch {
       formatter = null; // not a well-formed currency code
     }
     cache.set(code, formatter);
   }
   return formatter;
+}
+
+function formatterFor(code: string, decimals: 0 | 2): Intl.NumberFormat | null {
+  // 'negative' keeps an amount that rounds to zero from reading "-$0".
+  return cachedFormatter(decimals === 0 ? wholeFormatters : exactFormatters, code, {
+    minimumFractionDigits: decimals,
+    maximumFractionDigits: decimals,
+    signDisplay: 'negative',
+  });
 }
 
 function format(code: string, amount: unknown, decimals: 0 | 2, fallbackPrefix: string): string {
@@ -61,24 +65,12 @@ export function formatHomeMoneyExact(amount: number | undefined): string {
   return format(displayCurrency, amount, 2, '$');
 }
 
-const compactFormatters = new Map<string, Intl.NumberFormat | null>();
-
 /** A short amount for chart axes in the display currency: $1.5M, $250K, $0. */
 export function formatHomeMoneyCompact(amount: number | undefined): string {
-  let formatter = compactFormatters.get(displayCurrency);
-  if (formatter === undefined) {
-    try {
-      formatter = new Intl.NumberFormat('en-US', {
-        style: 'currency',
-        currency: displayCurrency,
-        notation: 'compact',
-        minimumFractionDigits: 0,
-        maximumFractionDigits: 1,
-      });
-    } catch {
-      formatter = null;
-    }
-    compactFormatters.set(displayCurrency, formatter);
-  }
+  const formatter = cachedFormatter(compactFormatters, displayCurrency, {
+    notation: 'compact',
+    minimumFractionDigits: 0,
+    maximumFractionDigits: 1,
+  });
   return formatter ? formatter.format(amountOrZero(amount)) : formatHomeMoney(amount);
 }
