@@ -82,17 +82,30 @@ export const planCases = [
     },
   ],
   [
-    'Plan page: "Use …/yr in the plan" puts the register’s spending into the plan, and the Overview follows',
+    'Plan page: "Use …/yr in the plan" is offered once the register is long enough, puts its spending into the plan, and the Overview follows',
     async ({ page, url }) => {
       await page.goto(url);
       await page.getByRole('heading', { level: 1 }).waitFor();
       assert.equal(await tileValue(page, 'Your gap'), '$72,000/yr');
+      // The sample's 15 spending entries are too few to plan on: five more make twenty.
+      await page.getByRole('tab', { name: 'Banking' }).click();
+      const form = page.locator('section.card').filter({ has: page.getByRole('heading', { name: 'Add entry', exact: true }) });
+      for (const day of [10, 12, 14, 16, 18]) {
+        await form.getByLabel('Date', { exact: true }).fill(`2026-06-${day}`);
+        await form.getByLabel('Description', { exact: true }).fill('Farm stand');
+        await form.getByLabel('Amount', { exact: true }).fill('120');
+        await form.getByLabel('Amount', { exact: true }).press('Enter');
+        await page.locator('table.register tbody tr').filter({ hasText: 'Farm stand' }).nth(day / 2 - 5).waitFor();
+      }
       await page.getByRole('tab', { name: 'Plan' }).click();
-      await page.getByRole('button', { name: 'Use $39,637/yr in the plan' }).click();
-      await page.getByText(/Your plan assumes \$39,637\/yr — close to reality\.$/).waitFor();
-      assert.equal(await page.getByLabel("Retirement spending / yr (today's $)").inputValue(), '39637');
+      const use = page.getByRole('button', { name: /^Use \$[\d,]+\/yr in the plan$/ });
+      const annual = (await use.textContent()).match(/\$([\d,]+)/)[1];
+      assert.equal(await page.locator('.actual-thin').count(), 0);
+      await use.click();
+      await page.getByText(new RegExp(`Your plan assumes \\$${annual}/yr — close to reality\\.$`)).waitFor();
+      assert.equal(await page.getByLabel("Retirement spending / yr (today's $)").inputValue(), annual.replace(/,/g, ''));
       await page.getByRole('tab', { name: 'Overview' }).click();
-      assert.equal(await tileValue(page, 'Your gap'), '$39,637/yr');
+      assert.equal(await tileValue(page, 'Your gap'), `$${annual}/yr`);
     },
   ],
   [
