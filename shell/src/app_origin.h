@@ -19,11 +19,14 @@ inline constexpr std::string_view kContentSecurityPolicy =
 /** True for addresses on the application's own scheme and host. */
 bool is_app_uri(std::string_view uri);
 
+/** True for the application's one page (its index, with any query or fragment); not its other files. */
+bool is_app_page(std::string_view uri);
+
 /** What becomes of a navigation of the window. */
 enum class Navigation {
-  allow,     // our own pages
+  allow,     // the application's own page
   download,  // a blob: our page made: saved as a file, never shown in place of the app
-  refuse,    // anything else, including data: and about:blank
+  refuse,    // anything else: another of our files (it would replace the app), data:, about:blank
 };
 
 /** The window's rule for a navigation to `uri`. */

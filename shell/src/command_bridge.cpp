@@ -8,6 +8,7 @@
 
 #include "app_origin.h"
 #include "config.h"
+#include "launch_copies.h"
 #include "message_dialog.h"
 #include "url_opener.h"
 
@@ -16,6 +17,12 @@ namespace tallowmere {
 using nlohmann::json;
 
 namespace {
+
+// The connection text of the household's database, as the page loads it.
+const std::string kMainDatabaseUrl = "sqlite:" + std::string(config::kDatabaseFile);
+
+// Connection texts of launch copies: never a "sqlite:" text, so sql_load cannot open one for writing.
+constexpr std::string_view kLaunchCopyHandlePrefix = "launch-copy:";
 
 bool same_key(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -137,6 +144,9 @@ const std::unordered_map<std::string_view, CommandBridge::Handler>& CommandBridg
       {"sql_select", &CommandBridge::sql_select},
       {"sql_select_rows", &CommandBridge::sql_select_rows},
       {"sql_close", &CommandBridge::sql_close},
+      {"launch_copies_list", &CommandBridge::launch_copies_list},
+      {"launch_copy_open", &CommandBridge::launch_copy_open},
+      {"launch_copy_restore", &CommandBridge::launch_copy_restore},
   };
   return table;
 }
@@ -204,6 +214,44 @@ void CommandBridge::sql_close(json args, BridgeReply reply) {
   std::optional<std::string> which;
   if (db != args.end() && db->is_string()) which = db->get<std::string>();
   sql_.close(which, std::move(reply));
+}
+
+// The copies in backups/, newest first, as the page lists them.
+void CommandBridge::launch_copies_list(json, BridgeReply reply) {
+  if (!data_dir_) return reply(Error{"the data directory cannot be determined"});
+  auto copies = list_copies(*data_dir_ / config::kBackupFolder);
+  if (!copies) return reply(copies.error());
+  json list = json::array();
+  for (const LaunchCopy& copy : copies.value()) {
+    list.push_back({{"name", copy.name}, {"modifiedAt", iso_utc(copy.modified_seconds)}, {"sizeBytes", copy.size_bytes}});
+  }
+  reply(list);
+}
+
+Result<std::filesystem::path> CommandBridge::launch_copy_arg(const json& args) const {
+  if (!data_dir_) return Error{"the data directory cannot be determined"};
+  auto name = text_arg(args, "name");
+  if (!name) return name.error();
+  return find_copy(*data_dir_ / config::kBackupFolder, name.value());
+}
+
+// Answers a connection text for the statement calls; the copy is read and never written.
+void CommandBridge::launch_copy_open(json args, BridgeReply reply) {
+  auto copy = launch_copy_arg(args);
+  if (!copy) return reply(copy.error());
+  sql_.open_copy(std::string(kLaunchCopyHandlePrefix) + copy.value().filename().string(), copy.value(), std::move(reply));
+}
+
+void CommandBridge::launch_copy_restore(json args, BridgeReply reply) {
+  auto copy = launch_copy_arg(args);
+  if (!copy) return reply(copy.error());
+  // Named by the time of the restore; a second restore within the same second takes the next one.
+  const std::filesystem::path folder = copy.value().parent_path();
+  std::int64_t seconds = unix_seconds_now();
+  std::error_code ignored;
+  while (std::filesystem::exists(folder / copy_name(CopyKind::BeforeRestore, seconds), ignored)) ++seconds;
+  sql_.restore(std::string(kMainDatabaseUrl), copy.value(), folder / copy_name(CopyKind::BeforeRestore, seconds),
+               std::move(reply));
 }
 
 }  // namespace tallowmere

@@ -69,6 +69,11 @@ class CommandBridge {
   void sql_select(nlohmann::json args, BridgeReply reply);
   void sql_select_rows(nlohmann::json args, BridgeReply reply);
   void sql_close(nlohmann::json args, BridgeReply reply);
+  void launch_copies_list(nlohmann::json args, BridgeReply reply);
+  void launch_copy_open(nlohmann::json args, BridgeReply reply);
+  void launch_copy_restore(nlohmann::json args, BridgeReply reply);
+  /** The launch copy the call's "name" argument names, found among those the shell wrote. */
+  Result<std::filesystem::path> launch_copy_arg(const nlohmann::json& args) const;
 
   std::string key_;
   Platform& platform_;

@@ -19,7 +19,10 @@ inline constexpr std::string_view kDatabaseFile = "tallowmere.db";
 inline constexpr std::string_view kBackupFolder = "backups";
 inline constexpr std::string_view kBackupPrefix = "tallowmere-";
 inline constexpr std::string_view kBackupSuffix = ".db";
-inline constexpr std::size_t kBackupsKept = 10;
+inline constexpr std::size_t kBackupsKept = 10;  // of each kind: launch copies, copies taken before a restore
+
+// The text the import audit log's hash chain starts from (the interface writes the chain).
+inline constexpr std::string_view kImportLogGenesis = "tallowmere-import-log-genesis";
 
 inline constexpr int kWindowWidth = 1200;
 inline constexpr int kWindowHeight = 760;

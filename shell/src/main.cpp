@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "app_paths.h"
+#include "audit_log.h"
 #include "config.h"
 #include "platform/gtk/gtk_desktop.h"
 #include "shell_options.h"
@@ -17,9 +19,11 @@ namespace {
 void print_help() {
   std::cout << tallowmere::config::kProductName << " " << tallowmere::config::kVersion
             << " — household finance kept on your own computer.\n\n"
-               "Usage: tallowmere [--help] [--version]\n\n"
+               "Usage: tallowmere [--help] [--version] [--verify-log]\n\n"
                "  --help       show this text and exit\n"
                "  --version    print the version and exit\n"
+               "  --verify-log check the import audit log's hash chain and exit\n"
+               "               (0 verified, 1 broken, 2 the data cannot be read)\n"
                "  --automation allow WebKitWebDriver to drive the window (tests)\n\n"
                "Data lives in $XDG_DATA_HOME/" << tallowmere::config::kApplicationId
             << " (default ~/.local/share/" << tallowmere::config::kApplicationId << ").\n";
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
       std::cout << tallowmere::config::kVersion << "\n";
       return 0;
     }
+    // Reads the data read-only and needs no display, so it also runs beside an open window.
+    if (arg == "--verify-log") return tallowmere::verify_log_command(tallowmere::data_directory(), std::cout, std::cerr);
     if (arg == "--automation") options.automation = true;
     // Other arguments (GTK's own, or a driver's) are left for GTK to read or ignore.
   }

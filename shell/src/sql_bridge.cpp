@@ -8,6 +8,7 @@
 #include "app_paths.h"
 #include "disk_full.h"
 #include "platform.h"
+#include "replace_file.h"
 #include "sql_connection.h"
 
 namespace tallowmere {
@@ -126,6 +127,60 @@ void SqlBridge::load(const std::string& url, SqlReply reply) {
         connection = std::move(opened.value());
       }
     }
+    post([reply, outcome = answer(std::move(outcome), dir)]() mutable { reply(std::move(outcome)); });
+  });
+}
+
+void SqlBridge::open_copy(const std::string& handle, std::filesystem::path file, SqlReply reply) {
+  auto& worker = workers_[handle];
+  if (!worker) worker = std::make_unique<SqlWorker>();
+  worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), handle, file = std::move(file),
+                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<json> outcome = json(handle);
+    if (!connection) {
+      if (auto opened = SqlConnection::open_copy(file); !opened) {
+        outcome = opened.error();
+      } else {
+        connection = std::move(opened.value());
+      }
+    }
+    post([reply, outcome = answer(std::move(outcome), dir)]() mutable { reply(std::move(outcome)); });
+  });
+}
+
+namespace {
+
+constexpr std::string_view kNewerCopy =
+    "That copy was made by a newer version of Tallowmere; it cannot be restored here.";
+
+// On the database's own worker, between the page's statements: the copy is checked (readable,
+// whole, not newer), the current data saved beside the copies, then every page replaced.
+Result<json> restore_copy(SqlConnection& live, const std::filesystem::path& copy, const std::filesystem::path& saved_as) {
+  auto source = SqlConnection::open_copy(copy);
+  if (!source) return source.error();
+  auto check = source.value()->select("PRAGMA quick_check", json::array());
+  if (!check) return check.error();
+  if (check.value() != R"([{"quick_check":"ok"}])") return Error{"That copy is damaged; it cannot be restored."};
+  auto copy_version = source.value()->user_version();
+  if (!copy_version) return copy_version.error();
+  auto live_version = live.user_version();
+  if (!live_version) return live_version.error();
+  if (copy_version.value() > live_version.value()) return Error{std::string(kNewerCopy)};
+  auto saved = replace_file(saved_as, [&](const std::filesystem::path& partial) { return live.save_copy(partial); });
+  if (!saved) return saved.error();
+  if (auto replaced = live.replace_contents(*source.value()); !replaced) return replaced.error();
+  return json{{"savedAs", saved_as.filename().string()}};
+}
+
+}  // namespace
+
+void SqlBridge::restore(const std::string& db, std::filesystem::path copy, std::filesystem::path saved_as,
+                        SqlReply reply) {
+  SqlWorker* worker = find(db, reply);
+  if (!worker) return;
+  worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), db, copy = std::move(copy),
+                saved_as = std::move(saved_as), reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<json> outcome = connection ? restore_copy(*connection, copy, saved_as) : Result<json>(Error{not_loaded(db)});
     post([reply, outcome = answer(std::move(outcome), dir)]() mutable { reply(std::move(outcome)); });
   });
 }

@@ -46,6 +46,17 @@ class SqlBridge {
   /** Runs a query; answers the rows in the given shape. */
   void select(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply,
               SqlConnection::RowShape shape = SqlConnection::RowShape::Objects);
+  /**
+   * Opens the copy `file` for reading only under the connection text `handle` (an existing one is
+   * answered as it is); answers the handle, which the statement calls then take like any other.
+   */
+  void open_copy(const std::string& handle, std::filesystem::path file, SqlReply reply);
+  /**
+   * Replaces the contents of the open database `db` with those of the copy `copy`, after saving its
+   * current contents as `saved_as`; answers {"savedAs": <its file name>}. A copy written by a newer
+   * version (a higher user_version) is refused, and nothing is changed.
+   */
+  void restore(const std::string& db, std::filesystem::path copy, std::filesystem::path saved_as, SqlReply reply);
   /** Closes one database, or all when `db` is empty, after their pending statements. */
   void close(const std::optional<std::string>& db, SqlReply reply);
   /** Closes every database now, waiting for pending statements; used at exit. */

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "json_answer.h"
+#include "sql_guard.h"
+#include "sqlite_file.h"
 
 namespace tallowmere {
 
@@ -46,28 +48,6 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-bool named(const char* name, const char* expected) {
-  return name && sqlite3_stricmp(name, expected) == 0;
-}
-
-// The page reaches this connection with whatever SQL it sends, so nothing may reach past the one
-// database file: no other file attached (ATTACH, which VACUUM INTO also goes through), no folder
-// for temporary files set, no extension loaded.
-int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
-  switch (action) {
-    case SQLITE_ATTACH:
-    case SQLITE_DETACH:
-      return SQLITE_DENY;
-    case SQLITE_PRAGMA:
-      if (named(first, "temp_store_directory") || named(first, "data_store_directory")) return SQLITE_DENY;
-      return SQLITE_OK;
-    case SQLITE_FUNCTION:
-      return named(second, "load_extension") ? SQLITE_DENY : SQLITE_OK;
-    default:
-      return SQLITE_OK;
-  }
-}
-
 bool is_blank(const char* text) {
   for (; *text; ++text) {
     if (!std::isspace(static_cast<unsigned char>(*text))) return false;
@@ -78,15 +58,14 @@ bool is_blank(const char* text) {
 }  // namespace
 
 struct SqlConnection::Impl {
-  sqlite3* db = nullptr;
+  explicit Impl(SqliteHandle handle) : owned(std::move(handle)), db(owned.get()) {}
+
+  SqliteHandle owned;  // the last connection to close checkpoints the write-ahead log into the main file
+  sqlite3* db;
   int wal_pages = 0;  // the write-ahead log's size after the last commit
   std::unordered_map<std::string, Statement> cache;
 
-  ~Impl() {
-    cache.clear();
-    // The last connection to close checkpoints the write-ahead log into the main file.
-    sqlite3_close_v2(db);
-  }
+  ~Impl() { cache.clear(); }  // every statement is finalized before the handle closes
 
   Error failure() const { return Error{sqlite3_errmsg(db), sqlite3_errcode(db)}; }
 
@@ -197,15 +176,10 @@ SqlConnection::~SqlConnection() = default;
 Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem::path& file) {
   std::error_code ignored;
   const bool is_new = !std::filesystem::exists(file, ignored);
-  auto impl = std::make_unique<Impl>();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;  // one thread per connection
-  if (int rc = sqlite3_open_v2(file.c_str(), &impl->db, flags, nullptr); rc != SQLITE_OK) {
-    return Error{impl->db ? sqlite3_errmsg(impl->db) : "out of memory", rc};
-  }
-  sqlite3_extended_result_codes(impl->db, 0);
-  sqlite3_db_config(impl->db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-  sqlite3_limit(impl->db, SQLITE_LIMIT_ATTACHED, 0);
-  sqlite3_set_authorizer(impl->db, authorize, nullptr);
+  auto opened = open_sqlite(file, SqliteOpen::Create);
+  if (!opened) return opened.error();
+  auto impl = std::make_unique<Impl>(std::move(opened.value()));
+  guard_connection(impl->db, SqlAccess::ReadWrite);
   if (is_new) {
     char* message = nullptr;
     if (int rc = sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message); rc != SQLITE_OK) {
@@ -226,6 +200,31 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
       impl.get());
   return std::unique_ptr<SqlConnection>(new SqlConnection(std::move(impl)));
 }
+
+Result<std::unique_ptr<SqlConnection>> SqlConnection::open_copy(const std::filesystem::path& file) {
+  std::error_code error;
+  // Opening read-only never creates the file, but says so only at the first statement.
+  if (!std::filesystem::is_regular_file(file, error)) return Error{"no database at " + file.string(), SQLITE_CANTOPEN};
+  auto opened = open_sqlite(file, SqliteOpen::ReadFrozen);
+  if (!opened) return opened.error();
+  auto impl = std::make_unique<Impl>(std::move(opened.value()));
+  guard_connection(impl->db, SqlAccess::ReadOnly);
+  return std::unique_ptr<SqlConnection>(new SqlConnection(std::move(impl)));
+}
+
+Result<Done> SqlConnection::save_copy(const std::filesystem::path& target) {
+  auto opened = open_sqlite(target, SqliteOpen::Create);
+  if (!opened) return opened.error();
+  return copy_database(impl_->db, opened.value().get());
+}
+
+Result<Done> SqlConnection::replace_contents(SqlConnection& source) {
+  // Cached statements hold the old schema; none may be running while every page is replaced.
+  impl_->cache.clear();
+  return copy_database(source.impl_->db, impl_->db);
+}
+
+Result<long long> SqlConnection::user_version() { return tallowmere::user_version(impl_->db); }
 
 void SqlConnection::checkpoint_if_due() {
   if (impl_->wal_pages < kCheckpointPages || !sqlite3_get_autocommit(impl_->db)) return;

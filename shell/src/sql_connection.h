@@ -18,12 +18,30 @@ class SqlConnection {
   /** Opens (creating when missing) the file; a new file is switched to write-ahead logging. */
   static Result<std::unique_ptr<SqlConnection>> open(const std::filesystem::path& file);
 
+  /**
+   * Opens a copy of a database to be read and never written (a launch copy): read-only, its
+   * statements limited to reading, and nothing made beside the file.
+   */
+  static Result<std::unique_ptr<SqlConnection>> open_copy(const std::filesystem::path& file);
+
   ~SqlConnection();
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;
 
   /** Runs the statement(s) with `values` bound in order; answers [rows changed, last insert id]. */
   Result<nlohmann::json> execute(const std::string& sql, const nlohmann::json& values);
+
+  /** Writes a complete copy of the database to `target` (created; an existing file is overwritten). */
+  Result<Done> save_copy(const std::filesystem::path& target);
+
+  /**
+   * Replaces every page of this database with those of `source`, through this connection, so no
+   * file changes under an open connection and the journal mode stays. Fails while a statement runs.
+   */
+  Result<Done> replace_contents(SqlConnection& source);
+
+  /** The database's PRAGMA user_version. */
+  Result<long long> user_version();
 
   /** Copies a grown write-ahead log back into the file, outside any transaction. */
   void checkpoint_if_due();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bridge_harness.h"
+#include "fake_platform.h"
 #include "temp_dir.h"
 
 namespace tallowmere {
@@ -15,6 +16,7 @@ namespace {
 
 using nlohmann::json;
 using testing::failure;
+using testing::FakePlatform;
 using testing::InlinePoster;
 using testing::ok;
 using testing::Pending;
@@ -22,26 +24,6 @@ using testing::TempDir;
 
 constexpr const char* kPage = "tallowmere://app/";
 const std::string kKey(64, 'a');
-
-// Records what reaches the platform; the dialog answers with a label chosen by the test.
-class FakePlatform : public Platform {
- public:
-  std::vector<std::string> opened;
-  std::vector<DialogRequest> asked;
-  std::string answer = "Yes";
-  bool dialog_breaks = false;
-
-  void post_to_main(std::function<void()> task) override { task(); }
-  void ask(const DialogRequest& request, std::function<void(std::string)> reply) override {
-    if (dialog_breaks) throw std::runtime_error("no window to show it over");
-    asked.push_back(request);
-    reply(answer);
-  }
-  Result<Done> open_uri(const std::string& uri) override {
-    opened.push_back(uri);
-    return Done{};
-  }
-};
 
 class CommandBridgeTest : public ::testing::Test {
  protected:

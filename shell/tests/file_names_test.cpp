@@ -24,14 +24,18 @@ TEST(SavedFileNames, NeverReplaceAnExistingFile) {
 }
 
 TEST(AppOrigin, ShowsOnlyOurOwnPagesAndSavesOurBlobsAsDownloads) {
-  for (const char* uri : {"tallowmere://app/", "tallowmere://app/index.html", "tallowmere://app"}) {
+  for (const char* uri : {"tallowmere://app/", "tallowmere://app/index.html", "tallowmere://app",
+                          "tallowmere://app/?page=banking", "tallowmere://app/#top"}) {
     EXPECT_EQ(navigation_for(uri), Navigation::allow) << uri;
   }
   // A blob: page shown in place would replace the app until restart.
   EXPECT_EQ(navigation_for("blob:tallowmere://app/5f0c-11"), Navigation::download);
   for (const char* uri : {"https://tallowmere.app", "tallowmere://app.evil.com/", "tallowmere://apple/",
                           "blob:https://evil.com/1", "blob:", "file:///etc/passwd", "data:text/html,hi",
-                          "about:blank", "about:srcdoc", ""}) {
+                          "about:blank", "about:srcdoc", "",
+                          // Our other files would replace the app until restart ("asset not found").
+                          "tallowmere://app/nonexistent", "tallowmere://app/assets/index.js",
+                          "tallowmere://app/index.html/x", "tallowmere://app//"}) {
     EXPECT_EQ(navigation_for(uri), Navigation::refuse) << uri;
   }
 }

@@ -101,18 +101,32 @@ TEST_F(LaunchBackup, TwoLaunchesInOneSecondLeaveTheLaterCopy) {
   EXPECT_EQ(query(backups / "tallowmere-1767225600.db", "SELECT v FROM marker"), "later");
 }
 
-TEST_F(LaunchBackup, LeavesForeignNamesAloneAndSortsByText) {
+TEST_F(LaunchBackup, LeavesForeignNamesAndCopiesTakenBeforeARestoreAlone) {
   make_database("x");
   add_old_backups(1700000000, 10);
-  for (const char* foreign : {"tallowmere-notes.txt", "other.db", "tallowmere-old.db"}) {
-    std::ofstream(backups / foreign) << "keep";
+  for (const char* other : {"tallowmere-notes.txt", "other.db", "tallowmere-old.db", "tallowmere-before-restore-1600000000.db"}) {
+    std::ofstream(backups / other) << "keep";
   }
   run_launch_backup(data_dir, 1800000000, report);
-  // Twelve count (ten old, tallowmere-old.db, the new copy): the two lowest names go, and
-  // tallowmere-old.db sorts after every digit so it stays.
-  std::set<std::string> expected{"tallowmere-notes.txt", "other.db", "tallowmere-old.db", backup_name(1800000000)};
-  for (int i = 2; i < 10; ++i) expected.insert(backup_name(1700000000 + i));
+  // Eleven launch copies: the oldest goes. Names the shell does not write are not its to prune,
+  // and a copy saved before a restore is counted among its own kind (one, of ten kept).
+  std::set<std::string> expected{"tallowmere-notes.txt", "other.db", "tallowmere-old.db",
+                                 "tallowmere-before-restore-1600000000.db", backup_name(1800000000)};
+  for (int i = 1; i < 10; ++i) expected.insert(backup_name(1700000000 + i));
   EXPECT_EQ(names_in(backups), expected);
+}
+
+TEST_F(LaunchBackup, RemovesWhatACopyThatCouldNotFinishLeft) {
+  make_database("x");
+  fs::create_directories(backups);
+  // A launch killed mid-copy leaves the copy's partial file and the journal SQLite kept beside it.
+  for (const char* left : {"tallowmere-1700000000.db.partial", "tallowmere-1700000000.db.partial-journal",
+                           "tallowmere-before-restore-1700000001.db.partial-journal"}) {
+    std::ofstream(backups / left) << "half";
+  }
+  std::ofstream(backups / "notes.db.partial") << "not ours";
+  run_launch_backup(data_dir, 1800000000, report);
+  EXPECT_EQ(names_in(backups), (std::set<std::string>{"notes.db.partial", backup_name(1800000000)}));
 }
 
 TEST_F(LaunchBackup, DeletesAReadOnlyOldestCopy) {

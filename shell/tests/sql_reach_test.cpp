@@ -62,6 +62,41 @@ TEST_F(SqlReachTest, NothingReachesPastTheDatabaseFile) {
   EXPECT_EQ(ok(select(bridge, kDb, "SELECT count(*) AS n FROM plan")), json::parse(R"([{"n":2}])"));
 }
 
+TEST_F(SqlReachTest, NoTokenizerPointerCrossesEitherWay) {
+  // The one-argument form answers the address of a tokenizer's code; the two-argument form
+  // registers an address the caller chose, which a new fts3 table would then call.
+  for (const std::string& sql : std::vector<std::string>{
+           "SELECT hex(fts3_tokenizer('simple'))",
+           "SELECT FTS3_Tokenizer('porter') AS p",
+           "SELECT fts3_tokenizer('evil', X'4141414141414141')",
+           "SELECT fts3_tokenizer('evil', ?)",
+       }) {
+    const json values = sql.ends_with("?)") ? json::array({"AAAAAAAA"}) : json::array();
+    EXPECT_TRUE(failure(select(bridge, kDb, sql, values)).starts_with("not authorized")) << sql;
+    EXPECT_TRUE(failure(execute(bridge, kDb, sql, values)).starts_with("not authorized")) << sql;
+  }
+  EXPECT_EQ(failure(execute(bridge, kDb, "CREATE VIRTUAL TABLE forged USING fts3(body, tokenize=evil)")),
+            "not authorized");
+}
+
+TEST_F(SqlReachTest, OnlyFullTextSearchTablesOfFts5CanBeCreated) {
+  for (const char* sql : {"CREATE VIRTUAL TABLE t3 USING fts3(body)", "CREATE VIRTUAL TABLE t4 USING fts4(body)",
+                          "CREATE VIRTUAL TABLE box USING rtree(id, x0, x1)",
+                          "CREATE VIRTUAL TABLE IF NOT EXISTS t4 USING FTS4(body)"}) {
+    EXPECT_EQ(failure(execute(bridge, kDb, sql)), "not authorized") << sql;
+  }
+  // The register's search may use FTS5: created, filled, searched and dropped as any table.
+  ok(execute(bridge, kDb, "CREATE VIRTUAL TABLE search USING fts5(payee, memo)"));
+  ok(execute(bridge, kDb, "INSERT INTO search VALUES (?, ?)", json::array({"Corner Grocer", "weekly shop"})));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT payee FROM search WHERE search MATCH ?", json::array({"grocer"}))),
+            json::parse(R"([{"payee":"Corner Grocer"}])"));
+  // Its vocabulary view is another module, and not one the product needs.
+  EXPECT_EQ(failure(execute(bridge, kDb, "CREATE VIRTUAL TABLE words USING fts5vocab(search, row)")), "not authorized");
+  ok(execute(bridge, kDb, "DROP TABLE search"));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT count(*) AS n FROM sqlite_schema WHERE name LIKE 'search%'")),
+            json::parse(R"([{"n":0}])"));
+}
+
 TEST_F(SqlReachTest, NumbersBeyondSixtyFourBitsAreStoredAsRealsNeverWrapped) {
   ok(execute(bridge, kDb, "CREATE TABLE n (i INTEGER, v)"));
   // Parsed from text, as the page's requests arrive: integers too large for int64 come as unsigned.
