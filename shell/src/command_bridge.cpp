@@ -194,18 +194,19 @@ void CommandBridge::sql_execute(json args, BridgeReply reply) {
 }
 
 void CommandBridge::sql_select(json args, BridgeReply reply) {
-  auto statement = statement_args(args);
-  if (!statement) return reply(statement.error());
-  auto& [db, sql, values] = statement.value();
-  sql_.select(db, std::move(sql), std::move(values), std::move(reply), SqlConnection::RowShape::Objects);
+  select(std::move(args), std::move(reply), SqlConnection::RowShape::Objects);
 }
 
 // Answers {"columns": [...], "rows": [[...], ...]}: each name once, for long results.
 void CommandBridge::sql_select_rows(json args, BridgeReply reply) {
+  select(std::move(args), std::move(reply), SqlConnection::RowShape::Lists);
+}
+
+void CommandBridge::select(json args, BridgeReply reply, SqlConnection::RowShape shape) {
   auto statement = statement_args(args);
   if (!statement) return reply(statement.error());
   auto& [db, sql, values] = statement.value();
-  sql_.select(db, std::move(sql), std::move(values), std::move(reply), SqlConnection::RowShape::Lists);
+  sql_.select(db, std::move(sql), std::move(values), std::move(reply), shape);
 }
 
 void CommandBridge::sql_close(json args, BridgeReply reply) {

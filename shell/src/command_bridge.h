@@ -68,6 +68,7 @@ class CommandBridge {
   void sql_execute(nlohmann::json args, BridgeReply reply);
   void sql_select(nlohmann::json args, BridgeReply reply);
   void sql_select_rows(nlohmann::json args, BridgeReply reply);
+  void select(nlohmann::json args, BridgeReply reply, SqlConnection::RowShape shape);
   void sql_close(nlohmann::json args, BridgeReply reply);
   void launch_copies_list(nlohmann::json args, BridgeReply reply);
   void launch_copy_open(nlohmann::json args, BridgeReply reply);

@@ -91,12 +91,10 @@ Result<std::filesystem::path> database_file(const std::filesystem::path& data_di
                                             const std::string& url) {
   const Error invalid{"invalid connection url: " + url};
   if (!url.starts_with(kSqlitePrefix)) return invalid;
-  std::filesystem::path name(url.substr(kSqlitePrefix.size()));
-  // The name is relative to the data directory and must stay inside it.
-  if (name.empty() || name.is_absolute()) return invalid;
-  for (const auto& part : name) {
-    if (part == "..") return invalid;
-  }
+  const std::string name = url.substr(kSqlitePrefix.size());
+  // A bare file name directly in the data directory: never a path, so neither a folder outside
+  // nor the launch copies in backups/ (only ever opened read-only) can be loaded for writing.
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return invalid;
   return data_dir / name;
 }
 

@@ -71,7 +71,7 @@ class SqlBridge {
   std::map<std::string, std::unique_ptr<SqlWorker>> workers_;
 };
 
-/** The file a connection text names inside `data_dir`, or the "invalid connection url" error. */
+/** The file a connection text ("sqlite:<bare file name>") names in `data_dir`, or the "invalid connection url" error. */
 Result<std::filesystem::path> database_file(const std::filesystem::path& data_dir,
                                             const std::string& url);
 

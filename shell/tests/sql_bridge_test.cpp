@@ -135,7 +135,8 @@ TEST_F(SqlBridgeTest, FailsWithTheTextsThePageShows) {
 }
 
 TEST_F(SqlBridgeTest, RefusesNamesOutsideTheDataDirectoryAndMismatchedValues) {
-  for (const char* url : {"sqlite:", "sqlite:../escape.db", "sqlite:/tmp/abs.db", "sqlite:a/../../b.db"}) {
+  for (const char* url : {"sqlite:", "sqlite:../escape.db", "sqlite:/tmp/abs.db", "sqlite:a/../../b.db", "sqlite:..",
+                          "sqlite:backups/tallowmere-1767225600.db", "sqlite:a\\b.db"}) {
     EXPECT_EQ(failure(load(bridge, url)), std::string("invalid connection url: ") + url);
   }
   ok(load(bridge, kDb));

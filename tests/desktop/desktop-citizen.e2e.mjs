@@ -6,7 +6,7 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSy
 import { join } from 'node:path';
 import { APP_ID, appEnvironment, artifactsDir, binaryPath, makeProfile, repoRoot, waitFor, writeFile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { withApp } from './page.mjs';
+import { databaseOpened, withApp } from './page.mjs';
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
@@ -68,11 +68,6 @@ function backupsMade(profile) {
   return existsSync(profile.backupsDir) ? readdirSync(profile.backupsDir) : [];
 }
 
-function databaseOpened(app) {
-  return waitFor(async () => (await app.bridge('sql_select', {
-    db: 'sqlite:tallowmere.db', sql: 'PRAGMA foreign_keys', values: [],
-  })).value?.[0]?.foreign_keys === 1, { what: 'the interface to open its database', timeout: 20000 });
-}
 
 test('without a session bus a second start says "Tallowmere is already open." and leaves; a crash leaves no lock behind', async (ctx) => {
   const profile = makeProfile('single-lock');

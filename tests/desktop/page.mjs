@@ -17,6 +17,13 @@ export async function withApp({ display }, profile, body, env) {
   }
 }
 
+/** Resolves once the interface has opened its database through the bridge. */
+export function databaseOpened(app) {
+  return waitFor(async () => (await app.bridge('sql_select', {
+    db: 'sqlite:tallowmere.db', sql: 'PRAGMA foreign_keys', values: [],
+  })).value?.[0]?.foreign_keys === 1, { what: 'the interface to open its database', timeout: 20000 });
+}
+
 /** Waits for the Overview drawn from loaded data; resolves with what it shows. */
 export function overviewShown(app) {
   return waitFor(() => readOverview(app), { what: 'the Overview with loaded data', timeout: 20000 });

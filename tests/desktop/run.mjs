@@ -17,6 +17,9 @@ import './desktop-citizen.e2e.mjs';
 import './banking-import.e2e.mjs';
 import './banking.e2e.mjs';
 import './hostile-data.e2e.mjs';
+import './network.e2e.mjs';
+import './launch-copies.e2e.mjs';
+import './verify-log.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);

@@ -1,21 +1,26 @@
 // The one connection to the database inside the desktop shell, over the SQL bridge.
 import { DATABASE_URL } from '../constants';
 import { invoke } from '../native/bridge';
-import { QueuedConnection } from './queued-connection';
+import { QueuedConnection, type SqlTransport } from './queued-connection';
 import { rowsAsObjects, type RowLists } from './row-lists';
 import type { SqlValue } from './sql';
+
+/** Statements over the SQL bridge on the database the shell opened under `handle`. */
+export function shellTransport(handle: string): SqlTransport {
+  return {
+    run: async (sql, values) => {
+      await invoke<[number, number]>('sql_execute', { db: handle, sql, values });
+    },
+    // Names once and rows as lists: a 100,000-entry register crosses as 10 MB of text, not 18.
+    query: async <T>(sql: string, values: SqlValue[]) =>
+      rowsAsObjects<T>(await invoke<RowLists>('sql_select_rows', { db: handle, sql, values })),
+  };
+}
 
 /** The connection the Store uses inside the shell: every call goes through one queue. */
 export class ShellDb extends QueuedConnection {
   private constructor(readonly handle: string) {
-    super({
-      run: async (sql, values) => {
-        await invoke<[number, number]>('sql_execute', { db: handle, sql, values });
-      },
-      // Names once and rows as lists: a 100,000-entry register crosses as 10 MB of text, not 18.
-      query: async <T>(sql: string, values: SqlValue[]) =>
-        rowsAsObjects<T>(await invoke<RowLists>('sql_select_rows', { db: handle, sql, values })),
-    });
+    super(shellTransport(handle));
   }
 
   /** Lets go of the loaded database, so the next load opens the file afresh (a copy put back in its place). */

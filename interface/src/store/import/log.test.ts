@@ -5,7 +5,7 @@ import { withTransaction } from '../../db/sql';
 import { createBankAccount } from '../bank-accounts';
 import { runMigrations } from '../migrations';
 import { commitImportBatch } from './commit';
-import { appendImportLog, purgeImportEvidence, verifyImportLog } from './log';
+import { appendImportLog, linkHash, purgeImportEvidence, verifyImportLog } from './log';
 import { rollbackImportBatch } from './rollback';
 import { stageStatement } from './staging';
 
@@ -25,6 +25,18 @@ async function appendEvents(db: Awaited<ReturnType<typeof openDatabase>>, count:
 describe('the import log chain', () => {
   it('verifies an empty log', async () => {
     expect(await verifyImportLog(await openDatabase())).toEqual({ ok: true, badSeq: null });
+  });
+
+  it('hashes each link by the rule the shell checks it with (the same vector as its audit_log_test)', () => {
+    const commit = '{"committed":2,"skippedDup":0,"excluded":0,"committedSumCents":-1250,"txnCount":2}';
+    const first = linkHash(IMPORT_LOG_GENESIS, '2026-12-01T09:30:00.000Z', 'commit', 'b1', commit);
+    expect(first).toBe('b587829996759895275a0a6a32659205de19e70b4515ba688e8f9dbe687123cd');
+    expect(linkHash(first, '2026-12-02T10:00:00.000Z', 'evidence_purge', null, '{"retentionDays":0,"purged":["b1"]}')).toBe(
+      '89973eb532aaed723ef20d82e8530f031750065c18e5298406c841572b919fc8',
+    );
+    expect(linkHash(IMPORT_LOG_GENESIS, '2026-12-01T09:30:00.000Z', 'discard', 'café', '{}')).toBe(
+      '3d3b319e70d73ac361a70c642cb2382e1a5cf5f343d7c58cb6bcfab644369fdb',
+    );
   });
 
   it('chains each row to the previous one from the genesis text', async () => {

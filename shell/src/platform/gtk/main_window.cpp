@@ -4,7 +4,9 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "../../app_origin.h"
 #include "../../config.h"
@@ -123,6 +125,22 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return TRUE;
 }
 
+// The page makes no request off our origin (its content policy), but WebKit acts on some links
+// before any policy is asked: <link rel=preconnect> opened a TCP connection to the address it
+// named, and dns-prefetch, prefetch and early-hint preconnects are of the same kind. None has a
+// use on a page served from memory.
+void refuse_speculative_connections(WebKitSettings* settings) {
+  std::unique_ptr<WebKitFeatureList, void (*)(WebKitFeatureList*)> features(webkit_settings_get_all_features(),
+                                                                             webkit_feature_list_unref);
+  for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
+    const std::string_view id = webkit_feature_get_identifier(feature);
+    if (id == "LinkPreconnect" || id == "LinkDNSPrefetch" || id == "LinkPrefetch" || id == "LinkPreconnectEarlyHints") {
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+  }
+}
+
 // Printing normally shows GTK's print dialog (the default handler). Tests name a print folder
 // to have every print written there as a PDF without a dialog.
 gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
@@ -199,6 +217,7 @@ void MainWindow::Impl::create_view() {
   webkit_settings_set_hardware_acceleration_policy(settings.get(),
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
+  refuse_speculative_connections(settings.get());
   if (setup.console_to_stdout) {
     webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
   }

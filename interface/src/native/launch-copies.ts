@@ -1,0 +1,39 @@
+// The copies of the database the shell keeps in its backups folder (one per launch, and one of
+// the data a restore replaced): listed, opened for reading, and restored through the shell.
+import { invoke } from './bridge';
+
+/** One copy as the shell lists it. */
+export interface LaunchCopy {
+  /** The file's name in the backups folder; the only way to name the copy to the shell. */
+  name: string;
+  /** When the copy was written, ISO 8601 in UTC. */
+  modifiedAt: string;
+  sizeBytes: number;
+}
+
+/** The copies the shell wrote, newest first. */
+export function listLaunchCopies(): Promise<LaunchCopy[]> {
+  return invoke<LaunchCopy[]>('launch_copies_list');
+}
+
+/**
+ * Opens a copy for reading only; resolves with the connection text the SQL bridge's statement
+ * calls take (db/launch-copy-db.ts wraps it as a connection). Any write through it is refused.
+ */
+export function openLaunchCopy(name: string): Promise<string> {
+  return invoke<string>('launch_copy_open', { name });
+}
+
+/** Closes a copy opened with openLaunchCopy. */
+export async function closeLaunchCopy(handle: string): Promise<void> {
+  await invoke<null>('sql_close', { db: handle });
+}
+
+/**
+ * Saves the current data as a copy, then replaces it with the copy `name` (a copy from a newer
+ * version is refused in words); resolves with the name of the copy of what was replaced. The
+ * page reloads its data afterwards.
+ */
+export function restoreLaunchCopy(name: string): Promise<{ savedAs: string }> {
+  return invoke<{ savedAs: string }>('launch_copy_restore', { name });
+}
