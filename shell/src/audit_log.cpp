@@ -29,9 +29,13 @@ std::string column_text(sqlite3_stmt* statement, int i) {
 
 // 1204 → "1,204", as the interface writes counts.
 std::string grouped(std::size_t number) {
-  std::string digits = std::to_string(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(number);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(digits[i]);
+  }
+  return text;
 }
 
 std::string events(std::size_t count) { return grouped(count) + (count == 1 ? " event" : " events"); }
@@ -82,12 +86,12 @@ Result<std::vector<LogLink>> read_import_log(const fs::path& file) {
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    LogLink link{.seq = sqlite3_column_int64(raw, 0), .at = column_text(raw, 1), .event = column_text(raw, 2)};
-    if (sqlite3_column_type(raw, 3) != SQLITE_NULL) link.batch_id = column_text(raw, 3);
-    link.detail = column_text(raw, 4);
-    link.prev_hash = column_text(raw, 5);
-    link.this_hash = column_text(raw, 6);
-    links.push_back(std::move(link));
+    std::optional<std::string> batch_id;
+    if (sqlite3_column_type(raw, 3) != SQLITE_NULL) batch_id = column_text(raw, 3);
+    links.push_back(LogLink{.seq = sqlite3_column_int64(raw, 0), .at = column_text(raw, 1),
+                            .event = column_text(raw, 2), .batch_id = std::move(batch_id),
+                            .detail = column_text(raw, 4), .prev_hash = column_text(raw, 5),
+                            .this_hash = column_text(raw, 6)});
   }
   if (rc != SQLITE_DONE) return Error{sqlite3_errmsg(db), rc};
   return links;

@@ -40,6 +40,12 @@ TEST(AuditLog, HashesEachLinkAsTheInterfaceDoes) {
   EXPECT_EQ(audit_log_report(chain, std::nullopt), "Audit log: 2 events, chain verified ✓");
 }
 
+TEST(AuditLog, CountsEventsAsTheAppWritesCounts) {
+  EXPECT_EQ(audit_log_report(std::vector<LogLink>(1), std::nullopt), "Audit log: 1 event, chain verified ✓");
+  EXPECT_EQ(audit_log_report(std::vector<LogLink>(1204), std::nullopt), "Audit log: 1,204 events, chain verified ✓");
+  EXPECT_EQ(audit_log_report(std::vector<LogLink>(1000000), std::nullopt), "Audit log: 1,000,000 events, chain verified ✓");
+}
+
 TEST(AuditLog, FindsTheFirstLinkThatDoesNotFollow) {
   struct Case {
     const char* what;
