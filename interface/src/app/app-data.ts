@@ -45,6 +45,7 @@ export const PASS_THROUGH = [
   'listImportIssues',
   'resolveImportIssue',
   'discardImportBatch',
+  'verifyImportLog',
   'listMappingProfiles',
   'saveMappingProfile',
   'deleteMappingProfile',

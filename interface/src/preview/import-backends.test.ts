@@ -303,6 +303,6 @@ describe.each(BACKENDS)('statement import through %s', (_name, open) => {
       descriptions: async () => (await client.listTransactions(accountId)).map((e) => e.descr),
     });
     // Every operation, refused ones included, leaves the log's chain intact.
-    expect(await client.verifyImportLog()).toEqual({ ok: true, badSeq: null });
+    expect(await client.verifyImportLog()).toEqual(expect.objectContaining({ ok: true, badSeq: null }));
   });
 });

@@ -32,9 +32,10 @@ describe('MockClient', () => {
   it('detects an edited entry of its import log', async () => {
     const client = new MockClient();
     await stagedAndCommitted(client);
-    expect(await client.verifyImportLog()).toEqual({ ok: true, badSeq: null });
+    expect(await client.verifyImportLog()).toEqual(expect.objectContaining({ ok: true, events: 2, badSeq: null }));
     client.memory.log[1]!.detail = '{}';
-    expect(await client.verifyImportLog()).toEqual({ ok: false, badSeq: 2 });
+    const { at, batchId } = client.memory.log[1]!;
+    expect(await client.verifyImportLog()).toEqual({ ok: false, events: 2, badSeq: 2, badAt: at, badBatchId: batchId });
   });
 
   it('deletes an account together with its rules, reconciliations and import batches', async () => {

@@ -35,7 +35,7 @@ import type { LogVerification } from '../store/import/log';
 import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import/pipeline';
 import { type MappingProfile, type NewMappingProfile, profileFromStored } from '../store/mapping-profiles';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
-import { dueOccurrences } from '../store/recurring';
+import { dueOccurrences, RECURRING_POST_LIMIT } from '../store/recurring';
 import type { StatementEntryInput } from '../store/register';
 import * as imports from './mock-import';
 import { emptyMemory, type MockMemory } from './mock-memory';
@@ -264,11 +264,33 @@ export class MockClient implements DataClient {
   }
 
   async postDueRecurring(today: string): Promise<number> {
+    return this.postDue(today, RECURRING_POST_LIMIT);
+  }
+
+  async countRecurringBacklog(accountId: string, today: string): Promise<number> {
+    return this.dueRules(today, accountId).reduce((due, rule) => due + dueOccurrences(rule, today, Infinity).dates.length, 0);
+  }
+
+  async postRecurringBacklog(accountId: string, today: string): Promise<number> {
+    return this.postDue(today, Infinity, accountId);
+  }
+
+  /** The active rules due by `today` (of one account, when given) that have an account to post to. */
+  private dueRules(today: string, accountId?: string): RecurringRule[] {
+    // A rule left behind by an account an import replaced has nowhere to post.
+    return this.memory.recurring.filter(
+      (rule) =>
+        rule.active &&
+        rule.nextDate <= today &&
+        (accountId === undefined || rule.accountId === accountId) &&
+        this.memory.accounts.some((a) => a.id === rule.accountId),
+    );
+  }
+
+  private postDue(today: string, limit: number, accountId?: string): number {
     let posted = 0;
-    for (const rule of this.memory.recurring) {
-      // A rule left behind by an account an import replaced has nowhere to post.
-      if (!rule.active || rule.nextDate > today || !this.memory.accounts.some((a) => a.id === rule.accountId)) continue;
-      const { dates, nextDate } = dueOccurrences(rule, today);
+    for (const rule of this.dueRules(today, accountId)) {
+      const { dates, nextDate } = dueOccurrences(rule, today, limit);
       for (const date of dates) {
         const { accountId, descr, memo, type, amountCents } = rule;
         imports.addEntry(this.memory, { accountId, date, descr, memo, type, amountCents, cleared: false });

@@ -54,15 +54,22 @@ export async function deleteRecurringRule(db: SqlConnection, id: string): Promis
   await db.execute('DELETE FROM recurring_rule WHERE id = ?', [id]);
 }
 
+/** The active rules with an occurrence due by `today` (of one account, when given), in insertion order. */
+export async function listDueRules(db: SqlConnection, today: string, accountId?: string): Promise<RecurringRule[]> {
+  const rows =
+    accountId === undefined
+      ? await db.select<RuleRow>(`SELECT ${RULE_COLUMNS} FROM recurring_rule WHERE active = 1 AND next_date <= ? ORDER BY rowid`, [today])
+      : await db.select<RuleRow>(
+          `SELECT ${RULE_COLUMNS} FROM recurring_rule WHERE active = 1 AND next_date <= ? AND account_id = ? ORDER BY rowid`,
+          [today, accountId],
+        );
+  return rows.map(fromRow);
+}
+
 /** Posts every active rule's occurrences up to and including `today`; returns how many. */
 export async function postDueRecurring(db: SqlConnection, today: string): Promise<number> {
   return withTransaction(db, async (tx) => {
-    const rules = (
-      await tx.select<RuleRow>(
-        `SELECT ${RULE_COLUMNS} FROM recurring_rule WHERE active = 1 AND next_date <= ? ORDER BY rowid`,
-        [today],
-      )
-    ).map(fromRow);
+    const rules = await listDueRules(tx, today);
     let posted = 0;
     for (const rule of rules) {
       const due = dueOccurrences(rule, today, RECURRING_POST_LIMIT);

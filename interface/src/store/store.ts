@@ -10,6 +10,7 @@ import * as profiles from './mapping-profiles';
 import * as history from './net-worth-history';
 import * as planning from './planning-records';
 import * as reconciliations from './reconciliations';
+import * as backlog from './recurring-backlog';
 import * as rules from './recurring-rules';
 import * as register from './register';
 
@@ -72,6 +73,8 @@ const STORE_METHODS = {
   upsertRecurringRule: rules.upsertRecurringRule,
   deleteRecurringRule: rules.deleteRecurringRule,
   postDueRecurring: rules.postDueRecurring,
+  countRecurringBacklog: backlog.countRecurringBacklog,
+  postRecurringBacklog: backlog.postRecurringBacklog,
 
   // Statement import: staging, review, commit, rollback, discard, the import log and its evidence.
   stageStatement: imports.stageStatement,

@@ -1,6 +1,7 @@
 // The import history card: every batch of the account, newest first, with its way back in.
 import { Card } from '../../app/widgets';
-import type { ImportBatchSummary } from '../../store/import/pipeline';
+import type { ImportBatchSummary, LogVerification } from '../../store/import/pipeline';
+import { AuditLogLine } from './AuditLogLine';
 import { batchDateText, batchEntriesText, batchStatusText, openIssuesText } from './import-text';
 
 /** "Import history"; `reviewingId` is the batch under review, which needs no "Review" button. */
@@ -10,6 +11,7 @@ export function ImportHistoryCard(props: {
   busy: boolean;
   onReview: (batch: ImportBatchSummary) => void;
   onRollBack: (batch: ImportBatchSummary) => void;
+  verifyLog: () => Promise<LogVerification>;
 }) {
   return (
     <Card title="Import history">
@@ -49,6 +51,7 @@ export function ImportHistoryCard(props: {
           ))}
         </tbody>
       </table>
+      <AuditLogLine verify={props.verifyLog} history={props.history} />
     </Card>
   );
 }

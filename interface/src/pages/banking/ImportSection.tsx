@@ -17,7 +17,7 @@ import { RollbackCard } from './RollbackCard';
 import './import.css';
 
 /** What the import uses of the `app` object: its methods and the snapshot's plan currency. */
-export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data'>;
+export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data' | 'verifyImportLog'>;
 
 interface SectionProps {
   app: ImportSectionApp;
@@ -101,6 +101,7 @@ function AccountImport({ app, account }: SectionProps) {
           busy={busy}
           onReview={(batch) => void flow.openReview(batch)}
           onRollBack={(batch) => void flow.rollBack(batch)}
+          verifyLog={app.verifyImportLog}
         />
       )}
     </>

@@ -19,6 +19,7 @@ export type BankingApp = Pick<
   | 'commitImportBatch'
   | 'rollbackImportBatch'
   | 'discardImportBatch'
+  | 'verifyImportLog'
   | 'listMappingProfiles'
   | 'saveMappingProfile'
   | 'listReconciliations'

@@ -24,7 +24,7 @@ async function appendEvents(db: Awaited<ReturnType<typeof openDatabase>>, count:
 
 describe('the import log chain', () => {
   it('verifies an empty log', async () => {
-    expect(await verifyImportLog(await openDatabase())).toEqual({ ok: true, badSeq: null });
+    expect(await verifyImportLog(await openDatabase())).toEqual({ ok: true, events: 0, badSeq: null, badAt: null, badBatchId: null });
   });
 
   it('hashes each link by the rule the shell checks it with (the same vector as its audit_log_test)', () => {
@@ -49,7 +49,7 @@ describe('the import log chain', () => {
     expect(rows[0].detail).toBe('{"mode":"everything","deleted":2,"kept":0}');
     expect(rows[1].prev_hash).toBe(rows[0].this_hash);
     expect(rows[1].batch_id).toBeNull();
-    expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+    expect(await verifyImportLog(db)).toEqual({ ok: true, events: 2, badSeq: null, badAt: null, badBatchId: null });
   });
 
   it.each([
@@ -58,20 +58,22 @@ describe('the import log chain', () => {
     ['event', 'commit'],
     ['batch_id', 'someone-else'],
     ['prev_hash', IMPORT_LOG_GENESIS],
-  ])('detects a changed %s of row 5', async (column, value) => {
+  ])('detects a changed %s of row 5 and names its time and batch as stored', async (column, value) => {
     const db = await openDatabase();
     await appendEvents(db, 9);
     db.raw.prepare(`UPDATE import_log SET ${column} = ? WHERE seq = 5`).run(value);
-    expect(await verifyImportLog(db)).toEqual({ ok: false, badSeq: 5 });
+    const row = db.raw.prepare('SELECT at, batch_id FROM import_log WHERE seq = 5').get() as { at: string; batch_id: string };
+    expect(await verifyImportLog(db)).toEqual({ ok: false, events: 9, badSeq: 5, badAt: row.at, badBatchId: row.batch_id });
+    expect(row.batch_id).toBe(column === 'batch_id' ? 'someone-else' : 'batch-4');
   });
 
   it('detects row 5 of 9 deleted at row 6, but not the newest rows removed', async () => {
     const db = await openDatabase();
     await appendEvents(db, 9);
     db.raw.prepare('DELETE FROM import_log WHERE seq >= 8').run();
-    expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+    expect(await verifyImportLog(db)).toEqual(expect.objectContaining({ ok: true, events: 7 }));
     db.raw.prepare('DELETE FROM import_log WHERE seq = 5').run();
-    expect(await verifyImportLog(db)).toEqual({ ok: false, badSeq: 6 });
+    expect(await verifyImportLog(db)).toEqual(expect.objectContaining({ ok: false, events: 6, badSeq: 6, badBatchId: 'batch-5' }));
   });
 });
 
@@ -113,6 +115,6 @@ describe('purgeImportEvidence', () => {
       detail: JSON.stringify({ retentionDays: 0, purged: [committed, rolledBack] }),
     });
     expect(await purgeImportEvidence(db, 0)).toBe(0);
-    expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+    expect(await verifyImportLog(db)).toEqual(expect.objectContaining({ ok: true, badSeq: null }));
   });
 });

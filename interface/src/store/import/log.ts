@@ -27,10 +27,16 @@ export interface ImportLogDetails {
 
 export type ImportLogEvent = keyof ImportLogDetails;
 
-/** The outcome of checking the chain: the first row that fails, if any. */
+/** The outcome of checking the chain: how many events it holds and the first that fails, if any. */
 export interface LogVerification {
   ok: boolean;
+  /** Events in the log. */
+  events: number;
   badSeq: number | null;
+  /** The time the first failing event records, as stored. */
+  badAt: string | null;
+  /** The batch the first failing event names; null when it names none (or the chain holds). */
+  badBatchId: string | null;
 }
 
 /** One link of the chain, as the database and the preview store both keep it. */
@@ -53,10 +59,12 @@ export function verifyChain(links: readonly LogLink[], seqOf: (index: number) =>
   let expectedPrev = IMPORT_LOG_GENESIS;
   for (const [i, link] of links.entries()) {
     const computed = linkHash(expectedPrev, link.at, link.event, link.batchId, link.detail);
-    if (link.prevHash !== expectedPrev || link.thisHash !== computed) return { ok: false, badSeq: seqOf(i) };
+    if (link.prevHash !== expectedPrev || link.thisHash !== computed) {
+      return { ok: false, events: links.length, badSeq: seqOf(i), badAt: link.at, badBatchId: link.batchId };
+    }
     expectedPrev = link.thisHash;
   }
-  return { ok: true, badSeq: null };
+  return { ok: true, events: links.length, badSeq: null, badAt: null, badBatchId: null };
 }
 
 /**

@@ -33,7 +33,7 @@ async function setUp() {
     }[]).map((row) => row.disposition);
   const events = () => (db.raw.prepare('SELECT event FROM import_log ORDER BY seq').all() as { event: string }[]).map((r) => r.event);
   /** The chain must hold after every operation. */
-  const expectLogIntact = async () => expect(await verifyImportLog(db)).toEqual({ ok: true, badSeq: null });
+  const expectLogIntact = async () => expect(await verifyImportLog(db)).toEqual(expect.objectContaining({ ok: true, badSeq: null }));
   return { db, accountId, stage, count, dispositions, events, expectLogIntact };
 }
 
