@@ -13,6 +13,7 @@ import { bankingCases } from './banking-cases.mjs';
 import { retirementCases } from './retirement-cases.mjs';
 import { goalsCases } from './goals-cases.mjs';
 import { simulationsCases } from './simulations-cases.mjs';
+import { bankingCatchUpCases } from './banking-catch-up-cases.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = resolve(here, '..', 'dist');
@@ -44,7 +45,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...planCases]) {
+  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...bankingCatchUpCases, ...planCases]) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();

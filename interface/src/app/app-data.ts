@@ -84,6 +84,10 @@ export interface App extends PassThrough {
   listRecurring: DataClient['listRecurringRules'];
   upsertRecurring(rule: RecurringRule): Promise<void>;
   deleteRecurring(ruleId: string, accountId: string): Promise<void>;
+  /** How many entries the account's rules have due today that the launches have not yet posted. */
+  countRecurringBacklog(accountId: string): Promise<number>;
+  /** Posts them all in one write and re-reads the account's register; returns how many. */
+  postRecurringBacklog(accountId: string): Promise<number>;
 
   upsertStock(lot: StockLot): void;
   deleteStock(id: string): void;

@@ -69,6 +69,12 @@ export function bankingMethods(state: StateAccess) {
       // Entries that fell due in other accounts appear at the next load.
       await state.rereadRegister(rule.accountId);
     },
+    countRecurringBacklog: (accountId) => client.countRecurringBacklog(accountId, utcToday()),
+    async postRecurringBacklog(accountId) {
+      const posted = await client.postRecurringBacklog(accountId, utcToday());
+      await state.rereadRegister(accountId);
+      return posted;
+    },
     async deleteRecurring(ruleId) {
       await client.deleteRecurringRule(ruleId);
     },

@@ -7,6 +7,7 @@ import type { BankAccount, EntryType, Frequency, RecurringRule } from '../../mod
 import { AmountField } from './AmountField';
 import type { BankingApp } from './banking-app';
 import { ENTRY_TYPE_OPTIONS, ruleDetailText } from './banking-text';
+import { RecurringBacklog } from './RecurringBacklog';
 import { DateField } from './DateField';
 import { ruleFromForm, type RuleForm } from './entry-forms';
 
@@ -36,7 +37,7 @@ function RuleLine(props: { rule: RecurringRule; currency: string; busy: boolean;
 
 /** The Recurring card of the selected account. */
 export function RecurringCard(props: {
-  app: Pick<BankingApp, 'listRecurring' | 'upsertRecurring' | 'deleteRecurring'>;
+  app: Pick<BankingApp, 'listRecurring' | 'upsertRecurring' | 'deleteRecurring' | 'countRecurringBacklog' | 'postRecurringBacklog'>;
   account: BankAccount;
   currency: string;
 }) {
@@ -116,6 +117,7 @@ export function RecurringCard(props: {
           onDelete={() => run('The rule was not deleted: ', () => app.deleteRecurring(rule.id, account.id))}
         />
       ))}
+      <RecurringBacklog app={app} account={account} rules={rules} />
       <div class="row rule-form">
         <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
         <AmountField label={`Amount (${currency})`} rule={MONEY} min={0} text={form.amountText} onText={(amountText) => edit({ amountText })} />

@@ -27,4 +27,6 @@ export type BankingApp = Pick<
   | 'listRecurring'
   | 'upsertRecurring'
   | 'deleteRecurring'
+  | 'countRecurringBacklog'
+  | 'postRecurringBacklog'
 >;
