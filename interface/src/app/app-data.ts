@@ -4,6 +4,7 @@ import type { SimulationResult } from '../engine/monte-carlo';
 import type { ProjectionRow } from '../engine/projection';
 import type { BackupDocument } from '../model/backup-document';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
+import type { RecordKind } from '../model/record-checks';
 import type { BankAccountPatch, TransactionPatch } from '../model/record-inputs';
 import type {
   BankAccount,
@@ -29,8 +30,20 @@ export interface AppData {
   customs: CustomAccount[];
   events: OneTimeEvent[];
   snapshots: NetWorthSnapshot[];
-  /** What the load left out or could not do, one sentence each; absent when it did everything. */
+  /** What the load could not do, one sentence each; absent when it did everything. */
   loadNotes?: readonly string[];
+  /** The records the load left out because they cannot be used; absent when there were none. */
+  leftOut?: readonly LeftOutRecord[];
+}
+
+/** A stored record the load left out, named and explained, so it can be seen and deleted. */
+export interface LeftOutRecord {
+  kind: RecordKind;
+  id: string;
+  /** What it is, as 'stock lot "AAPL"' or 'register entry "Rent" of 2026-07-05 of bank account "Checking"'. */
+  record: string;
+  /** Why it cannot be used. */
+  problem: string;
 }
 
 /** A register entry as a page enters it; the application gives it its id. */
@@ -97,6 +110,9 @@ export interface App extends PassThrough {
   deleteCustom(id: string): void;
   upsertEvent(event: OneTimeEvent): void;
   deleteEvent(id: string): void;
+
+  /** Deletes a record the load left out, from the data file and from `data.leftOut`. */
+  deleteLeftOut(id: string): Promise<void>;
 
   runMC(runs: number): SimulationResult | null;
   /** The plan replayed from every starting year of market history; null without projection years. */

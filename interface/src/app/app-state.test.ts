@@ -366,3 +366,33 @@ describe('patches', () => {
     state.dispose();
   });
 });
+
+describe('records the load left out', () => {
+  it('are deleted from the data file by their kind, and the next launch opens without them', async () => {
+    const db = openNodeSqlite(':memory:', { bridgeValues: true });
+    const store = await openStore(db);
+    await store.importPrototype(sampleData());
+    await store.upsertEvent({ year: 2030, amount: 5000, kind: 'inflow', label: 'Gift' });
+    db.raw.exec(`
+      UPDATE stock_lot SET shares = 1e308 WHERE ticker = 'AAPL';
+      UPDATE goal SET target_cents = 1e20 WHERE label = 'Emergency fund';
+      UPDATE custom_account SET balance = 'plenty' WHERE id = 'a2';
+      UPDATE bank_transaction SET amount_cents = 1e17 WHERE id = 't1';
+      UPDATE one_time_event SET amount = -1e300 WHERE label = 'Gift';
+      UPDATE bank_account SET opening_balance_cents = 'lots' WHERE id = 'sav1';`);
+    const { state, app } = await opened(store, true);
+    const leftOut = app().data.leftOut ?? [];
+    expect(leftOut.map((r) => r.kind).sort()).toEqual(['bankAccount', 'entry', 'goal', 'oneTimeEvent', 'retirementAccount', 'stockLot']);
+    const accounts = db.raw.prepare('SELECT count(*) AS n FROM bank_account').get();
+    for (const record of leftOut) await app().deleteLeftOut(record.id);
+    expect(app().data).not.toHaveProperty('leftOut');
+    expect(db.raw.prepare('SELECT count(*) AS n FROM bank_account').get()).toEqual({ n: (accounts as { n: number }).n - 1 });
+    expect(db.raw.prepare("SELECT count(*) AS n FROM bank_transaction WHERE id = 't1' OR account_id = 'sav1'").get()).toEqual({ n: 0 });
+    state.dispose();
+
+    const again = await opened(store, true);
+    expect(again.app().data).not.toHaveProperty('leftOut');
+    expect(again.app().data.stocks.map((s) => s.ticker)).not.toContain('AAPL');
+    again.state.dispose();
+  });
+});

@@ -16,6 +16,7 @@ import { planningMethods } from './methods/planning-methods';
 import { type AppMethods, passThroughMethods, type StateAccess } from './methods/state-access';
 import { statementImportMethods } from './methods/statement-import-methods';
 import { wholeStateMethods } from './methods/whole-state-methods';
+import { leftOutMethods } from './methods/left-out-methods';
 
 export const PLAN_SAVE_DELAY_MS = 400;
 export const QUICK_SIMULATION_DELAY_MS = 150;
@@ -66,6 +67,7 @@ export class AppState {
       ...bankingMethods(access),
       ...statementImportMethods(access),
       ...wholeStateMethods(access),
+      ...leftOutMethods(access),
     };
   }
 

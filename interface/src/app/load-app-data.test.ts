@@ -25,37 +25,39 @@ const todays = (db: ReturnType<typeof openNodeSqlite>) =>
   db.raw.prepare('SELECT net_worth_cents AS cents FROM net_worth_snapshot WHERE snap_date = ?').all(utcToday());
 
 describe('a stored value that cannot be used', () => {
+  const rules = '(at most 1,000,000,000,000)';
   it.each([
     [
       // The backup of the report: before, the total became infinite, reached the database as
       // null and failed the load at every launch.
       'a stock lot of 1e308 shares',
       "UPDATE stock_lot SET shares = 1e308 WHERE ticker = 'AAPL'",
-      'Left out stock lot "AAPL": the shares figure (1e+308) is beyond what Tallowmere can use (at most 1,000,000,000,000).',
+      [['stockLot', '2', 'stock lot "AAPL"', `the shares figure (1e+308) is beyond what Tallowmere can use ${rules}`]],
     ],
     [
       'a goal target beyond a trillion',
       "UPDATE goal SET target_cents = 1e20 WHERE label = 'Emergency fund'",
-      'Left out goal "Emergency fund": the target figure (1000000000000000000) is beyond what Tallowmere can use (at most 1,000,000,000,000).',
+      [['goal', '1', 'goal "Emergency fund"', `the target figure (1000000000000000000) is beyond what Tallowmere can use ${rules}`]],
     ],
     [
       'a retirement balance stored as text',
       "UPDATE custom_account SET balance = 'plenty' WHERE id = 'a2'",
-      'Left out retirement account "401(k) Roth": the balance figure ("plenty") is not a number.',
+      [['retirementAccount', 'a2', 'retirement account "401(k) Roth"', 'the balance figure ("plenty") is not a number']],
     ],
     [
       'two register entries of impossible amounts',
       "UPDATE bank_transaction SET amount_cents = 9e18 WHERE id IN ('t1', 't3')",
-      'Left out 2 register entries of bank account "Primary Checking"; the first, register entry "State Farm — auto" of 2026-07-05: the amount figure (90000000000000000) is beyond what Tallowmere can use (at most 1,000,000,000,000).',
+      ['t1', 't3'].map((id) => ['entry', id, expect.stringMatching(/^register entry ".*" of 2026-07-\d\d of bank account "Primary Checking"$/), `the amount figure (90000000000000000) is beyond what Tallowmere can use ${rules}`]),
     ],
-  ])('leaves out %s, opens with the rest and records a finite total', async (_, spoil, note) => {
+  ])('leaves out %s, lists it, opens with the rest and records a finite total', async (_, spoil, leftOut) => {
     const { db, store } = await household();
     const clean = await loadAppData(store);
     db.raw.exec(spoil);
     const data = await loadAppData(store);
-    expect(data.loadNotes).toEqual([note]);
+    expect(data.leftOut).toEqual(leftOut.map(([kind, id, record, problem]) => ({ kind, id, record, problem })));
+    expect(data).not.toHaveProperty('loadNotes');
     const count = (d: typeof data) => [d.stocks, d.goals, d.customs, Object.values(d.txns).flat()].map((l) => l.length);
-    expect(count(data).reduce((a, b) => a + b)).toBe(count(clean).reduce((a, b) => a + b) - (note.includes(' 2 ') ? 2 : 1));
+    expect(count(data).reduce((a, b) => a + b)).toBe(count(clean).reduce((a, b) => a + b) - leftOut.length);
     const [{ cents }] = todays(db) as [{ cents: unknown }];
     expect(Number.isSafeInteger(cents)).toBe(true);
     expect(data.snapshots.at(-1)).toEqual({ date: utcToday(), netWorthCents: cents });

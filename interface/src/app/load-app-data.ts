@@ -1,15 +1,16 @@
 // Reads the whole snapshot from the backend in a fixed order, so due recurring entries are
 // posted before any register is read and today's net worth is recorded before the history.
-// No stored value can keep the program from opening: a list that cannot be read, a record that
-// cannot be used or a total that is not a number is left out and named in the load's notes,
-// and only a database that cannot be read at all fails the load.
+// No stored value can keep the program from opening: a list that cannot be read or a total that
+// is not a number is named in the load's notes, a record that cannot be used is left out and
+// listed with its reason (so it can be deleted), and only a database that cannot be read at all
+// fails the load.
 import { netWorth } from '../engine/net-worth';
 import { defaultBackupDocument } from '../model/backup-document';
 import { readBackupDocument } from '../model/backup-reading';
 import type { PlanDocument } from '../model/plan-document';
 import { recordProblem, type RecordKind, type RecordOf } from '../model/record-checks';
 import type { DataClient } from '../store/data-client';
-import type { AppData } from './app-data';
+import type { AppData, LeftOutRecord } from './app-data';
 import { utcToday } from '../model/utc-today';
 import { plainFailureText } from './widgets';
 
@@ -38,6 +39,7 @@ function isPlanDocument(value: unknown): value is PlanDocument {
 /** Collects what the load left out, in the order met. */
 class LoadNotes {
   readonly notes: string[] = [];
+  readonly leftOut: LeftOutRecord[] = [];
 
   /** The read's result, or `fallback` with a note naming `what` when it fails. */
   async attempt<T>(what: string, read: () => Promise<T>, fallback: T): Promise<T> {
@@ -50,26 +52,13 @@ class LoadNotes {
     }
   }
 
-  /** The records that can be used; those that cannot are named (the first of them in full). */
-  usable<K extends RecordKind, T extends RecordOf[K]>(kind: K, records: T[], plural: string, where = ''): T[] {
+  /** The records that can be used; those that cannot are kept aside, each named with its reason. */
+  usable<K extends RecordKind, T extends RecordOf[K] & { id: string }>(kind: K, records: T[], where = ''): T[] {
     const kept: T[] = [];
-    let first: ReturnType<typeof recordProblem> = null;
-    let left = 0;
     for (const record of records) {
       const found = recordProblem(kind, record);
-      if (found === null) {
-        kept.push(record);
-        continue;
-      }
-      first ??= found;
-      left += 1;
-    }
-    if (first) {
-      this.notes.push(
-        left === 1
-          ? `Left out ${first.record}${where}: ${first.problem}.`
-          : `Left out ${left} ${plural}${where}; the first, ${first.record}: ${first.problem}.`,
-      );
+      if (found === null) kept.push(record);
+      else this.leftOut.push({ kind, id: record.id, record: `${found.record}${where}`, problem: found.problem });
     }
     return kept;
   }
@@ -103,25 +92,20 @@ export async function loadAppData(client: DataClient, now: Date = new Date()): P
   const doc = await loadPlanDoc(client, notes);
   await notes.attempt('posting the recurring entries due today', () => client.postDueRecurring(today), 0);
   const listed = await notes.attempt('reading your bank accounts', () => client.listBankAccounts(), []);
-  const bankAccounts = notes.usable('bankAccount', listed, 'bank accounts');
+  const bankAccounts = notes.usable('bankAccount', listed);
   const txns: AppData['txns'] = {};
   for (const account of bankAccounts) {
     const where = ` of bank account "${account.name}"`;
     const entries = await notes.attempt(`reading the register${where}`, () => client.listTransactions(account.id), []);
-    txns[account.id] = notes.usable('entry', entries, 'register entries', where);
+    txns[account.id] = notes.usable('entry', entries, where);
   }
-  const stocks = notes.usable('stockLot', await notes.attempt('reading your stock lots', () => client.listStocks(), []), 'stock lots');
-  const goals = notes.usable('goal', await notes.attempt('reading your goals', () => client.listGoals(), []), 'goals');
+  const stocks = notes.usable('stockLot', await notes.attempt('reading your stock lots', () => client.listStocks(), []));
+  const goals = notes.usable('goal', await notes.attempt('reading your goals', () => client.listGoals(), []));
   const customs = notes.usable(
     'retirementAccount',
     await notes.attempt('reading your retirement accounts', () => client.listCustomAccounts(), []),
-    'retirement accounts',
   );
-  const events = notes.usable(
-    'oneTimeEvent',
-    await notes.attempt('reading your one-time events', () => client.listEvents(), []),
-    'one-time events',
-  );
+  const events = notes.usable('oneTimeEvent', await notes.attempt('reading your one-time events', () => client.listEvents(), []));
   const data: AppData = { doc, bankAccounts, txns, stocks, goals, customs, events, snapshots: [] };
   const total = Math.round(netWorth(data) * 100);
   // Beyond 2^53 cents the total is no longer a whole number of cents, and non-finite totals
@@ -132,5 +116,10 @@ export async function loadAppData(client: DataClient, now: Date = new Date()): P
     notes.notes.push(TOTAL_UNRECORDED_NOTE);
   }
   const snapshots = await notes.attempt('reading the net-worth history', () => client.listNetWorthSnapshots(), []);
-  return { ...data, snapshots, ...(notes.notes.length > 0 ? { loadNotes: notes.notes } : {}) };
+  return {
+    ...data,
+    snapshots,
+    ...(notes.notes.length > 0 ? { loadNotes: notes.notes } : {}),
+    ...(notes.leftOut.length > 0 ? { leftOut: notes.leftOut } : {}),
+  };
 }

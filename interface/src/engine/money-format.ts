@@ -2,6 +2,7 @@
 // amounts per render and building an Intl.NumberFormat costs far more than using one.
 import { amountOrZero } from './amount';
 import { DEFAULT_CURRENCY } from '../constants';
+import { quotedFigure } from '../model/figure-limits';
 
 let displayCurrency = DEFAULT_CURRENCY;
 
@@ -73,4 +74,13 @@ export function formatHomeMoneyCompact(amount: number | undefined): string {
     maximumFractionDigits: 1,
   });
   return formatter ? formatter.format(amountOrZero(amount)) : formatHomeMoney(amount);
+}
+
+// Beyond this size a figure's digits stop being readable and, past 2^53, stop being exact.
+const READABLE_MONEY = 1e15;
+
+/** Two decimals while readable, beyond that the currency code and the figure as messages quote it: "USD 1e+24". */
+export function formatMoneyQuoted(code: string | undefined, amount: number): string {
+  if (Number.isFinite(amount) && Math.abs(amount) <= READABLE_MONEY) return formatMoneyExact(code, amount);
+  return `${code || displayCurrency} ${quotedFigure(amount)}`;
 }

@@ -39,6 +39,14 @@ describe('loanTiles', () => {
     ]);
   });
 
+  it('says a figure beyond the money limit is more than it, never a row of digits', () => {
+    expect(tiles(1e12, 0, 50, 1200)).toEqual([
+      ['Monthly payment', '$41,666,666,666.67', 'on $1,000,000,000,000 financed'],
+      ['Total interest', 'More than $1,000,000,000,000', 'over 1200 months'],
+      ['All-in cost', 'More than $1,000,000,000,000', 'down payment + every payment'],
+    ]);
+  });
+
   it('prices the typical car loan', () => {
     expect(tiles(35_000, 5_000, 7, 60)[0]).toEqual(['Monthly payment', '$594.04', 'on $30,000 financed']);
   });

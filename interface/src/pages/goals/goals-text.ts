@@ -2,6 +2,7 @@
 import { goalProgress } from '../../engine/goal-progress';
 import { loanSummary } from '../../engine/loan';
 import { formatHomeMoney, formatHomeMoneyExact } from '../../engine/money-format';
+import { MAX_UNITS, withinLimit } from '../../model/figure-limits';
 import type { Goal } from '../../model/records';
 import type { LoanForm } from './loan-form';
 
@@ -11,6 +12,14 @@ export function goalProgressText(goal: Goal): string {
   const amounts = `${formatHomeMoney(goal.currentCents / 100)} of ${formatHomeMoney(goal.targetCents / 100)}`;
   const by = goal.deadlineYear === null ? '' : ` — by ${goal.deadlineYear}`;
   return `${amounts} · ${percent}%${by}`;
+}
+
+/**
+ * A loan figure as written, or, beyond the money limit (a trillion borrowed at 50 % over a
+ * hundred years), that it is more than Tallowmere can figure rather than a long row of digits.
+ */
+function withinMoney(amount: number, format: (amount: number) => string): string {
+  return withinLimit(amount, MAX_UNITS) ? format(amount) : `More than ${formatHomeMoney(MAX_UNITS)}`;
 }
 
 export interface LoanTile {
@@ -25,11 +34,11 @@ export function loanTiles({ price, down, rate, months }: Pick<LoanForm, 'price' 
   return [
     {
       caption: 'Monthly payment',
-      value: formatHomeMoneyExact(summary.monthly),
+      value: withinMoney(summary.monthly, formatHomeMoneyExact),
       sub: `on ${formatHomeMoney(summary.principal)} financed`,
     },
-    { caption: 'Total interest', value: formatHomeMoney(summary.totalInterest), sub: `over ${months} months` },
-    { caption: 'All-in cost', value: formatHomeMoney(summary.totalPaid + down), sub: 'down payment + every payment' },
+    { caption: 'Total interest', value: withinMoney(summary.totalInterest, formatHomeMoney), sub: `over ${months} months` },
+    { caption: 'All-in cost', value: withinMoney(summary.totalPaid + down, formatHomeMoney), sub: 'down payment + every payment' },
   ];
 }
 

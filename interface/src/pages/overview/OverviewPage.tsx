@@ -5,6 +5,7 @@ import { FreshStartCard } from './FreshStartCard';
 import { GoalsCard } from './GoalsCard';
 import { HistoryCard } from './HistoryCard';
 import { LaunchNotesCard } from './LaunchNotesCard';
+import { LeftOutCard } from './LeftOutCard';
 import type { OverviewApp } from './overview-app';
 import { overviewFigures } from './overview-figures';
 import { planHeading } from './overview-text';
@@ -20,6 +21,7 @@ export function OverviewPage({ app, navigate }: { app: OverviewApp; navigate: (t
     <section>
       <h1 class="page-head">{planHeading(app.data.doc.profile)}</h1>
       <LaunchNotesCard notes={app.data.loadNotes} />
+      <LeftOutCard app={app} />
       {figures.freshStart && <FreshStartCard app={app} />}
       {figures.missingRates.length > 0 && <RateWarningCard codes={figures.missingRates} />}
       <OverviewTiles app={app} figures={figures} navigate={navigate} />

@@ -18,6 +18,7 @@ function appFor(data: AppData): OverviewApp {
     quick: simulatePlan(planInput, 2026, 50) ?? null,
     baseYear: 2026,
     importBackup: async () => {},
+    deleteLeftOut: async () => {},
   };
 }
 

@@ -1,6 +1,6 @@
 // The Portfolio page's wording: gains, the sale panel's choices and captions, and what a
 // recorded sale says.
-import { formatMoney, formatMoneyExact } from '../../engine/money-format';
+import { formatMoney, formatMoneyExact, formatMoneyQuoted } from '../../engine/money-format';
 import { recordCurrencyOptions } from '../../engine/record-currency';
 import type { BankAccount, CustomAccount } from '../../model/records';
 
@@ -49,7 +49,7 @@ export function sharesHeldCaption(held: number): string {
 
 /** "Record sale — $2,008.00": the shares the sale can take at the typed price. */
 export function recordSaleLabel(currency: string, amount: number): string {
-  return `Record sale \u2014 ${formatMoneyExact(currency, amount)}`;
+  return `Record sale \u2014 ${formatMoneyQuoted(currency, amount)}`;
 }
 
 /** The register entry's description: "Sold 4 VOO @ £100.00". */
@@ -75,4 +75,14 @@ export function saleMessage(sale: {
       : ` \u2192 ${sale.depositedTo} (uncleared until it settles).`;
   const left = sale.remaining === null ? ' Position closed.' : ` ${shareCountText(sale.remaining)} shares remain.`;
   return sold + where + left;
+}
+
+/** Why a sale was not recorded: money it would write is beyond what a record may hold. */
+export function saleRefusedText(what: 'proceeds' | 'balance', currency: string, amount: number, limit: number): string {
+  const subject =
+    what === 'proceeds' ? `its proceeds, ${formatMoneyQuoted(currency, amount)}, are` : `the account's balance would be ${formatMoneyQuoted(currency, amount)},`;
+  return (
+    `Not recorded: ${subject} beyond the most Tallowmere can keep (${formatMoneyQuoted(currency, limit)}). ` +
+    'Nothing was changed; check the shares and the price.'
+  );
 }

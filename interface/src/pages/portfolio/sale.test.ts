@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { setDisplayCurrency } from '../../engine/money-format';
 import { sampleSnapshot } from '../../engine/sample-household.fixture';
 import type { StockLot } from '../../model/records';
-import { closeSale, NO_SALE, openSale, planSale, recordSale, type SaleRecords, type SaleState } from './sale';
+import { closeSale, NO_SALE, openSale, planSale, recordSale, type SalePlan, type SaleRecords, type SaleState } from './sale';
 
 beforeEach(() => setDisplayCurrency('USD'));
 
@@ -59,7 +59,7 @@ describe('planSale: where the money goes', () => {
       'Recorded: sold 1 VOO for $0.00 → Primary Checking (uncleared until it settles). 9 shares remain.',
     ],
   ])('%s', (_name, state, entry, message) => {
-    const plan = planSale(state, records([gbpLot, usdLot]), TODAY)!;
+    const plan = planSale(state, records([gbpLot, usdLot]), TODAY) as SalePlan;
     expect(plan.deposit).toEqual({
       kind: 'bank',
       name: expect.any(String),
@@ -72,7 +72,7 @@ describe('planSale: where the money goes', () => {
     ['GBP lot into a home-currency taxable account', selling(gbpLot, 4, 100, 'acct:brk'), 'brk', 1000 + 508],
     ['GBP lot into a EUR taxable account', selling(gbpLot, 4, 100, 'acct:eur'), 'eur', 500 + 508 / 1.08],
   ])('%s raises its balance', (_name, state, id, balance) => {
-    const plan = planSale(state, records([gbpLot]), TODAY)!;
+    const plan = planSale(state, records([gbpLot]), TODAY) as SalePlan;
     expect(plan.deposit?.kind).toBe('account');
     if (plan.deposit?.kind !== 'account') return;
     expect(plan.deposit.account.id).toBe(id);
@@ -85,7 +85,7 @@ describe('planSale: where the money goes', () => {
     ['a bank account that is gone', 'bank:closed'],
     ['a taxable account that is gone', 'acct:closed'],
   ])('%s records no money and says so', (_name, destination) => {
-    const plan = planSale(selling(usdLot, 4, 500, destination), records([usdLot]), TODAY)!;
+    const plan = planSale(selling(usdLot, 4, 500, destination), records([usdLot]), TODAY) as SalePlan;
     expect(plan.deposit).toBeNull();
     expect(plan.message).toBe(
       'Recorded: sold 4 VOO for $2,000.00. Proceeds not recorded anywhere — adjust balances yourself. 6 shares remain.',
@@ -103,14 +103,14 @@ describe('planSale: what is left of the lot', () => {
     ['0.1 of 0.3, without binary noise', 0.3, 0.1, { keep: 0.2 }, ' 0.2 shares remain.'],
   ])('selling %s', (_name, held, asked, left, ending) => {
     const lot = { ...usdLot, shares: held };
-    const plan = planSale(selling(lot, asked, 100, 'none'), records([lot]), TODAY)!;
+    const plan = planSale(selling(lot, asked, 100, 'none'), records([lot]), TODAY) as SalePlan;
     if ('keep' in left) expect(plan.lot).toEqual({ keep: { ...lot, shares: left.keep } });
     else expect(plan.lot).toEqual({ close: lot.id });
     expect(plan.message.endsWith(ending)).toBe(true);
   });
 
   it('sells 10 of a lot of 10 when 12 are asked', () => {
-    const plan = planSale(selling(usdLot, 12, 500, 'bank:chk'), records([usdLot]), TODAY)!;
+    const plan = planSale(selling(usdLot, 12, 500, 'bank:chk'), records([usdLot]), TODAY) as SalePlan;
     expect(plan.deposit?.kind === 'bank' && plan.deposit.entry.amountCents).toBe(500000);
     expect(plan.message).toBe('Recorded: sold 10 VOO for $5,000.00 → Primary Checking (uncleared until it settles). Position closed.');
   });
@@ -164,6 +164,33 @@ describe('recordSale', () => {
     const state = selling(usdLot, 0, 500, 'bank:chk');
     expect(recordSale(state, records([usdLot]), TODAY, app)).toBe(state);
     expect(Object.values(app).every((method) => method.mock.calls.length === 0)).toBe(true);
+  });
+});
+
+describe('recordSale: money beyond what a record may hold', () => {
+  const bigLot: StockLot = { id: 'big', ticker: 'BIG', shares: 1_000_000, buyPrice: 1, currentPrice: 1 };
+  const gbpBig: StockLot = { ...bigLot, currency: 'GBP' };
+  const refusal = (subject: string, limit: string) =>
+    `Not recorded: ${subject} beyond the most Tallowmere can keep (${limit}). Nothing was changed; check the shares and the price.`;
+
+  it.each([
+    // The report: a million shares at a billion, each within its field, made a quadrillion.
+    ['a million shares at a billion', bigLot, 1e9, 'bank:chk', refusal('its proceeds, $1,000,000,000,000,000.00, are', '$1,000,000,000,000.00')],
+    ['the same with no deposit', bigLot, 1e9, 'none', refusal('its proceeds, $1,000,000,000,000,000.00, are', '$1,000,000,000,000.00')],
+    ['a trillion shares at a trillion', { ...bigLot, shares: 1e12 }, 1e12, 'none', refusal('its proceeds, USD 1e+24, are', '$1,000,000,000,000.00')],
+    // £800 billion is within the limit; in dollars at 1.27 it is not.
+    ['pounds within the limit, dollars beyond', gbpBig, 800_000, 'none', refusal('its proceeds, $1,016,000,000,000.00, are', '$1,000,000,000,000.00')],
+    ['a deposit that takes a balance beyond', bigLot, 1_000_000, 'acct:brk', refusal("the account's balance would be $1,000,000,001,000.00,", '$1,000,000,000,000.00')],
+  ])('refuses %s, writes nothing and keeps the panel open', (_name, lot, price, destination, message) => {
+    const app = { addTxn: vi.fn(() => 'id'), upsertCustom: vi.fn(), upsertStock: vi.fn(), deleteStock: vi.fn() };
+    const state = selling(lot, lot.shares, price, destination);
+    expect(recordSale(state, records([lot]), TODAY, app)).toEqual({ ...state, message });
+    expect(Object.values(app).every((method) => method.mock.calls.length === 0)).toBe(true);
+  });
+
+  it('records a sale of exactly the limit', () => {
+    const plan = planSale(selling(bigLot, 1_000_000, 1_000_000, 'bank:chk'), records([bigLot]), TODAY) as SalePlan;
+    expect(plan.deposit?.kind === 'bank' && plan.deposit.entry.amountCents).toBe(1e14);
   });
 });
 

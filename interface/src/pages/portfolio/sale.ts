@@ -8,10 +8,11 @@ import { amountOrZero } from '../../engine/amount';
 import { fromHome, toHome } from '../../engine/currency';
 import { recordCurrency } from '../../engine/record-currency';
 import type { CustomAccount, StockLot } from '../../model/records';
+import { MAX_CENTS, MAX_UNITS, withinLimit } from '../../model/figure-limits';
 import { toCents } from '../../model/to-cents';
 import type { PortfolioApp } from './portfolio-app';
 import { SHARE_DUST, sharesRemaining, sharesSold } from './portfolio-figures';
-import { NO_DEPOSIT, saleDescription, saleMessage } from './portfolio-text';
+import { NO_DEPOSIT, saleDescription, saleMessage, saleRefusedText } from './portfolio-text';
 
 export interface SaleForm {
   shares: number;
@@ -86,8 +87,33 @@ function depositOf(
   return null;
 }
 
-/** What recording the sale would change; null when there is nothing to record. */
-export function planSale(state: SaleState, records: SaleRecords, today: string): SalePlan | null {
+/** A sale that would write money beyond what a record may hold: why, and nothing to change. */
+export interface SaleRefusal {
+  refused: string;
+}
+
+/** Why the sale's money is beyond the limit, or null when every figure it writes fits. */
+function beyondLimit(proceeds: number, proceedsHome: number, currency: string, deposit: Deposit | null, records: SaleRecords): string | null {
+  if (!withinLimit(proceeds, MAX_UNITS)) return saleRefusedText('proceeds', currency, proceeds, MAX_UNITS);
+  const home = recordCurrency(undefined, records.doc.currency);
+  if (!withinLimit(proceedsHome, MAX_UNITS)) return saleRefusedText('proceeds', home, proceedsHome, MAX_UNITS);
+  if (deposit?.kind === 'bank' && !withinLimit(deposit.entry.amountCents, MAX_CENTS)) {
+    const account = records.bankAccounts.find((a) => a.id === deposit.entry.accountId);
+    const own = recordCurrency(account?.currency, records.doc.currency);
+    return saleRefusedText('proceeds', own, deposit.entry.amountCents / 100, MAX_UNITS);
+  }
+  if (deposit?.kind === 'account' && !withinLimit(deposit.account.balance, MAX_UNITS)) {
+    const own = recordCurrency(deposit.account.currency, records.doc.currency);
+    return saleRefusedText('balance', own, deposit.account.balance, MAX_UNITS);
+  }
+  return null;
+}
+
+/**
+ * What recording the sale would change; null when there is nothing to record, a refusal when a
+ * figure it would write is beyond what a record may hold (the next load would leave it out).
+ */
+export function planSale(state: SaleState, records: SaleRecords, today: string): SalePlan | SaleRefusal | null {
   const lot = selectedLot(state, records.stocks);
   if (!lot) return null;
   const { form } = state;
@@ -106,6 +132,8 @@ export function planSale(state: SaleState, records: SaleRecords, today: string):
     type: 'credit',
     cleared: false,
   });
+  const refused = beyondLimit(proceeds, proceedsHome, currency, deposit, records);
+  if (refused !== null) return { refused };
   const remaining = sharesRemaining(lot.shares, sold);
   const stays = remaining > SHARE_DUST;
   return {
@@ -126,6 +154,8 @@ export function planSale(state: SaleState, records: SaleRecords, today: string):
 export function recordSale(state: SaleState, records: SaleRecords, today: string, effects: SaleEffects): SaleState {
   const plan = planSale(state, records, today);
   if (!plan) return state;
+  // The panel stays open on its form, so the figures can be corrected.
+  if ('refused' in plan) return { ...state, message: plan.refused };
   if (plan.deposit?.kind === 'bank') effects.addTxn(plan.deposit.entry);
   if (plan.deposit?.kind === 'account') effects.upsertCustom(plan.deposit.account);
   if ('keep' in plan.lot) effects.upsertStock(plan.lot.keep);

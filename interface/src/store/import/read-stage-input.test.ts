@@ -61,3 +61,22 @@ describe('prior import ids of a file not in UTF-8', () => {
     expect(staged(filename, content)).toEqual(entries);
   });
 });
+
+describe('a statement whose total is beyond what money can be', () => {
+  const csv = (...amounts: string[]) => ['Date,Description,Amount', ...amounts.map((a, i) => `2024-01-${10 + i},Row ${i},${a}`)].join('\n');
+  const read = (text: string) => () => readStageInput({ accountId: 'a', filename: 'a.csv', text });
+
+  it.each([
+    ['two credits of 600 billion', csv('600000000000', '600000000000'), 'its entries add up to 1,200,000,000,000'],
+    ['three debits just under a trillion', csv('-999999999999.99', '-999999999999.99', '-999999999999.99'), 'its entries add up to \u22122,999,999,999,999.97'],
+  ])('refuses %s before anything is staged', (_, text, start) => {
+    expect(read(text)).toThrow(
+      `${start}, beyond the most Tallowmere can keep (1,000,000,000,000 either way). Nothing was imported; check that its amounts are read right.`,
+    );
+  });
+
+  it('reads a statement whose large amounts cancel out, and one of exactly the limit', () => {
+    expect(read(csv('999999999999.99', '-999999999999.99', '1'))().entries).toHaveLength(3);
+    expect(read(csv('500000000000', '500000000000'))().entries).toHaveLength(2);
+  });
+});
