@@ -141,13 +141,21 @@ describe('optimistic writes', () => {
     state.dispose();
   });
 
-  it('keeps the change on screen and raises the banner when a write fails', async () => {
+  it.each([
+    ['an internal failure', new Error('SQLITE_MISUSE'), WRITE_FAILED_MESSAGE],
+    [
+      'a full disk, in the shell\'s words',
+      new Error('The disk is full, so Tallowmere cannot open or save its data in /d. Free some space on that disk, then try again.'),
+      'A save failed: The disk is full, so Tallowmere cannot open or save its data in /d. Free some space on that disk, then try ' +
+        'again. Your last change may not have persisted.',
+    ],
+  ])('keeps the change on screen and raises the banner when a write fails with %s', async (_, failure, banner) => {
     const client = new MockClient();
-    client.upsertGoal = () => Promise.reject(new Error('disk I/O error'));
+    client.upsertGoal = () => Promise.reject(failure);
     const { state, app } = await opened(client);
     app().upsertGoal({ id: 'new', label: 'Boat', targetCents: 100, currentCents: 0, deadlineYear: null });
     await settle();
-    expect(state.error).toBe(WRITE_FAILED_MESSAGE);
+    expect(state.error).toBe(banner);
     expect(app().data.goals.map((g) => g.label)).toContain('Boat');
     expect(consoleError).toHaveBeenCalledWith('[tallowmere] write failed:', expect.any(Error));
     state.dispose();

@@ -8,7 +8,7 @@ import { buildPlanInput } from '../engine/plan-input';
 import { projectPlan, type ProjectionRow } from '../engine/projection';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { DataClient } from '../store/data-client';
-import { plainFailureText } from './widgets';
+import { plainFailureText, storageFailureText } from './widgets';
 import type { App, AppData } from './app-data';
 import { loadAppData } from './load-app-data';
 import { bankingMethods } from './methods/banking-methods';
@@ -170,7 +170,8 @@ export class AppState {
 
   private onWriteFailed(failure: unknown): void {
     console.error('[tallowmere] write failed:', failure);
-    this.error = WRITE_FAILED_MESSAGE;
+    const storage = storageFailureText(failure);
+    this.error = storage === null ? WRITE_FAILED_MESSAGE : `A save failed: ${storage} Your last change may not have persisted.`;
     this.appObject = null;
     this.notify();
   }

@@ -1,15 +1,14 @@
 // What the opening screen says when the data cannot be opened. A data file that SQLite does not
 // recognise, or one a newer version wrote, is a failure a user can act on (a launch backup
-// holds a good copy), so each gets its own words; a full disk is said in the shell's own words,
-// which name the data folder; every other failure is shown in plain words.
+// holds a good copy), so each gets its own words; a failure of the disk or folder holding the
+// data is said in the shell's own words, which name the data folder; every other failure is
+// shown in plain words.
 import { isUserError } from '../model/user-error';
-import { plainFailureText } from './widgets';
+import { plainFailureText, storageFailureText } from './widgets';
 import type { DataLocation } from '../native/data-location';
 
 // SQLite's words for a file that is not (or no longer) a database it can read.
 const DAMAGED = /file is not a database|database disk image is malformed|file is encrypted/i;
-// The shell's words for a disk without room, already written for the user.
-const DISK_FULL = /^The disk is full\b/;
 
 export interface OpeningFailureText {
   /** The first line, in the bad colour. */
@@ -25,7 +24,10 @@ function failureDetail(failure: unknown): string {
 /** The wording of the opening screen for a failure, naming the folders when they are known; logs nothing. */
 export function openingFailureText(failure: unknown, place: DataLocation | null): OpeningFailureText {
   const detail = failureDetail(failure);
-  if (DISK_FULL.test(detail)) return { headline: detail, detail: [] };
+  // A full disk, a folder that cannot be written, a data file that is a folder: the shell's
+  // words already name the folder.
+  const storage = storageFailureText(failure);
+  if (storage !== null) return { headline: storage, detail: [] };
   const file = place ? `The data file tallowmere.db in ${place.dataDir}` : 'The data file tallowmere.db';
   const backups = place ? `in ${place.backupDir}` : 'in the backups folder beside the data file';
   const launchCopies =

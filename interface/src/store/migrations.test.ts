@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import type { SqlConnection } from '../db/sql';
 import { UserError } from '../model/user-error';
-import { MIGRATIONS, NEWER_DATA_MESSAGE, readSchemaVersion, runMigrations } from './migrations';
+import { MIGRATIONS, NEWER_DATA_MESSAGE, readSchemaVersion, runMigrations, unknownVersionMessage } from './migrations';
 import { openStore } from './store';
 
 // [name, type, not null, default, primary key]
@@ -368,16 +368,21 @@ describe('runMigrations', () => {
     await expect(runMigrations(db)).rejects.toThrow(/already exists/);
   });
 
+  const UNKNOWN_5 =
+    'This data file records schema version \u22125, which no version of Tallowmere writes, so it was not opened. Restore a backup of your data.';
   it.each([
-    ['with no tables', async () => openNodeSqlite()],
-    ['with the full schema', async () => migratedTo(8)],
-  ])('refuses a database from a newer program %s before writing anything', async (_, made) => {
+    ['from a newer program with no tables', async () => openNodeSqlite(), 99, NEWER_DATA_MESSAGE],
+    ['from a newer program with the full schema', async () => migratedTo(8), 99, NEWER_DATA_MESSAGE],
+    ['at version −5 with no tables', async () => openNodeSqlite(), -5, UNKNOWN_5],
+    ['at version −5 with the full schema', async () => migratedTo(8), -5, UNKNOWN_5],
+    ['at the lowest version SQLite stores', async () => openNodeSqlite(), -2147483648, unknownVersionMessage(-2147483648)],
+  ])('refuses a database %s before writing anything', async (_, made, version, message) => {
     const db = await made();
-    await db.execute('PRAGMA user_version = 99');
+    await db.execute(`PRAGMA user_version = ${version}`);
     const before = db.raw.serialize();
     const statements = vi.spyOn(db.raw, 'prepare');
-    await expect(runMigrations(db)).rejects.toThrow(new UserError(NEWER_DATA_MESSAGE));
-    await expect(openStore(db)).rejects.toThrow(new UserError(NEWER_DATA_MESSAGE));
+    await expect(runMigrations(db)).rejects.toThrow(new UserError(message));
+    await expect(openStore(db)).rejects.toThrow(new UserError(message));
     // Only the version was read: no BEGIN, no statement of any migration.
     expect(statements.mock.calls.map(([sql]) => sql)).toEqual(['PRAGMA user_version', 'PRAGMA user_version']);
     expect(db.raw.serialize().equals(before)).toBe(true);

@@ -1,6 +1,7 @@
 // The ordered schema history. Versions are never renumbered or edited once shipped: a database
 // records the last version applied in `user_version`, and only later entries run on it.
 import type { SqlConnection } from '../db/sql';
+import { quotedFigure } from '../model/figure-limits';
 import { UserError } from '../model/user-error';
 import { moveRetirementSlotsToAccounts } from './migrate-retirement-slots';
 
@@ -228,10 +229,19 @@ export async function readSchemaVersion(db: SqlConnection): Promise<number> {
 export const NEWER_DATA_MESSAGE =
   'This data was saved by a newer version of Tallowmere. Open it with that version, or restore a backup.';
 
+/** What the opening screen says of a database recording a version no program writes (−5). */
+export function unknownVersionMessage(version: number): string {
+  return (
+    `This data file records schema version ${quotedFigure(version)}, which no version of Tallowmere writes, so it ` +
+    'was not opened. Restore a backup of your data.'
+  );
+}
+
 /**
  * Applies every migration above the recorded version, each in its own transaction. Runs before
  * anyone else holds the connection, so plain BEGIN/COMMIT through `execute` is safe here.
- * A database from a newer program (above the last version) is refused before anything is
+ * A database from a newer program (above the last version), or one recording a version no
+ * program writes (below zero), is refused before anything is
  * written to it: this program cannot know what its tables mean now, and a snapshot, a posted
  * recurring entry or a re-run migration could break it for the version that wrote it.
  */
@@ -239,6 +249,7 @@ export async function runMigrations(db: SqlConnection, migrations: readonly Migr
   const current = await readSchemaVersion(db);
   const known = migrations.at(-1)?.version ?? 0;
   if (current > known) throw new UserError(NEWER_DATA_MESSAGE);
+  if (!Number.isInteger(current) || current < 0) throw new UserError(unknownVersionMessage(current));
   for (const migration of migrations) {
     if (migration.version <= current) continue;
     await db.execute('BEGIN');

@@ -2,7 +2,7 @@
 export { Card, type CardTone } from './Card';
 export { Chart, type ChartAxes, type ChartBand, type ChartLine, type ChartMarker } from './Chart';
 export { confirmAction, type ConfirmOptions } from './confirm-action';
-export { failureText, plainFailureText } from './failure-text';
+export { failureText, plainFailureText, storageFailureText } from './failure-text';
 export { Note } from './Note';
 export { NumberField } from './NumberField';
 export {
