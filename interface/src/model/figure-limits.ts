@@ -23,3 +23,12 @@ export function quotedFigure(value: number): string {
     size === Infinity ? 'infinity' : size >= 1e15 ? String(size) : size.toLocaleString('en-US', { maximumFractionDigits: 6 });
   return value < 0 ? `\u2212${digits}` : digits;
 }
+
+/** Characters of a figure's text a message quotes whole; a longer one is cut. */
+const QUOTED_TEXT_LENGTH = 24;
+
+/** A figure as a file wrote it, quoted: whole when short, else its start and how long it is. */
+export function quotedFigureText(text: string): string {
+  if (text.length <= QUOTED_TEXT_LENGTH) return `"${text}"`;
+  return `"${text.slice(0, QUOTED_TEXT_LENGTH - 8)}…" (${text.length.toLocaleString('en-US')} characters)`;
+}

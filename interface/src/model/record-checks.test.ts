@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { quotedFigure, withinLimit } from './figure-limits';
+import { quotedFigure, quotedFigureText, withinLimit } from './figure-limits';
 import { recordProblem, type RecordKind, type RecordOf } from './record-checks';
 
 const lot = { id: 'l', ticker: 'ACME', shares: 10, buyPrice: 1, currentPrice: 2 };
@@ -64,5 +64,13 @@ describe('the limits', () => {
     expect([1234.5, -0.25, 1e15, 1e308, -1e20, -Infinity, Number.NaN].map(quotedFigure)).toEqual([
       '1,234.5', '\u22120.25', '1000000000000000', '1e+308', '\u2212100000000000000000000', '\u2212infinity', 'not a number',
     ]);
+  });
+
+  it.each([
+    ['N/A', '"N/A"'],
+    ['123456789012345678901234', '"123456789012345678901234"'],
+    ['9'.repeat(300), `"${'9'.repeat(16)}…" (300 characters)`],
+  ])('quotes the figure text %s whole when short, cut with its length when long', (text, quoted) => {
+    expect(quotedFigureText(text)).toBe(quoted);
   });
 });

@@ -1,4 +1,5 @@
 // OFX and QFX statements, in both the SGML form (values ended by the line) and the XML form.
+import { quotedFigureText } from '../model/figure-limits';
 import { signedAmount } from '../model/signed-amount';
 import { centsOf, entryTypeOf, parseStatementAmount, signedCentsOf } from './amounts';
 import { calendarDate } from './dates';
@@ -103,7 +104,7 @@ function readTransaction(piece: string, postedDate: (posted: string) => string |
   if (date === undefined) return transactionIssue(fitId, name, 'bad_date', `unusable DTPOSTED "${posted}"`);
   if (amountText === '') return transactionIssue(fitId, name, 'bad_amount', 'missing TRNAMT');
   const amount = parseStatementAmount(amountText);
-  if (amount === undefined) return transactionIssue(fitId, name, 'bad_amount', `unusable TRNAMT "${amountText}"`);
+  if (amount === undefined) return transactionIssue(fitId, name, 'bad_amount', `unusable TRNAMT ${quotedFigureText(amountText)}`);
   const amountCents = centsOf(amount);
   if (amountCents === 0) return transactionIssue(fitId, name, 'bad_amount', 'zero amount');
   const type = entryTypeOf(amount);

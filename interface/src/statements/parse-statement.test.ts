@@ -52,7 +52,7 @@ describe('parseStatement', () => {
         `<STMTTRN><DTPOSTED>20240102<TRNAMT>${huge}<FITID>c`,
         '<STMTTRN><DTPOSTED>20240104<TRNAMT>5<FITID>d',
       ].join('\n'),
-      ['bad_date: OFX a: unusable DTPOSTED "ABCDEFGH"', 'bad_date: OFX b: unusable DTPOSTED "20240230"', `bad_amount: OFX c: unusable TRNAMT "${huge}"`],
+      ['bad_date: OFX a: unusable DTPOSTED "ABCDEFGH"', 'bad_date: OFX b: unusable DTPOSTED "20240230"', `bad_amount: OFX c: unusable TRNAMT "${huge.slice(0, 16)}…" (400 characters)`],
     ],
   ])('reports days on no calendar and amounts beyond a trillion in %s as issues', (filename, text, issues) => {
     const parsed = parseStatement(filename, text);

@@ -47,4 +47,10 @@ describe('re-stating the rates for a new home currency', () => {
   it('changes nothing when the home currency stays', () => {
     expect(restateRates({ GBP: 1.27 }, 'USD', 'USD')).toEqual({ rates: { GBP: 1.27 }, restated: true, note: '' });
   });
+
+  it('quotes a rate far beyond any currency readably in its note', () => {
+    expect(restateRates({ ZWL: 1e300 }, 'USD', 'ZWL').note).toBe(
+      'Exchange rates are now stated in ZWL, each re-worked through 1 ZWL = 1e+300 USD.',
+    );
+  });
 });

@@ -1,4 +1,5 @@
 // The Settings page's figures: re-stating the exchange rates when the home currency changes.
+import { quotedFigure } from '../../model/figure-limits';
 
 /** Rates as stored: what one unit of each code is worth in the home currency. */
 export type Rates = Readonly<Record<string, number>>;
@@ -14,10 +15,6 @@ export interface RateRestatement {
 // Ten significant digits: a rate re-stated there and back returns as typed (1.27, not 1.2700000001).
 function rounded(rate: number): number {
   return Number(rate.toPrecision(10));
-}
-
-function rateText(rate: number): string {
-  return rate.toLocaleString('en-US', { maximumFractionDigits: 6 });
 }
 
 /**
@@ -49,6 +46,6 @@ export function restateRates(rates: Rates | undefined, oldHome: string, newHome:
   return {
     rates: restated,
     restated: true,
-    note: `Exchange rates are now stated in ${newHome}, each re-worked through 1 ${newHome} = ${rateText(through)} ${oldHome}.`,
+    note: `Exchange rates are now stated in ${newHome}, each re-worked through 1 ${newHome} = ${quotedFigure(through)} ${oldHome}.`,
   };
 }

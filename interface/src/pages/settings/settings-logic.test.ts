@@ -187,6 +187,11 @@ describe('settings wording', () => {
       'Imported successfully. Some plan values were outside what the app accepts and were moved into range: ' +
         'Inflation \u221275.5 → \u221250.',
     );
+    // A figure from a hand-made file is quoted readably, never as 300 digits.
+    expect(importedText([{ label: 'Retirement age', from: 1e300, to: 100 }, { label: 'Inflation', from: -Infinity, to: -50 }])).toBe(
+      'Imported successfully. Some plan values were outside what the app accepts and were moved into range: ' +
+        'Retirement age 1e+300 → 100, Inflation \u2212infinity → \u221250.',
+    );
   });
 
   it('says has for one missing rate and have for several', () => {

@@ -2,6 +2,7 @@
 import { currencyOptions } from '../../engine/currency';
 import { rmdStartAge } from '../../engine/rmd';
 import { COLUMN_ROLE_NAMES, type ColumnMapping, type ColumnRole } from '../../statements/column-mapping';
+import { quotedFigure } from '../../model/figure-limits';
 
 /** The age required minimum distributions start for someone of this age in the base year. */
 export function rmdAgeFor(baseYear: number, age: number): number {
@@ -27,17 +28,10 @@ export function hostOf(url: string): string {
   return new URL(url).host;
 }
 
-/** A number as the import's adjustment list shows it: grouped digits, a true minus sign. */
-function plainNumber(value: number): string {
-  if (!Number.isFinite(value)) return value > 0 ? 'infinity' : value < 0 ? '\u2212infinity' : 'not a number';
-  const text = Math.abs(value).toLocaleString('en-US', { maximumFractionDigits: 6 });
-  return value < 0 ? `\u2212${text}` : text;
-}
-
 /** The status after a backup import, naming every plan value that was moved into range. */
 export function importedText(adjusted: readonly { label: string; from: number; to: number | null }[]): string {
   if (adjusted.length === 0) return 'Imported successfully.';
-  const moves = adjusted.map((a) => `${a.label} ${plainNumber(a.from)} → ${a.to === null ? 'no rate' : plainNumber(a.to)}`);
+  const moves = adjusted.map((a) => `${a.label} ${quotedFigure(a.from)} → ${a.to === null ? 'no rate' : quotedFigure(a.to)}`);
   return `Imported successfully. Some plan values were outside what the app accepts and were moved into range: ${moves.join(', ')}.`;
 }
 
