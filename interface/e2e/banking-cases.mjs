@@ -6,17 +6,17 @@ import { join } from 'node:path';
 
 const MINUS = '\u2212';
 
-async function openBanking(page, url) {
+export async function openBanking(page, url) {
   await page.goto(url);
   await page.getByRole('heading', { level: 1 }).waitFor();
   await page.getByRole('tab', { name: 'Banking' }).click();
   await page.getByRole('heading', { name: 'Reconcile' }).waitFor();
 }
 
-const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
-const tileValue = (page, caption) => page.locator('.tile').filter({ hasText: caption }).locator('.val').textContent();
+export const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
+export const tileValue = (page, caption) => page.locator('.tile').filter({ hasText: caption }).locator('.val').textContent();
 /** The input or drop-down captioned exactly `caption` (a drop-down's label text also holds its options). */
-const field = (scope, caption) =>
+export const field = (scope, caption) =>
   scope
     .locator('label')
     .filter({ has: scope.page().locator(`xpath=./span[normalize-space(.)=${JSON.stringify(caption)}]`) })
@@ -40,7 +40,7 @@ async function answer(page, reply) {
 }
 
 /** Sets a date input's text as typed, five-digit years included (Playwright's fill refuses those). */
-function typeDate(input, text) {
+export function typeDate(input, text) {
   return input.evaluate((element, value) => {
     element.value = value;
     element.dispatchEvent(new Event('input', { bubbles: true }));

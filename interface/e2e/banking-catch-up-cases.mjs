@@ -4,28 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-
-const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
-const tileValue = (page, caption) => page.locator('.tile').filter({ hasText: caption }).locator('.val').textContent();
-const field = (scope, caption) =>
-  scope
-    .locator('label')
-    .filter({ has: scope.page().locator(`xpath=./span[normalize-space(.)=${JSON.stringify(caption)}]`) })
-    .locator('input, select');
-
-function typeDate(input, text) {
-  return input.evaluate((element, value) => {
-    element.value = value;
-    element.dispatchEvent(new Event('input', { bubbles: true }));
-  }, text);
-}
-
-async function openBanking(page, url) {
-  await page.goto(url);
-  await page.getByRole('heading', { level: 1 }).waitFor();
-  await page.getByRole('tab', { name: 'Banking' }).click();
-  await page.getByRole('heading', { name: 'Reconcile' }).waitFor();
-}
+import { card, field, openBanking, tileValue, typeDate } from './banking-cases.mjs';
 
 /** Weekly occurrences from 1900-01-01 through today (UTC), counted in whole days. */
 function weeksSince1900() {

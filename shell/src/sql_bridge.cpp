@@ -6,10 +6,11 @@
 #include <thread>
 
 #include "app_paths.h"
-#include "disk_full.h"
+#include "config.h"
 #include "platform.h"
 #include "replace_file.h"
 #include "sql_connection.h"
+#include "storage_failure.h"
 
 namespace tallowmere {
 
@@ -73,11 +74,12 @@ constexpr std::size_t kLargeAnswerBytes = 1 << 20;
 
 std::string not_loaded(const std::string& db) { return "database " + db + " not loaded"; }
 
-// Written out on the worker, so the main thread only hands the text over. A full disk is said
-// as such, naming the folder the data lives in.
+// Written out on the worker, so the main thread only hands the text over. A failure of the
+// data's place (a full disk, a folder or data file that cannot be written or is not a file) is
+// said as such, naming the folder or file.
 template <class T>
 Result<JsonAnswer> answer(Result<T> outcome, const std::filesystem::path& dir) {
-  if (!outcome) return explain_disk_full(outcome.error(), dir);
+  if (!outcome) return explain_storage_failure(outcome.error(), dir, dir / config::kDatabaseFile);
   if constexpr (std::is_same_v<T, std::string>) {
     return JsonAnswer::from_text(std::move(outcome.value()));
   } else {

@@ -20,6 +20,7 @@ import './hostile-data.e2e.mjs';
 import './network.e2e.mjs';
 import './launch-copies.e2e.mjs';
 import './verify-log.e2e.mjs';
+import './storage-failure.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);

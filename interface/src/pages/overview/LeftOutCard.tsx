@@ -40,7 +40,13 @@ export function LeftOutCard({ app }: { app: Pick<App, 'data' | 'deleteLeftOut'> 
             {records.map((record) => (
               <li key={`${record.kind}:${record.id}`}>
                 <span>{leftOutLine(record)}</span>
-                <button type="button" class="btn danger small" disabled={busy} onClick={() => void remove(record)}>
+                <button
+                  type="button"
+                  class="btn danger small"
+                  aria-label={`Delete ${record.record}`}
+                  disabled={busy}
+                  onClick={() => void remove(record)}
+                >
                   Delete
                 </button>
               </li>
