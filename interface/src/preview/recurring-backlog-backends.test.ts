@@ -2,9 +2,9 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import type { RecurringRule } from '../model/records';
-import { MockClient } from '../preview/mock-client';
-import type { DataClient } from './data-client';
-import { openStore } from './store';
+import { MockClient } from './mock-client';
+import type { DataClient } from '../store/data-client';
+import { openStore } from '../store/store';
 
 const BACKENDS: [name: string, open: () => Promise<DataClient>][] = [
   ['the Store over SQLite', () => openStore(openNodeSqlite())],
