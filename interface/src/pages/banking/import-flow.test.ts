@@ -188,6 +188,20 @@ describe.each(backends)('importing a statement into %s', (_, client) => {
     expect(s.flow.state.history.map((b) => [b.filename, b.status, b.parsedCount])).toEqual([['empty.csv', 'staged', 0]]);
   });
 
+  it.each([
+    [
+      'a full disk, in the shell\'s words',
+      new Error('The disk is full, so Tallowmere cannot open or save its data in /d. Free some space on that disk, then try again.'),
+      'The disk is full, so Tallowmere cannot open or save its data in /d. Free some space on that disk, then try again.',
+    ],
+    ['a rule of the database', new Error('UNIQUE constraint failed: import_batch.id'), 'The statement was not staged: the data breaks one of the rules it must follow, so nothing was changed'],
+  ])('says a read file the data could not keep (%s) without blaming the file', async (_, failure, text) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const s = await setUp(await client(), 'New account', (app) => ({ ...app, stageStatement: () => Promise.reject(failure) }));
+    await s.flow.stage([statementFile('may.csv', 'Date,Description,Amount\r\n2026-05-01,Coffee,-4.50\r\n')]);
+    expect(s.flow.state.status).toEqual({ kind: 'error', text });
+  });
+
   it('reports a file it cannot read and stages nothing', async () => {
     const s = await setUp(await client());
     await s.flow.stage([statementFile('notes.txt', 'just some words')]);

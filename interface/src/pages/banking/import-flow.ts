@@ -33,6 +33,7 @@ import {
   openingBalanceSetText,
   otherFilesNotRead,
   READ_FAILED,
+  STAGE_FAILED,
   ROLLBACK_FAILED,
   rollbackQuestion,
   rolledBackChoice,
@@ -138,10 +139,12 @@ export class ImportFlow {
     if (!file) return Promise.resolve(false);
     const note = files.length > 1 ? otherFilesNotRead(file.name, files.length - 1) : null;
     const withNote = (text: string) => (note ? `${text} ${note}` : text);
+    let fileRead = false;
     return this.run(
       { kind: 'reading', fileName: file.name },
       async () => {
         const { text, priorText } = await readStatementText(file);
+        fileRead = true;
         this.mappedFile = null;
         let staged: StageResult;
         try {
@@ -158,7 +161,8 @@ export class ImportFlow {
         await this.showStaged(staged, note);
       },
       (failure) => {
-        const status = failedStatus(READ_FAILED, failure);
+        // Once the file is read, a failure is the file's only when its reader says why.
+        const status = failedStatus(!fileRead || isUserError(failure) ? READ_FAILED : STAGE_FAILED, failure);
         this.set({ status: { ...status, text: withNote(status.text) }, tip: null });
       },
     );

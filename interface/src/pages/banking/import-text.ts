@@ -13,6 +13,8 @@ export const IMPORT_NOTE =
 export const STATEMENT_ACCEPT = '.ofx,.qfx,.qif,.csv,text/csv,.sta,.mt940,.940,.xml,.txt';
 export const NO_TRANSACTIONS_FOUND = 'No transactions found in that file.';
 export const READ_FAILED = 'Could not read that file: ';
+/** A statement read but not kept: the data, not the file, failed. */
+export const STAGE_FAILED = 'The statement was not staged: ';
 export const COMMIT_FAILED = 'Commit failed: ';
 export const DISCARD_FAILED = 'Discard failed: ';
 export const ROLLBACK_FAILED = 'Rollback failed: ';

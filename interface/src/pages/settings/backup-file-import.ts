@@ -27,6 +27,7 @@ export const NOT_JSON = 'not a valid JSON file';
 export const NOT_A_READABLE_WORKBOOK = 'not a readable Excel workbook';
 export const REPLACE_QUESTION = 'Replace everything in Tallowmere with this backup?';
 export const READ_FAILED_PREFIX = 'Could not read that file: ';
+export const IMPORT_FAILED_PREFIX = 'The backup was not imported: ';
 
 /** True for names the workbook reader takes (".xlsx" or ".xls", any letter case). */
 export function isWorkbookName(name: string): boolean {
@@ -68,7 +69,12 @@ export async function importBackupFile(file: PickedFile, steps: BackupImportStep
     // A document the import would refuse is refused before the replace question is asked.
     readBackupDocument(document);
     if (!(await steps.confirm(REPLACE_QUESTION))) return null;
-    await steps.importBackup(document);
+    try {
+      await steps.importBackup(document);
+    } catch (failure) {
+      // The file was read and checked: what failed is the data's side.
+      return failedStatus(IMPORT_FAILED_PREFIX, failure);
+    }
     return okStatus(importedText(adjusted));
   } catch (failure) {
     return failedStatus(READ_FAILED_PREFIX, failure);

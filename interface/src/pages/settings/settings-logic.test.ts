@@ -74,7 +74,7 @@ describe('importing a backup file', () => {
     expect(imported).toEqual([]);
   });
 
-  it('shows an import the database refused in plain words, the detail on the console', async () => {
+  it('shows an import the database refused in plain words, not blaming the file, the detail on the console', async () => {
     const log = vi.spyOn(console, 'error').mockImplementation(() => {});
     const { all } = steps(true);
     const refusal = new Error('CHECK constraint failed: kind');
@@ -82,7 +82,7 @@ describe('importing a backup file', () => {
     const status = await importBackupFile(picked('b.json', JSON.stringify(defaultBackupDocument())), all);
     expect(status).toEqual({
       kind: 'error',
-      text: 'Could not read that file: the data breaks one of the rules it must follow, so nothing was changed',
+      text: 'The backup was not imported: the data breaks one of the rules it must follow, so nothing was changed',
     });
     expect(log).toHaveBeenCalledWith('[tallowmere]', refusal);
     log.mockRestore();
