@@ -76,7 +76,7 @@ test('storage failures: a disk that fills while a statement is staged is said as
         `The disk is full, so Tallowmere cannot open or save its data in ${profile.dataDir}. Free some space on that disk, then try again.`,
         'the import card',
       );
-      await app.screenshot('storage-full-while-staging');
+      await app.screenshot('storage-full-while-staging.png');
     });
     execFileSync('rm', ['-f', join(profile.dataHome, 'filler')]);
     // Nothing of the statement was kept: the write was all or nothing.
@@ -142,7 +142,7 @@ test('storage failures: a read-only data folder, a data file that is a folder an
         const headline = await openingFailure(app);
         checkEqual(headline, expected(profile), what);
         check(!headline.startsWith('Something went wrong'), `${what}: said in words`);
-        await app.screenshot(`storage-${what.replace(/\W+/g, '-')}`);
+        await app.screenshot(`storage-${what.replace(/\W+/g, '-')}.png`);
       });
     } finally {
       if (typeof undo === 'function') undo();
