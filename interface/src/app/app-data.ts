@@ -2,6 +2,7 @@
 import type { HistoricalReplay } from '../engine/historical-futures';
 import type { SimulationResult } from '../engine/monte-carlo';
 import type { ProjectionRow } from '../engine/projection';
+import type { BackupCounts } from '../model/backup-counts';
 import type { BackupDocument } from '../model/backup-document';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { RecordKind } from '../model/record-checks';
@@ -64,10 +65,16 @@ export const PASS_THROUGH = [
   'deleteMappingProfile',
   'listReconciliations',
   'addReconciliation',
+  'countHousehold',
 ] as const satisfies readonly (keyof DataClient)[];
 
 /** The pass-through methods, typed as the data client declares them. */
 export type PassThrough = Pick<DataClient, (typeof PASS_THROUGH)[number]>;
+
+/** Choices at export; the statement copies make a backup large, so they are left out unless asked for. */
+export interface BackupExportOptions {
+  statementCopies?: boolean;
+}
 
 /** The state and the methods handed to every page. */
 export interface App extends PassThrough {
@@ -119,7 +126,8 @@ export interface App extends PassThrough {
   replayHistory(): HistoricalReplay | null;
   importBackup(document: BackupDocument): Promise<void>;
   resetAll(): Promise<void>;
-  exportJson(): void;
-  /** Writes and offers the workbook; rejects when it cannot be written. */
-  exportXlsx(): Promise<void>;
+  /** Writes and offers the JSON backup; resolves with what it holds. */
+  exportJson(options?: BackupExportOptions): Promise<BackupCounts>;
+  /** Writes and offers the workbook; resolves with what it holds, rejects when it cannot be written. */
+  exportXlsx(options?: BackupExportOptions): Promise<BackupCounts>;
 }

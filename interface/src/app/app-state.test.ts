@@ -343,8 +343,9 @@ describe('derived values', () => {
     const clicks: string[] = [];
     const anchor = { click: () => clicks.push(anchor.download), remove: () => {}, style: {}, href: '', download: '' };
     vi.stubGlobal('document', { createElement: () => anchor, body: { appendChild: () => {} } });
+    let counts;
     try {
-      app().exportJson();
+      counts = await app().exportJson();
     } finally {
       vi.unstubAllGlobals();
       url.mockRestore();
@@ -353,6 +354,7 @@ describe('derived values', () => {
     const text = await blobs[0]!.text();
     expect(text.split('\n')[1]).toBe('  "currency": "USD",');
     expect(JSON.parse(text).banking.accounts).toHaveLength(3);
+    expect(counts).toEqual({ accounts: 3, entries: expect.any(Number), rules: expect.any(Number), imports: 0 });
     state.dispose();
   });
 });

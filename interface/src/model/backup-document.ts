@@ -2,6 +2,8 @@
 // decimal units. Documents are read from files written by older versions too, so the list
 // entries allow every field the import has a default for to be missing.
 import { DEFAULT_CURRENCY } from '../constants';
+import { entryTrailKeys, householdKeys, type BackupEntryTrail, type HouseholdKeys } from './household-document';
+import type { HouseholdTrail } from './household-records';
 import type { PlanDocument, PlanSnapshot } from './plan-document';
 import type { AccountKind, EntryType, EventKind, Goal, OneTimeEvent } from './records';
 import type { RetirementSlot, RetirementSlotKey } from './retirement-slots';
@@ -60,9 +62,10 @@ export interface BackupBankAccount {
   name: string;
   openingBalance?: number;
   currency?: string;
+  createdAt?: string;
 }
 
-export interface BackupEntry {
+export interface BackupEntry extends BackupEntryTrail {
   id?: DocumentId;
   date: string;
   desc?: string;
@@ -73,7 +76,7 @@ export interface BackupEntry {
 }
 
 /** The plan document's settings with the retirement slots of older documents, plus every record. */
-export interface BackupDocument extends Omit<PlanDocument, 'accounts'> {
+export interface BackupDocument extends Omit<PlanDocument, 'accounts'>, HouseholdKeys {
   accounts: BackupAccounts;
   customAccounts: BackupCustomAccount[];
   stocks: BackupStock[];
@@ -139,8 +142,12 @@ function withCurrency<T extends object>(record: T, currency: string | undefined)
   return currency ? { ...record, currency } : record;
 }
 
-/** Writes the loaded snapshot as a document; amounts keep their own currencies. */
-export function buildBackupDocument(source: BackupSource): BackupDocument {
+/**
+ * Writes the loaded snapshot as a document; amounts keep their own currencies. With the
+ * household's trail (rules, reconciliations, imports and their log, layouts, history, each
+ * entry's statement id and times) the document carries everything a restore needs.
+ */
+export function buildBackupDocument(source: BackupSource, trail?: HouseholdTrail): BackupDocument {
   // A deep copy, so later edits of the snapshot never reach a document already handed out.
   const doc: PlanDocument = structuredClone(source.doc);
   const document: BackupDocument = {
@@ -181,7 +188,13 @@ export function buildBackupDocument(source: BackupSource): BackupDocument {
     banking: {
       accounts: source.bankAccounts.map((b) =>
         withCurrency(
-          { id: b.id, type: b.type, name: b.name, openingBalance: b.openingBalanceCents / 100 },
+          {
+            id: b.id,
+            type: b.type,
+            name: b.name,
+            openingBalance: b.openingBalanceCents / 100,
+            ...(trail?.accountsCreatedAt[b.id] ? { createdAt: trail.accountsCreatedAt[b.id] } : {}),
+          },
           b.currency,
         ),
       ),
@@ -197,7 +210,8 @@ export function buildBackupDocument(source: BackupSource): BackupDocument {
       type: t.type,
       amount: t.amountCents / 100,
       cleared: t.cleared,
+      ...entryTrailKeys(trail?.entryTrails[t.id]),
     }));
   }
-  return document;
+  return trail ? { ...document, ...householdKeys(trail.records) } : document;
 }

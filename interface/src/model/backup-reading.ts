@@ -5,11 +5,13 @@
 import { DEFAULT_CURRENCY } from '../constants';
 import type { BackupDocument, BackupPension } from './backup-document';
 import type { PlanDocument } from './plan-document';
-import { recordProblem, type RecordKind, type RecordOf } from './record-checks';
+import { listOf, sectionOf, usableRecords } from './document-lists';
+import type { HouseholdRecords } from './household-records';
+import { readHouseholdKeys } from './household-reading';
+import { UserError } from './user-error';
 import type { BankAccount, BankTransaction, CustomAccount, Goal, OneTimeEvent, StockLot } from './records';
 import { slotAccounts } from './retirement-slots';
 import { toCents } from './to-cents';
-import { UserError } from './user-error';
 
 /**
  * What a document stands for, in storing order, every figure filled in. An empty id means
@@ -21,45 +23,22 @@ export interface BackupRecords {
   stocks: StockLot[];
   goals: Goal[];
   events: OneTimeEvent[];
-  bankAccounts: { account: BankAccount; entries: Omit<BankTransaction, 'accountId' | 'importId'>[] }[];
+  bankAccounts: { account: BankAccount; createdAt: string | null; entries: RestoredEntry[] }[];
+  /** The optional keys beyond the plan and registers; a key the document lacks is absent here too. */
+  household: HouseholdRecords;
 }
+
+/** A register entry to store; a null time means "now", a null import id an entry typed by hand. */
+export type RestoredEntry = Omit<BankTransaction, 'accountId'> & { createdAt: string | null; modifiedAt: string | null };
+
+/** Text where the document has a value, null where it has none; anything else is left for the checks to name. */
+const orNull = <T>(value: T | undefined): T | null => (value === undefined ? null : value);
 
 const textId = (id: string | number | null | undefined): string =>
   id === undefined || id === null ? '' : String(id);
 
 const optionalCurrency = (currency: string | null | undefined): { currency?: string } =>
   currency ? { currency } : {};
-
-const isRecord = (value: unknown): boolean => typeof value === 'object' && value !== null && !Array.isArray(value);
-
-/**
- * The document's list, or an empty one when it has none. Anything else (a hand-edited file,
- * another program's) is refused here rather than failing later as "….map is not a function".
- */
-function listOf<T>(value: readonly T[] | null | undefined, what: string, path: string): readonly T[] {
-  if (value === undefined || value === null) return [];
-  if (!Array.isArray(value)) throw new UserError(`This backup's ${what} (${path}) are not a list, so it cannot be imported.`);
-  if (!value.every(isRecord)) {
-    throw new UserError(`This backup's ${what} (${path}) hold an entry that is not a record, so it cannot be imported.`);
-  }
-  return value;
-}
-
-/** A section of the document (such as banking), or an empty one when missing; anything else is refused. */
-function sectionOf<T extends object>(value: T | null | undefined, path: string): Partial<T> {
-  if (value === undefined || value === null) return {};
-  if (!isRecord(value)) throw new UserError(`This backup's ${path} is not in the form Tallowmere writes, so it cannot be imported.`);
-  return value as Partial<T>;
-}
-
-/** The records unchanged, once every one of them can be used; the first that cannot refuses the document. */
-function usableRecords<K extends RecordKind, T extends RecordOf[K]>(kind: K, records: T[]): T[] {
-  for (const record of records) {
-    const found = recordProblem(kind, record);
-    if (found) throw new UserError(`This backup cannot be imported: ${found.record} — ${found.problem}.`);
-  }
-  return records;
-}
 
 /** The retirement accounts a document stands for: its list, then its legacy slots with figures. */
 export function accountRowsFromBackup(document: Pick<BackupDocument, 'customAccounts' | 'accounts'>): CustomAccount[] {
@@ -107,6 +86,35 @@ export function readBackupDocument(document: BackupDocument): BackupRecords {
   const transactions = sectionOf(banking.transactions, 'banking.transactions');
   const entriesOf = (accountId: string) =>
     listOf(transactions[accountId], 'register entries', `banking.transactions.${accountId}`);
+  const bankAccounts = listOf(banking.accounts, 'bank accounts', 'banking.accounts').map((account) => {
+    const record = usableRecords('bankAccount', [
+      {
+        id: textId(account.id),
+        type: account.type,
+        name: account.name,
+        openingBalanceCents: toCents(account.openingBalance),
+        ...optionalCurrency(account.currency),
+      },
+    ])[0];
+    // An account without an id in the document cannot have entries filed under it.
+    const entries = usableRecords(
+      'restoredEntry',
+      (account.id ? entriesOf(account.id) : []).map((entry) => ({
+        id: textId(entry.id),
+        date: entry.date,
+        descr: entry.desc ?? '',
+        memo: entry.memo ?? '',
+        type: entry.type,
+        amountCents: toCents(entry.amount),
+        cleared: entry.cleared === true,
+        importId: orNull(entry.importId),
+        createdAt: orNull(entry.createdAt),
+        modifiedAt: orNull(entry.modifiedAt),
+      })),
+    );
+    refuseRepeatedImportIds(record, entries);
+    return { account: record, createdAt: typeof account.createdAt === 'string' ? account.createdAt : null, entries };
+  });
   return {
     planDoc: planDocFromBackup(document, pension),
     customAccounts: accountRowsFromBackup(document),
@@ -132,29 +140,21 @@ export function readBackupDocument(document: BackupDocument): BackupRecords {
       kind: event.kind,
       label: event.label ?? '',
     }))),
-    bankAccounts: listOf(banking.accounts, 'bank accounts', 'banking.accounts').map((account) => ({
-      account: usableRecords('bankAccount', [
-        {
-          id: textId(account.id),
-          type: account.type,
-          name: account.name,
-          openingBalanceCents: toCents(account.openingBalance),
-          ...optionalCurrency(account.currency),
-        },
-      ])[0],
-      // An account without an id in the document cannot have entries filed under it.
-      entries: usableRecords(
-        'entry',
-        (account.id ? entriesOf(account.id) : []).map((entry) => ({
-          id: textId(entry.id),
-          date: entry.date,
-          descr: entry.desc ?? '',
-          memo: entry.memo ?? '',
-          type: entry.type,
-          amountCents: toCents(entry.amount),
-          cleared: entry.cleared === true,
-        })),
-      ),
-    })),
+    bankAccounts,
+    household: readHouseholdKeys(document, { accountIds: new Set(bankAccounts.map(({ account }) => account.id)) }),
   };
+}
+
+/** Two entries of one account with the same statement id would be one statement line twice. */
+function refuseRepeatedImportIds(account: BankAccount, entries: readonly RestoredEntry[]): void {
+  const seen = new Set<string>();
+  for (const entry of entries) {
+    if (entry.importId === null) continue;
+    if (seen.has(entry.importId)) {
+      throw new UserError(
+        `This backup cannot be imported: two register entries of the bank account "${account.name}" carry the import id "${entry.importId}".`,
+      );
+    }
+    seen.add(entry.importId);
+  }
 }

@@ -28,15 +28,18 @@ import type {
   RecurringRule,
   StockLot,
 } from '../model/records';
-import { sampleData, sampleHistory } from '../model/sample-data';
+import type { HouseholdTrail } from '../model/household-records';
+import { sampleData } from '../model/sample-data';
 import { signedAmount } from '../model/signed-amount';
 import type { DataClient } from '../store/data-client';
+import type { HouseholdCounts } from '../model/backup-counts';
 import type { LogVerification } from '../store/import/log';
 import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import/pipeline';
 import { type MappingProfile, type NewMappingProfile, profileFromStored } from '../store/mapping-profiles';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences, RECURRING_POST_LIMIT } from '../store/recurring';
 import type { StatementEntryInput } from '../store/register';
+import * as household from './mock-household';
 import * as imports from './mock-import';
 import { emptyMemory, type MockMemory } from './mock-memory';
 
@@ -367,6 +370,14 @@ export class MockClient implements DataClient {
     this.importNow(document);
   }
 
+  async readHouseholdTrail(options: { statementCopies?: boolean } = {}): Promise<HouseholdTrail> {
+    return household.householdTrail(this.memory, options);
+  }
+
+  async countHousehold(): Promise<HouseholdCounts> {
+    return household.countHousehold(this.memory);
+  }
+
   private putCustom(account: CustomAccountInput): string {
     const record = withoutEmptyCurrency({ ...account, id: idOrNew(account.id), employerMatch: account.employerMatch ?? 0 });
     return upsertInto(this.memory.customs, record);
@@ -385,9 +396,8 @@ export class MockClient implements DataClient {
   }
 
   /**
-   * Replaces the planning and banking data with the document's, read by the Store's own rules.
-   * Recurring rules, import batches and the log stay; the history becomes the invented months
-   * the chart starts from.
+   * Replaces the planning and banking data with the document's, read by the Store's own rules,
+   * and whatever the document carries of the rest (see `restoreHousehold`).
    */
   private importNow(document: BackupDocument): void {
     const records = readBackupDocument(document);
@@ -409,6 +419,6 @@ export class MockClient implements DataClient {
       const accountId = this.putAccount(account);
       for (const entry of entries) imports.addEntry(m, { ...entry, accountId });
     }
-    m.snapshots = sampleHistory();
+    household.restoreHousehold(m, records);
   }
 }

@@ -1,5 +1,6 @@
 // Statement dates: ISO, "05 Jan 2024"-style and numeric dates whose day/month order the file
 // itself may settle.
+import { daysInMonth } from '../model/calendar-date';
 import { utcToday } from '../model/utc-today';
 import { remembering } from './remembered';
 import type { DateOrder } from './types';
@@ -36,14 +37,6 @@ export type YearReader = (twoDigits: string) => string;
 
 /** The two-digit years read around the current date. */
 const yearsOfToday: YearReader = (digits) => yearNear(digits, utcToday());
-
-const DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
-
-/** Days in a month (1 to 12) of a year, in the Gregorian calendar. */
-function daysInMonth(year: number, month: number): number {
-  const leap = year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0);
-  return month === 2 && leap ? 29 : DAYS_IN_MONTH[month - 1];
-}
 
 /**
  * YYYY-MM-DD for a year, month and day that make a real calendar day, else undefined: a file

@@ -4,6 +4,7 @@
 import type { SqlConnection } from '../db/sql';
 import { importPrototype } from './backup-import';
 import * as banking from './bank-accounts';
+import * as household from './household-backup';
 import * as imports from './import/pipeline';
 import { runMigrations } from './migrations';
 import * as profiles from './mapping-profiles';
@@ -49,6 +50,10 @@ const STORE_METHODS = {
   deleteEvent: planning.deleteEvent,
   toPlanInput: planning.toPlanInput,
   importPrototype,
+
+  // What a backup carries beyond the loaded snapshot, and the counts it is described by.
+  readHouseholdTrail: household.readHouseholdTrail,
+  countHousehold: household.countHousehold,
 
   // Bank accounts, register entries and balances.
   listBankAccounts: banking.listBankAccounts,

@@ -1,12 +1,24 @@
 // The whole state at once: importing a backup document, erasing everything, and the two exports.
 import { offerDownload } from '../../exchange/offer-download';
-import { buildBackupDocument, defaultBackupDocument } from '../../model/backup-document';
+import { backupCounts } from '../../model/backup-counts';
+import { buildBackupDocument, defaultBackupDocument, type BackupDocument } from '../../model/backup-document';
+import type { BackupExportOptions } from '../app-data';
 import type { AppMethods, StateAccess } from './state-access';
 import { BACKUP_FILE_NAME } from '../../constants';
 
 /** The whole-state methods, bound to one state. */
 export function wholeStateMethods(state: StateAccess) {
   const { client } = state;
+
+  // The snapshot with what it does not hold (rules, reconciliations, imports and their log,
+  // layouts, the history, each entry's statement id and times), read after every write issued
+  // before, since the connection runs them in order.
+  const householdDocument = async (options: BackupExportOptions): Promise<BackupDocument> => {
+    state.saveNow();
+    const trail = await client.readHouseholdTrail({ statementCopies: options.statementCopies === true });
+    return buildBackupDocument(state.data(), trail);
+  };
+
   return {
     async importBackup(document) {
       state.saveNow();
@@ -18,18 +30,20 @@ export function wholeStateMethods(state: StateAccess) {
       await client.importPrototype(defaultBackupDocument());
       await state.reloadAll();
     },
-    exportJson() {
-      const document = buildBackupDocument(state.data());
+    async exportJson(options = {}) {
+      const document = await householdDocument(options);
       offerDownload(new Blob([JSON.stringify(document, null, 2)], { type: 'application/json' }), BACKUP_FILE_NAME);
+      return backupCounts(document);
     },
-    async exportXlsx() {
-      const document = buildBackupDocument(state.data());
+    async exportXlsx(options = {}) {
+      const document = await householdDocument(options);
       const rows = state.rows();
       // The workbook code is large and loaded only now. A failure reaches the caller, which
       // shows it: a user who believes a backup was written when none was is worse off than one
       // who is told.
       const { exportXlsxFile } = await import('../../exchange/xlsx-io');
       await exportXlsxFile(document, rows);
+      return backupCounts(document);
     },
   } satisfies Partial<AppMethods>;
 }

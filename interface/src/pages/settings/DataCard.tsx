@@ -39,10 +39,13 @@ export function DataCard({ app }: { app: SettingsApp }) {
   const [status, setStatus] = useState<Status | null>(null);
   const chooser = useRef<HTMLInputElement>(null);
 
-  const exportBackup = () => {
+  const [statementCopies, setStatementCopies] = useState(false);
+
+  const exportBackup = async () => {
+    setStatus(busyStatus('Writing the backup…'));
     try {
-      app.exportJson();
-      setStatus(okStatus(exportedText(BACKUP_FILE_NAME, app.native)));
+      const counts = await app.exportJson({ statementCopies });
+      setStatus(okStatus(exportedText(BACKUP_FILE_NAME, app.native, counts)));
     } catch (failure) {
       setStatus(failedStatus('Could not export the backup: ', failure));
     }
@@ -51,8 +54,8 @@ export function DataCard({ app }: { app: SettingsApp }) {
   const exportWorkbook = async () => {
     setStatus(busyStatus('Writing the workbook…'));
     try {
-      await app.exportXlsx();
-      setStatus(okStatus(exportedText(WORKBOOK_FILE_NAME, app.native)));
+      const counts = await app.exportXlsx({ statementCopies });
+      setStatus(okStatus(exportedText(WORKBOOK_FILE_NAME, app.native, counts)));
     } catch (failure) {
       // A workbook that cannot be written must not look like a backup that was made.
       setStatus(failedStatus('Could not export the workbook: ', failure));
@@ -66,6 +69,7 @@ export function DataCard({ app }: { app: SettingsApp }) {
     if (!file) return;
     const next = await importBackupFile(file, {
       parseWorkbook,
+      currentCounts: () => app.countHousehold(),
       confirm: askDestructive,
       importBackup: (document) => app.importBackup(document),
     });
@@ -98,7 +102,7 @@ export function DataCard({ app }: { app: SettingsApp }) {
     <Card title="Your data">
       <Note>{app.native ? DESKTOP_NOTE : PREVIEW_NOTE}</Note>
       <div class="row data-buttons">
-        <button type="button" class="btn fix" onClick={exportBackup}>
+        <button type="button" class="btn fix" onClick={() => void exportBackup()}>
           Export backup (JSON)
         </button>
         <button type="button" class="btn fix" onClick={() => void exportWorkbook()}>
@@ -122,6 +126,14 @@ export function DataCard({ app }: { app: SettingsApp }) {
           onChange={(event) => void importPicked(event.currentTarget)}
         />
       </div>
+      <label class="row statement-copies">
+        <input
+          type="checkbox"
+          checked={statementCopies}
+          onChange={(event) => setStatementCopies(event.currentTarget.checked)}
+        />
+        Include statement copies (the imported files themselves; makes the backup larger)
+      </label>
       <StatusLine status={status} />
       <Note>
         The Excel workbook has human-readable sheets (profile, accounts, register, year-by-year projections) plus a

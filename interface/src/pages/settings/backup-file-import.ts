@@ -2,11 +2,12 @@
 // range, confirmed, then handed to the application state. The result is the status to show, or
 // null when the user declined and the status stays as it was.
 import { failedStatus, okStatus, type Status } from '../../app/widgets';
+import { backupCounts, type HouseholdCounts } from '../../model/backup-counts';
 import type { BackupDocument } from '../../model/backup-document';
 import { readBackupDocument } from '../../model/backup-reading';
 import { isUserError, UserError } from '../../model/user-error';
 import { clampPlanValues } from './plan-ranges';
-import { importedText } from './settings-text';
+import { importedText, replaceQuestion } from './settings-text';
 
 /** What the import needs of a picked file (a browser File has all of these). */
 export interface PickedFile {
@@ -17,6 +18,8 @@ export interface PickedFile {
 
 export interface BackupImportSteps {
   parseWorkbook(bytes: ArrayBuffer): Promise<BackupDocument>;
+  /** What the household holds now, for the replace question. */
+  currentCounts(): Promise<HouseholdCounts>;
   /** Asks the replace question; replacing everything destroys data, so No must be the default. */
   confirm(question: string): Promise<boolean>;
   importBackup(document: BackupDocument): Promise<void>;
@@ -25,7 +28,6 @@ export interface BackupImportSteps {
 export const NOT_A_BACKUP = 'not a Tallowmere/Quillmoor backup';
 export const NOT_JSON = 'not a valid JSON file';
 export const NOT_A_READABLE_WORKBOOK = 'not a readable Excel workbook';
-export const REPLACE_QUESTION = 'Replace everything in Tallowmere with this backup?';
 export const READ_FAILED_PREFIX = 'Could not read that file: ';
 export const IMPORT_FAILED_PREFIX = 'The backup was not imported: ';
 
@@ -68,7 +70,7 @@ export async function importBackupFile(file: PickedFile, steps: BackupImportStep
     const { document, adjusted } = clampPlanValues(read);
     // A document the import would refuse is refused before the replace question is asked.
     readBackupDocument(document);
-    if (!(await steps.confirm(REPLACE_QUESTION))) return null;
+    if (!(await steps.confirm(replaceQuestion(await steps.currentCounts(), backupCounts(document))))) return null;
     try {
       await steps.importBackup(document);
     } catch (failure) {

@@ -17,4 +17,5 @@ export type SettingsApp = Pick<
   | 'exportXlsx'
   | 'listMappingProfiles'
   | 'deleteMappingProfile'
+  | 'countHousehold'
 >;

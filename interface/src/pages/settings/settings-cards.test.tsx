@@ -39,8 +39,9 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
       },
       importBackup: async (document) => void imports.push(document),
       resetAll: async () => {},
-      exportJson: () => {},
-      exportXlsx: async () => {},
+      exportJson: async () => ({ accounts: 2, entries: 1204, rules: 3, imports: 12 }),
+      exportXlsx: async () => ({ accounts: 2, entries: 1204, rules: 3, imports: 12 }),
+      countHousehold: async () => ({ accounts: 2, entries: 0, rules: 0, imports: 0 }),
       listMappingProfiles: async () => [],
       deleteMappingProfile: async () => {},
       ...overrides,
@@ -160,7 +161,7 @@ describe('data card', () => {
     const file = new File([JSON.stringify(document)], 'backup.json', { type: 'application/json' });
     Object.defineProperty(chooser, 'files', { value: [file], configurable: true });
     fireEvent.change(chooser);
-    await answer('Replace everything in Tallowmere with this backup?', true);
+    await answer('Replace everything in Tallowmere (0 entries in 2 accounts, 0 rules and 0 imports) with this backup (0 entries in 2 accounts)?', true);
     expect((await screen.findByText('Imported successfully.')).closest('[role="status"]')!.className).toBe('status ok');
     expect(imports).toEqual([document]);
   });
@@ -181,12 +182,13 @@ describe('data card', () => {
       ]),
     );
     fireEvent.click(screen.getByText('Export backup (JSON)'));
-    expect([status.className, status.textContent]).toEqual(['status ok', 'Done: Saved Tallowmere_Backup.json in Downloads.']);
+    const saved = 'Done: Saved Tallowmere_Backup.json in Downloads — 1,204 entries, 3 rules, 12 imports.';
+    await waitFor(() => expect([status.className, status.textContent]).toEqual(['status ok', saved]));
 
     fireEvent.click(screen.getByText('Reset everything'));
     await answer('Erase all Tallowmere data on this device?', false);
     expect(resets).toBe(0);
-    expect(status.textContent).toBe('Done: Saved Tallowmere_Backup.json in Downloads.');
+    expect(status.textContent).toBe(saved);
     fireEvent.click(screen.getByText('Reset everything'));
     await answer('Erase all Tallowmere data on this device?', true);
     await waitFor(() => expect(status.textContent).toBe('Done: All data erased; the plan starts fresh.'));

@@ -4,7 +4,7 @@ import { defaultBackupDocument, type BackupDocument } from '../../model/backup-d
 import { versionText } from './AboutCard';
 import { importBackupFile, type BackupImportSteps, type PickedFile } from './backup-file-import';
 import { clampPlanValues } from './plan-ranges';
-import { exportedText, homeCurrencyChoices, importedText, missingRatesText, rmdAgeFor } from './settings-text';
+import { exportedText, homeCurrencyChoices, importedText, missingRatesText, replaceQuestion, rmdAgeFor } from './settings-text';
 
 function picked(name: string, content: string | Blob): PickedFile {
   const blob = typeof content === 'string' ? new Blob([content]) : content;
@@ -16,6 +16,7 @@ function steps(answer: boolean) {
   const asked: string[] = [];
   const all: BackupImportSteps = {
     parseWorkbook: vi.fn(parseXlsxBackup),
+    currentCounts: async () => ({ accounts: 2, entries: 5, rules: 1, imports: 0 }),
     confirm: async (question) => {
       asked.push(question);
       return answer;
@@ -36,7 +37,10 @@ describe('importing a backup file', () => {
       kind: 'ok',
       text: 'Imported successfully.',
     });
-    expect(asked).toEqual(['Replace everything in Tallowmere with this backup?']);
+    expect(asked).toEqual([
+      'Replace everything in Tallowmere (5 entries in 2 accounts, 1 rule and 0 imports) with this backup (0 entries in 2 accounts)? ' +
+        'It was written before backups carried recurring rules and import history, so the 1 recurring rule here will not be kept.',
+    ]);
     expect(imported).toEqual([document]);
     expect(all.parseWorkbook).not.toHaveBeenCalled();
   });
@@ -174,11 +178,39 @@ describe('settings wording', () => {
     expect(homeCurrencyChoices('GBP').map(([code]) => code)).toEqual(['USD', 'EUR', 'GBP', 'CAD', 'AUD', 'MXN']);
   });
 
-  it('names where an export went: Downloads in a browser, the save dialog inside the shell', () => {
-    expect(exportedText('Tallowmere_Backup.json', false)).toBe('Saved Tallowmere_Backup.json in Downloads.');
-    expect(exportedText('Tallowmere_Data.xlsx', true)).toBe(
-      'Saving Tallowmere_Data.xlsx — pick the folder in the save dialog (it opens in Downloads).',
+  it('names where an export went and what it holds: Downloads in a browser, the save dialog inside the shell', () => {
+    const household = { accounts: 3, entries: 1204, rules: 3, imports: 12 };
+    expect(exportedText('Tallowmere_Backup.json', false, household)).toBe(
+      'Saved Tallowmere_Backup.json in Downloads — 1,204 entries, 3 rules, 12 imports.',
     );
+    expect(exportedText('Tallowmere_Data.xlsx', true, { accounts: 1, entries: 1, rules: 1, imports: 0 })).toBe(
+      'Saving Tallowmere_Data.xlsx — 1 entry, 1 rule, 0 imports; pick the folder in the save dialog (it opens in Downloads).',
+    );
+  });
+
+  it.each([
+    [
+      'a backup that carries rules and imports',
+      { accounts: 3, entries: 1204, rules: 3, imports: 12 },
+      { accounts: 2, entries: 980, rules: 2, imports: 4 },
+      'Replace everything in Tallowmere (1,204 entries in 3 accounts, 3 rules and 12 imports) with this backup ' +
+        '(980 entries in 2 accounts, 2 rules and 4 imports)?',
+    ],
+    [
+      'an older backup over a household with rules and imports',
+      { accounts: 1, entries: 1, rules: 3, imports: 1 },
+      { accounts: 1, entries: 10, rules: null, imports: null },
+      'Replace everything in Tallowmere (1 entry in 1 account, 3 rules and 1 import) with this backup (10 entries in 1 account)? ' +
+        'It was written before backups carried recurring rules and import history, so the 3 recurring rules and 1 statement import here will not be kept.',
+    ],
+    [
+      'an older backup over a household with neither',
+      { accounts: 2, entries: 0, rules: 0, imports: 0 },
+      { accounts: 2, entries: 0, rules: null, imports: null },
+      'Replace everything in Tallowmere (0 entries in 2 accounts, 0 rules and 0 imports) with this backup (0 entries in 2 accounts)?',
+    ],
+  ])('asks what replaces what for %s', (_name, here, backup, question) => {
+    expect(replaceQuestion(here, backup)).toBe(question);
   });
 
   it('lists each value an import moved, with grouped digits and true minus signs', () => {

@@ -1,5 +1,6 @@
 // The Settings page's computed wording and choices, kept apart from the cards that show them.
 import { currencyOptions } from '../../engine/currency';
+import type { BackupCounts, HouseholdCounts } from '../../model/backup-counts';
 import { rmdStartAge } from '../../engine/rmd';
 import { COLUMN_ROLE_NAMES, type ColumnMapping, type ColumnRole } from '../../statements/column-mapping';
 import { quotedFigure } from '../../model/figure-limits';
@@ -35,14 +36,53 @@ export function importedText(adjusted: readonly { label: string; from: number; t
   return `Imported successfully. Some plan values were outside what the app accepts and were moved into range: ${moves.join(', ')}.`;
 }
 
+/** "1 entry", "1,204 entries". */
+function counted(count: number, one: string, many = `${one}s`): string {
+  return `${count.toLocaleString('en-US')} ${count === 1 ? one : many}`;
+}
+
+/** What a backup holds, as the export's status line says it: "1,204 entries, 3 rules, 12 imports". */
+export function holdingsText(counts: BackupCounts): string {
+  const parts = [counted(counts.entries, 'entry', 'entries')];
+  if (counts.rules !== null) parts.push(counted(counts.rules, 'rule'));
+  if (counts.imports !== null) parts.push(counted(counts.imports, 'import'));
+  return parts.join(', ');
+}
+
 /**
  * The status after an export. A browser saves downloads in its Downloads folder; inside the
  * shell a save dialog (opening in Downloads) lets the user pick the folder, which the page
  * never learns, so the line says where to look instead of claiming a place.
  */
-export function exportedText(fileName: string, native: boolean): string {
-  if (native) return `Saving ${fileName} — pick the folder in the save dialog (it opens in Downloads).`;
-  return `Saved ${fileName} in Downloads.`;
+export function exportedText(fileName: string, native: boolean, counts: BackupCounts): string {
+  const holds = holdingsText(counts);
+  if (native) return `Saving ${fileName} — ${holds}; pick the folder in the save dialog (it opens in Downloads).`;
+  return `Saved ${fileName} in Downloads — ${holds}.`;
+}
+
+function registersText(counts: BackupCounts): string {
+  return `${counted(counts.entries, 'entry', 'entries')} in ${counted(counts.accounts, 'account')}`;
+}
+
+function householdText(counts: HouseholdCounts): string {
+  return `${registersText(counts)}, ${counted(counts.rules, 'rule')} and ${counted(counts.imports, 'import')}`;
+}
+
+/**
+ * The question before a backup replaces everything: what is here and what comes instead. A
+ * backup written before rules and import history were carried says what is lost with it.
+ */
+export function replaceQuestion(here: HouseholdCounts, backup: BackupCounts): string {
+  if (backup.rules !== null && backup.imports !== null) {
+    return `Replace everything in Tallowmere (${householdText(here)}) with this backup (${householdText({ ...backup, rules: backup.rules, imports: backup.imports })})?`;
+  }
+  const question = `Replace everything in Tallowmere (${householdText(here)}) with this backup (${registersText(backup)})?`;
+  const lost = [
+    ...(here.rules > 0 ? [counted(here.rules, 'recurring rule')] : []),
+    ...(here.imports > 0 ? [counted(here.imports, 'statement import')] : []),
+  ];
+  if (lost.length === 0) return question;
+  return `${question} It was written before backups carried recurring rules and import history, so the ${lost.join(' and ')} here will not be kept.`;
 }
 
 const ROLE_WORDS: Record<ColumnRole, string> = { ...COLUMN_ROLE_NAMES, ignore: '—' };

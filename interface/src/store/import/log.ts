@@ -3,7 +3,7 @@
 import { IMPORT_LOG_GENESIS } from '../../constants';
 import { withTransaction, type SqlConnection } from '../../db/sql';
 import { forIdChunks } from '../bulk-sql';
-import { sha256Hex } from '../../model/hashing';
+import { linkHash, verifyChain, type LogLink, type LogVerification } from '../../model/import-log-chain';
 import { nowIso } from '../record-fields';
 
 /** The detail each event records, keys in the order they are serialised. */
@@ -27,45 +27,7 @@ export interface ImportLogDetails {
 
 export type ImportLogEvent = keyof ImportLogDetails;
 
-/** The outcome of checking the chain: how many events it holds and the first that fails, if any. */
-export interface LogVerification {
-  ok: boolean;
-  /** Events in the log. */
-  events: number;
-  badSeq: number | null;
-  /** The time the first failing event records, as stored. */
-  badAt: string | null;
-  /** The batch the first failing event names; null when it names none (or the chain holds). */
-  badBatchId: string | null;
-}
-
-/** One link of the chain, as the database and the preview store both keep it. */
-export interface LogLink {
-  at: string;
-  event: string;
-  batchId: string | null;
-  detail: string;
-  prevHash: string;
-  thisHash: string;
-}
-
-/** The hash that seals one link to the one before it. */
-export function linkHash(prevHash: string, at: string, event: string, batchId: string | null, detail: string): string {
-  return sha256Hex(prevHash + at + event + (batchId ?? '') + detail);
-}
-
-/** Walks a chain from the genesis text; `seqOf` names a link by its position. */
-export function verifyChain(links: readonly LogLink[], seqOf: (index: number) => number): LogVerification {
-  let expectedPrev = IMPORT_LOG_GENESIS;
-  for (const [i, link] of links.entries()) {
-    const computed = linkHash(expectedPrev, link.at, link.event, link.batchId, link.detail);
-    if (link.prevHash !== expectedPrev || link.thisHash !== computed) {
-      return { ok: false, events: links.length, badSeq: seqOf(i), badAt: link.at, badBatchId: link.batchId };
-    }
-    expectedPrev = link.thisHash;
-  }
-  return { ok: true, events: links.length, badSeq: null, badAt: null, badBatchId: null };
-}
+export { linkHash, verifyChain, type LogLink, type LogVerification };
 
 /**
  * Appends one event. Must run inside the caller's write transaction (through its handle), so
