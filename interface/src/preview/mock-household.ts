@@ -87,7 +87,8 @@ export function restoreHousehold(m: MockMemory, { household, bankAccounts }: Bac
   if (household.reconciliations) m.recons = household.reconciliations.map((r) => ({ ...r, id: idOrNew(r.id) }));
   if (household.importBatches) {
     const batches = household.importBatches;
-    m.issues = batches.flatMap(({ issues }) =>
+    // Batches are kept newest first and issues in the order they were found.
+    m.issues = [...batches].reverse().flatMap(({ issues }) =>
       issues.map(({ id, batchId, stagedId, issueType, severity, detail, resolution }) => ({
         id, batchId, stagedId, issueType: issueType as ImportIssue['issueType'], severity, detail, resolution,
       })),
