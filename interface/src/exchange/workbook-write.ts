@@ -3,7 +3,11 @@
 import { DEFAULT_CURRENCY } from '../constants';
 import type { ProjectionRow } from '../engine/projection';
 import type { BackupDocument, DocumentId } from '../model/backup-document';
-import { CELL_TEXT_LIMIT, type Cell, type Workbook, type WorkbookSheet } from './workbook';
+import { num, splitCellText, text } from './cell-values';
+import { householdSheets } from './household-sheets';
+import type { Cell, Workbook, WorkbookSheet } from './workbook';
+
+export { splitCellText };
 
 /** The projection figures the Projections sheet shows, one object per year. */
 export type ProjectionFigures = Pick<
@@ -23,7 +27,10 @@ export const SHEET = {
   appState: 'App_State',
 } as const;
 
-/** The whole state and the projection as a workbook of nine sheets. */
+/**
+ * The whole state and the projection as a workbook of nine sheets, and, for a document carrying
+ * the household's rules, reconciliations and imports, a readable sheet of each before App_State.
+ */
 export function backupToWorkbook(document: BackupDocument, projection: readonly ProjectionFigures[]): Workbook {
   return [
     profileSheet(document),
@@ -34,37 +41,9 @@ export function backupToWorkbook(document: BackupDocument, projection: readonly 
     transactionsSheet(document),
     eventsSheet(document),
     projectionsSheet(projection),
+    ...householdSheets(document),
     { name: SHEET.appState, rows: [['json'], splitCellText(JSON.stringify(document))] },
   ];
-}
-
-/**
- * Cuts a text into pieces that each fit one cell, never between the two halves of a
- * surrogate pair; a text that fits stays one piece.
- */
-export function splitCellText(text: string, limit = CELL_TEXT_LIMIT): string[] {
-  const pieces: string[] = [];
-  let start = 0;
-  while (text.length - start > limit) {
-    let end = start + limit;
-    const last = text.charCodeAt(end - 1);
-    if (last >= 0xd800 && last <= 0xdbff) end -= 1;
-    pieces.push(text.slice(start, end));
-    start = end;
-  }
-  pieces.push(text.slice(start));
-  return pieces;
-}
-
-// Absent values leave the cell blank; a non-finite number has no cell form either.
-function num(value: number | null | undefined): Cell {
-  return typeof value === 'number' && Number.isFinite(value) ? value : null;
-}
-
-// Readable sheets are a convenience beside App_State, which always carries the whole text, so an
-// over-long text (a pasted memo) is cut to one cell here instead of failing the whole export.
-function text(value: string | null | undefined): Cell {
-  return value === null || value === undefined ? null : splitCellText(value)[0];
 }
 
 function idText(id: DocumentId | undefined): Cell {
