@@ -1,3 +1,4 @@
+import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vitest/config';
 import preact from '@preact/preset-vite';
 import { earlyThemeScript } from './src/app/early-theme';
@@ -21,6 +22,12 @@ export default defineConfig({
       },
     },
   ],
+  resolve: {
+    // The zip library without its blob: workers, which the shell's content policy refuses
+    // (src/exchange/zip-on-this-thread.ts); "fflate/browser", which that module imports, is the
+    // library itself.
+    alias: [{ find: /^fflate$/, replacement: fileURLToPath(new URL('./src/exchange/zip-on-this-thread.ts', import.meta.url)) }],
+  },
   base: '/',
   build: {
     outDir: 'dist',
@@ -33,5 +40,7 @@ export default defineConfig({
     include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'scripts/**/*.test.mjs'],
     environment: 'node',
     pool: 'forks',
+    // Bundled like the build, so the spreadsheet libraries reach the zip library through the alias.
+    server: { deps: { inline: ['read-excel-file', 'write-excel-file'] } },
   },
 });
