@@ -1,7 +1,8 @@
 // A workbook is a ZIP archive, and a few hundred kilobytes of ZIP can inflate to gigabytes. The
-// sizes every member declares are read from the archive's central directory before anything is
-// inflated; the inflater allocates each member's output from that declared size, so a member
-// that lies about its size cannot grow past it.
+// archive's central directory is walked as the zip library walks it before anything is inflated:
+// every entry the library will read is checked against the member it points at, and what they
+// unpack to is summed. The inflater allocates each member's output from its declared size, so a
+// member that lies about its size cannot grow past it.
 import { UserError } from '../model/user-error';
 
 /** The largest workbook file read; a household's workbook is a few hundred kilobytes. */
@@ -39,33 +40,75 @@ export function checkWorkbookArchive(bytes: ArrayBuffer): void {
   }
 }
 
-/** The sum of the uncompressed sizes the central directory declares. */
+const LOCAL_HEADER = 0x04034b50;
+const LOCAL_HEADER_SIZE = 30;
+const STORED = 0;
+const DEFLATED = 8;
+const ZIP64_MARK = 0xffffffff;
+
+const ZIP64 = 'this workbook uses a ZIP64 archive, which a Tallowmere workbook never is';
+const LYING_DIRECTORY = "this workbook's table of contents does not match what it holds, so it was not read";
+
+/** A member as the directory describes it: where its bytes lie and what unpacking it makes. */
+interface Member {
+  start: number;
+  end: number;
+  inflated: number;
+}
+
+/**
+ * The sum of what the zip library will unpack, read from the directory exactly as the library
+ * walks it. A directory that lies is refused: counts that disagree (the library reads the
+ * entries on this disk, not the total), two entries pointing at the same bytes, or members that
+ * overlap — a small file listing one packed member two thousand times would otherwise unpack it
+ * two thousand times.
+ */
 function declaredInflatedSize(view: DataView): number {
   const end = findEndOfDirectory(view);
-  // ZIP64 archives carry their real counts elsewhere; a household's workbook never needs one,
-  // and 0xFFFF/0xFFFFFFFF here are the markers that send a reader to that other record.
+  const diskNumber = view.getUint16(end + 4, true);
+  const directoryDisk = view.getUint16(end + 6, true);
+  const entriesHere = view.getUint16(end + 8, true);
   const entries = view.getUint16(end + 10, true);
   const directoryOffset = view.getUint32(end + 16, true);
+  // ZIP64 archives carry their real counts elsewhere; a household's workbook never needs one,
+  // and 0xFFFF/0xFFFFFFFF here are the markers that send a reader to that other record.
   const isZip64 =
     entries === 0xffff ||
-    directoryOffset === 0xffffffff ||
+    directoryOffset === ZIP64_MARK ||
     (end >= 20 && view.getUint32(end - 20, true) === ZIP64_END_LOCATOR);
-  if (isZip64) throw new UserError('this workbook uses a ZIP64 archive, which a Tallowmere workbook never is');
+  if (isZip64) throw new UserError(ZIP64);
+  if (diskNumber !== 0 || directoryDisk !== 0 || entriesHere !== entries) throw new UserError(LYING_DIRECTORY);
 
-  let total = 0;
+  const members: Member[] = [];
   let at = directoryOffset;
   for (let i = 0; i < entries; i++) {
-    if (at + ENTRY_HEADER_SIZE > view.byteLength || view.getUint32(at, true) !== DIRECTORY_ENTRY) {
-      throw new UserError(NOT_A_WORKBOOK);
-    }
-    const uncompressed = view.getUint32(at + 24, true);
-    if (uncompressed === 0xffffffff) {
-      throw new UserError('this workbook uses a ZIP64 archive, which a Tallowmere workbook never is');
-    }
-    total += uncompressed;
+    if (at + ENTRY_HEADER_SIZE > end || view.getUint32(at, true) !== DIRECTORY_ENTRY) throw new UserError(NOT_A_WORKBOOK);
+    members.push(memberAt(view, at));
     at += ENTRY_HEADER_SIZE + view.getUint16(at + 28, true) + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
   }
+  members.sort((a, b) => a.start - b.start);
+  let total = 0;
+  for (const [i, member] of members.entries()) {
+    if (member.end > directoryOffset || (i > 0 && member.start < members[i - 1]!.end)) throw new UserError(LYING_DIRECTORY);
+    total += member.inflated;
+  }
   return total;
+}
+
+/** The member one directory entry points at, checked against its own local header. */
+function memberAt(view: DataView, entry: number): Member {
+  const method = view.getUint16(entry + 10, true);
+  const packed = view.getUint32(entry + 20, true);
+  const unpacked = view.getUint32(entry + 24, true);
+  const start = view.getUint32(entry + 42, true);
+  if (packed === ZIP64_MARK || unpacked === ZIP64_MARK || start === ZIP64_MARK) throw new UserError(ZIP64);
+  if (method !== STORED && method !== DEFLATED) throw new UserError(NOT_A_WORKBOOK);
+  if (start + LOCAL_HEADER_SIZE > view.byteLength || view.getUint32(start, true) !== LOCAL_HEADER) {
+    throw new UserError(LYING_DIRECTORY);
+  }
+  const dataStart = start + LOCAL_HEADER_SIZE + view.getUint16(start + 26, true) + view.getUint16(start + 28, true);
+  // A stored member is copied as it stands; a deflated one is unpacked into its declared size.
+  return { start, end: dataStart + packed, inflated: method === STORED ? packed : unpacked };
 }
 
 // The end record sits in the last 22 bytes plus at most a 65,535-byte comment; it is searched
