@@ -1,25 +1,10 @@
 // The screen before the pages: "Opening your plan…", or why the data could not be opened and a
 // way to try again. Nothing here deletes or rewrites the data file.
 import { useEffect, useState } from 'preact/hooks';
-import { insideShell } from '../native/bridge';
 import { dataLocation, type DataLocation } from '../native/data-location';
 import { openingFailureText } from './opening-failure';
+import { startOver } from './start-over';
 import { WordMark } from './WordMark';
-
-/** Starts over from the beginning; inside the shell the database is let go first so a file put back is read afresh. */
-async function tryAgain(): Promise<void> {
-  if (insideShell()) await letGoOfTheDatabase();
-  location.reload();
-}
-
-async function letGoOfTheDatabase(): Promise<void> {
-  try {
-    const { ShellDb } = await import('../db/shell-db');
-    await ShellDb.closeLoaded();
-  } catch (failure) {
-    console.info('[tallowmere] nothing to close before trying again:', failure);
-  }
-}
 
 function Failure({ failure }: { failure: unknown }) {
   const [place, setPlace] = useState<DataLocation | null>(null);
@@ -40,7 +25,7 @@ function Failure({ failure }: { failure: unknown }) {
       {text.detail.map((line) => (
         <p key={line}>{line}</p>
       ))}
-      <button type="button" class="btn" onClick={() => void tryAgain()}>
+      <button type="button" class="btn" onClick={() => void startOver()}>
         Try again
       </button>
     </>

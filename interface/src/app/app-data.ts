@@ -3,6 +3,7 @@ import type { HistoricalReplay } from '../engine/historical-futures';
 import type { SimulationResult } from '../engine/monte-carlo';
 import type { ProjectionRow } from '../engine/projection';
 import type { BackupCounts } from '../model/backup-counts';
+import type { LaunchCopyFacts } from './methods/launch-copy-methods';
 import type { BackupDocument } from '../model/backup-document';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { RecordKind } from '../model/record-checks';
@@ -38,8 +39,11 @@ export interface AppData {
 }
 
 /** A stored record the load left out, named and explained, so it can be seen and deleted. */
+/** The kinds of record the load reads and checks one by one. */
+export type LoadedKind = Extract<RecordKind, 'bankAccount' | 'entry' | 'stockLot' | 'goal' | 'retirementAccount' | 'oneTimeEvent'>;
+
 export interface LeftOutRecord {
-  kind: RecordKind;
+  kind: LoadedKind;
   id: string;
   /** What it is, as 'stock lot "AAPL"' or 'register entry "Rent" of 2026-07-05 of bank account "Checking"'. */
   record: string;
@@ -120,6 +124,10 @@ export interface App extends PassThrough {
 
   /** Deletes a record the load left out, from the data file and from `data.leftOut`. */
   deleteLeftOut(id: string): Promise<void>;
+  /** The shell's launch copies, newest first, with what each holds; only inside the shell. */
+  launchCopies(): Promise<LaunchCopyFacts[]>;
+  /** Puts a launch copy in place of the data (the shell saves the current data as a copy first), then starts over. */
+  restoreLaunchCopy(name: string): Promise<void>;
 
   runMC(runs: number): SimulationResult | null;
   /** The plan replayed from every starting year of market history; null without projection years. */

@@ -13,6 +13,7 @@ import type { App, AppData } from './app-data';
 import { loadAppData } from './load-app-data';
 import { bankingMethods } from './methods/banking-methods';
 import { planningMethods } from './methods/planning-methods';
+import { launchCopyMethods } from './methods/launch-copy-methods';
 import { type AppMethods, passThroughMethods, type StateAccess } from './methods/state-access';
 import { statementImportMethods } from './methods/statement-import-methods';
 import { wholeStateMethods } from './methods/whole-state-methods';
@@ -68,6 +69,7 @@ export class AppState {
       ...statementImportMethods(access),
       ...wholeStateMethods(access),
       ...leftOutMethods(access),
+      ...launchCopyMethods(),
     };
   }
 

@@ -8,9 +8,9 @@ import { netWorth } from '../engine/net-worth';
 import { defaultBackupDocument } from '../model/backup-document';
 import { readBackupDocument } from '../model/backup-reading';
 import type { PlanDocument } from '../model/plan-document';
-import { recordProblem, type RecordKind, type RecordOf } from '../model/record-checks';
+import { recordProblem, type RecordOf } from '../model/record-checks';
 import type { DataClient } from '../store/data-client';
-import type { AppData, LeftOutRecord } from './app-data';
+import type { AppData, LeftOutRecord, LoadedKind } from './app-data';
 import { utcToday } from '../model/utc-today';
 import { plainFailureText } from './widgets';
 
@@ -53,7 +53,7 @@ class LoadNotes {
   }
 
   /** The records that can be used; those that cannot are kept aside, each named with its reason. */
-  usable<K extends RecordKind, T extends RecordOf[K] & { id: string }>(kind: K, records: T[], where = ''): T[] {
+  usable<K extends LoadedKind, T extends RecordOf[K] & { id: string }>(kind: K, records: T[], where = ''): T[] {
     const kept: T[] = [];
     for (const record of records) {
       const found = recordProblem(kind, record);

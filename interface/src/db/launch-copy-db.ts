@@ -2,6 +2,7 @@
 // counts, PRAGMA user_version, net worth); the shell refuses every write through it.
 import { closeLaunchCopy, openLaunchCopy } from '../native/launch-copies';
 import { QueuedConnection } from './queued-connection';
+import type { SqlConnection } from './sql';
 import { shellTransport } from './shell-db';
 
 /** A read-only connection to one launch copy; close it when done. */
@@ -18,5 +19,15 @@ export class LaunchCopyDb extends QueuedConnection {
   /** Lets go of the copy once the calls already queued have run. */
   close(): Promise<void> {
     return this.exclusive(() => closeLaunchCopy(this.handle));
+  }
+}
+
+/** Reads from the copy with `read`, then lets go of it whatever happened. */
+export async function readLaunchCopy<T>(name: string, read: (db: SqlConnection) => Promise<T>): Promise<T> {
+  const db = await LaunchCopyDb.open(name);
+  try {
+    return await read(db);
+  } finally {
+    await db.close().catch((failure: unknown) => console.warn('[tallowmere] launch copy not closed:', failure));
   }
 }

@@ -1,5 +1,6 @@
 // The copies of the database the shell keeps in its backups folder (one per launch, and one of
 // the data a restore replaced): listed, opened for reading, and restored through the shell.
+import { UserError } from '../model/user-error';
 import { invoke } from './bridge';
 
 /** One copy as the shell lists it. */
@@ -34,6 +35,13 @@ export async function closeLaunchCopy(handle: string): Promise<void> {
  * version is refused in words); resolves with the name of the copy of what was replaced. The
  * page reloads its data afterwards.
  */
-export function restoreLaunchCopy(name: string): Promise<{ savedAs: string }> {
-  return invoke<{ savedAs: string }>('launch_copy_restore', { name });
+export async function restoreLaunchCopy(name: string): Promise<{ savedAs: string }> {
+  try {
+    return await invoke<{ savedAs: string }>('launch_copy_restore', { name });
+  } catch (failure) {
+    // The shell refuses in sentences written for the user (a copy from a newer version, a full
+    // disk), so its words are passed on as they are.
+    if (failure instanceof Error && failure.message !== '') throw new UserError(failure.message, { cause: failure });
+    throw failure;
+  }
 }

@@ -1,7 +1,7 @@
 // Records the load left out are deleted through the Store's own delete of their kind, awaited so
 // a failure reaches the card that asked; the list then forgets the record.
-import type { RecordKind } from '../../model/record-checks';
 import type { DataClient } from '../../store/data-client';
+import type { LoadedKind } from '../app-data';
 import type { AppMethods, StateAccess } from './state-access';
 
 /** The Store's delete for each kind of record the load checks; each takes the record's id. */
@@ -12,7 +12,7 @@ const DELETE_OF = {
   goal: 'deleteGoal',
   retirementAccount: 'deleteCustomAccount',
   oneTimeEvent: 'deleteEvent',
-} as const satisfies Record<RecordKind, keyof DataClient>;
+} as const satisfies Record<LoadedKind, keyof DataClient>;
 
 /** The left-out method, bound to one state. */
 export function leftOutMethods(state: StateAccess) {

@@ -18,4 +18,6 @@ export type SettingsApp = Pick<
   | 'listMappingProfiles'
   | 'deleteMappingProfile'
   | 'countHousehold'
+  | 'launchCopies'
+  | 'restoreLaunchCopy'
 >;

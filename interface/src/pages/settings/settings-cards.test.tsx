@@ -42,6 +42,8 @@ function show(Card: Card, initial: AppData, overrides: Partial<SettingsApp> = {}
       exportJson: async () => ({ accounts: 2, entries: 1204, rules: 3, imports: 12 }),
       exportXlsx: async () => ({ accounts: 2, entries: 1204, rules: 3, imports: 12 }),
       countHousehold: async () => ({ accounts: 2, entries: 0, rules: 0, imports: 0 }),
+      launchCopies: async () => [],
+      restoreLaunchCopy: async () => {},
       listMappingProfiles: async () => [],
       deleteMappingProfile: async () => {},
       ...overrides,

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import { parseXlsxBackup, workbookBytes } from '../exchange/xlsx-io';
+import { parseXlsxBackup, workbookBytes } from './xlsx-io';
 import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../model/backup-document';
-import { fillHousehold, STATEMENT } from './household.fixture';
-import { openStore, type Store } from './store';
+import { fillHousehold, STATEMENT } from '../store/household.fixture';
+import { openStore, type Store } from '../store/store';
 
 type Db = ReturnType<typeof openNodeSqlite>;
 
