@@ -71,6 +71,17 @@ async function statusReads(page, kind, text) {
   return line;
 }
 
+/** Waits for the status of `kind` whose text matches the pattern. */
+async function statusMatches(page, kind, pattern) {
+  await page.waitForFunction(
+    ([k, source]) => {
+      const element = document.querySelector('.status');
+      return element?.classList.contains(k) && new RegExp(source).test(element.querySelector('.status-text')?.textContent ?? '');
+    },
+    [kind, pattern.source],
+  );
+}
+
 async function importFile(page, path) {
   await page.getByTestId('backup-chooser').setInputFiles(path);
   await answer(page, 'Yes');
@@ -98,9 +109,9 @@ export const settingsCases = [
       assert.notEqual(before, '$0');
 
       const json = await download(page, 'Export backup (JSON)', folder);
-      await statusReads(page, 'ok', 'Saved Tallowmere_Backup.json in Downloads.');
+      await statusMatches(page, 'ok', /^Saved Tallowmere_Backup\.json in Downloads — [\d,]+ entries, \d+ rules?, \d+ imports?\.$/);
       const workbook = await download(page, 'Export Excel workbook', folder);
-      await statusReads(page, 'ok', 'Saved Tallowmere_Data.xlsx in Downloads.');
+      await statusMatches(page, 'ok', /^Saved Tallowmere_Data\.xlsx in Downloads — [\d,]+ entries, \d+ rules?, \d+ imports?\.$/);
       assert.equal(json.name, 'Tallowmere_Backup.json');
       assert.equal(workbook.name, 'Tallowmere_Data.xlsx');
 
