@@ -1,36 +1,17 @@
 import { describe, expect, it } from 'vitest';
-import { openNodeSqlite } from '../db/node-sqlite';
+import type { openNodeSqlite } from '../db/node-sqlite';
 import { parseXlsxBackup, workbookBytes } from './xlsx-io';
-import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../model/backup-document';
-import { fillHousehold, STATEMENT } from '../store/household.fixture';
-import { openStore, type Store } from '../store/store';
+import { buildBackupDocument, defaultBackupDocument, type BackupDocument } from '../model/backup-document';
+import { fillHousehold, loadSource, openTestStore, STATEMENT } from '../store/household.fixture';
+import type { Store } from '../store/store';
 
 type Db = ReturnType<typeof openNodeSqlite>;
 
-async function open() {
-  const db = openNodeSqlite();
-  return { db, store: await openStore(db) };
-}
-
-/** What the loaded snapshot holds, as the application reads it. */
-async function snapshot(store: Store): Promise<BackupSource> {
-  const bankAccounts = await store.listBankAccounts();
-  const txns: BackupSource['txns'] = {};
-  for (const account of bankAccounts) txns[account.id] = await store.listTransactions(account.id);
-  return {
-    doc: (await store.getPlanDoc())!,
-    bankAccounts,
-    txns,
-    customs: await store.listCustomAccounts(),
-    stocks: await store.listStocks(),
-    goals: await store.listGoals(),
-    events: await store.listEvents(),
-  };
-}
+const open = openTestStore;
 
 /** The backup file as the export writes it and the import reads it back. */
 async function exported(store: Store, statementCopies: boolean): Promise<BackupDocument> {
-  const document = buildBackupDocument(await snapshot(store), await store.readHouseholdTrail({ statementCopies }));
+  const document = buildBackupDocument(await loadSource(store), await store.readHouseholdTrail({ statementCopies }));
   return JSON.parse(JSON.stringify(document, null, 2)) as BackupDocument;
 }
 
@@ -91,7 +72,7 @@ describe('a backup of the whole household', () => {
   it('restores an older backup as before: no rules, imports or import ids, the log and layouts kept, the history empty', async () => {
     const source = await open();
     await fillHousehold(source.store);
-    const older = buildBackupDocument(await snapshot(source.store));
+    const older = buildBackupDocument(await loadSource(source.store));
     const legacy: BackupDocument = {
       ...older,
       accounts: { ...older.accounts, roth401k: { balance: 5000, contribution: 0, employerMatch: 0, label: 'Old Roth' } },

@@ -7,6 +7,7 @@ import type {
   BatchStatus,
   EntryTrail,
   HouseholdRecords,
+  LogRecord,
   StagedDisposition,
 } from './household-records';
 
@@ -79,15 +80,8 @@ export interface BackupImportBatch {
   issues: BackupImportIssue[];
 }
 
-export interface BackupLogLink {
-  seq: number;
-  at: string;
-  event: string;
-  batchId: string | null;
-  detail: string;
-  prevHash: string;
-  thisHash: string;
-}
+/** A link of the import log, carried exactly as stored so that its chain still verifies. */
+export type BackupLogLink = LogRecord;
 
 export interface BackupStatementCopy {
   batchId: string;

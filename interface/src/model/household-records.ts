@@ -1,5 +1,6 @@
 // The records of a household beyond its plan and registers, in the shapes the database keeps
 // them (camelCase columns, integer cents): what a backup carries so that a restore is exact.
+import type { LogLink } from './import-log-chain';
 import type { EntryType, Frequency, Reconciliation, RecurringRule } from './records';
 
 /** A recurring rule with the time it was first written. */
@@ -62,14 +63,8 @@ export interface IssueRecord {
 }
 
 /** One link of the import log, numbered as stored. */
-export interface LogRecord {
+export interface LogRecord extends LogLink {
   seq: number;
-  at: string;
-  event: string;
-  batchId: string | null;
-  detail: string;
-  prevHash: string;
-  thisHash: string;
 }
 
 /** The statement text kept with a batch, as Base64 of its UTF-8 bytes. */

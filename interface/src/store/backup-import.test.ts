@@ -1,32 +1,13 @@
 import { describe, expect, it, vi } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import { buildBackupDocument, defaultBackupDocument, type BackupDocument, type BackupSource } from '../model/backup-document';
-import { openStore, type Store } from './store';
+import { buildBackupDocument, defaultBackupDocument, type BackupDocument } from '../model/backup-document';
+import { loadSource, openTestStore } from './household.fixture';
+import type { Store } from './store';
 
 type Db = ReturnType<typeof openNodeSqlite>;
 
-async function open() {
-  const db = openNodeSqlite();
-  return { db, store: await openStore(db) };
-}
-
-/** Reads back what a loaded snapshot holds. */
-async function load(store: Store): Promise<BackupSource> {
-  const doc = await store.getPlanDoc();
-  if (!doc) throw new Error('no plan document');
-  const bankAccounts = await store.listBankAccounts();
-  const txns: BackupSource['txns'] = {};
-  for (const account of bankAccounts) txns[account.id] = await store.listTransactions(account.id);
-  return {
-    doc,
-    bankAccounts,
-    txns,
-    customs: await store.listCustomAccounts(),
-    stocks: await store.listStocks(),
-    goals: await store.listGoals(),
-    events: await store.listEvents(),
-  };
-}
+const open = openTestStore;
+const load = loadSource;
 
 const count = async (db: Db, table: string) => (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0].n;
 

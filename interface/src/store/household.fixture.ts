@@ -3,9 +3,35 @@
 // typed, imported, edited and reconciled entries, a committed, a rolled-back and a staged
 // statement import with issues, recurring rules (one paused), the net-worth history and a
 // remembered layout.
-import { defaultBackupDocument } from '../model/backup-document';
+import { openNodeSqlite } from '../db/node-sqlite';
+import { defaultBackupDocument, type BackupSource } from '../model/backup-document';
 import type { ColumnMapping } from '../statements/column-mapping';
 import type { DataClient } from './data-client';
+import { openStore } from './store';
+
+/** A Store over a fresh in-memory database, and the connection under it. */
+export async function openTestStore() {
+  const db = openNodeSqlite();
+  return { db, store: await openStore(db) };
+}
+
+/** What the loaded snapshot holds, read as the application reads it. */
+export async function loadSource(client: DataClient): Promise<BackupSource> {
+  const doc = await client.getPlanDoc();
+  if (!doc) throw new Error('no plan document');
+  const bankAccounts = await client.listBankAccounts();
+  const txns: BackupSource['txns'] = {};
+  for (const account of bankAccounts) txns[account.id] = await client.listTransactions(account.id);
+  return {
+    doc,
+    bankAccounts,
+    txns,
+    customs: await client.listCustomAccounts(),
+    stocks: await client.listStocks(),
+    goals: await client.listGoals(),
+    events: await client.listEvents(),
+  };
+}
 
 export const STATEMENT = ['Date,Description,Amount', '2026-01-01,Coffee,-3.50', '2026-01-02,Pay,1000.00', '2026-01-03,Rent,-700.00', 'someday,Broken,1.00'].join('\n');
 const OTHER_STATEMENT = ['Date,Description,Amount', '2026-02-01,Café,-4.20', '2026-02-02,Refund,12.00'].join('\n');

@@ -1,8 +1,9 @@
 // What the statement-import operations take and return.
 import type { ColumnMapping } from '../../statements/column-mapping';
+import type { BatchRecord, BatchStatus } from '../../model/household-records';
 import type { DateOrder, StatementFormat } from '../../statements/types';
 
-export type BatchStatus = 'staged' | 'committed' | 'discarded' | 'rolled_back';
+export type { BatchStatus };
 export type IssueResolution = 'keep' | 'exclude';
 /** "check" only reports; "keep-edited" spares entries edited since the commit; others delete all. */
 export type RollbackMode = 'check' | 'keep-edited' | 'everything';
@@ -35,21 +36,9 @@ export interface StageResult {
   dateOrder?: DateOrder;
 }
 
-export interface ImportBatchSummary {
-  id: string;
-  accountId: string;
-  filename: string;
-  fileSha256: string;
+/** A batch as the import history lists it: the stored row (without the file's size) and its open issues. */
+export interface ImportBatchSummary extends Omit<BatchRecord, 'fileBytes' | 'format'> {
   format: StatementFormat;
-  sourceLabel: string;
-  status: BatchStatus;
-  parsedCount: number;
-  parsedSumCents: number;
-  committedCount: number | null;
-  skippedDupCount: number | null;
-  excludedCount: number | null;
-  createdAt: string;
-  committedAt: string | null;
   openIssueCount: number;
 }
 
