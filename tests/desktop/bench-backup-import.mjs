@@ -5,7 +5,7 @@
 // one transaction (Node binding, one prepared statement).
 //   node tests/desktop/bench-backup-import.mjs [runs]
 import { execFileSync } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { existsSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -115,6 +115,29 @@ async function timeSettingsImport(app, file) {
   return { readMs: asked - started, importMs: done - answered };
 }
 
+/**
+ * Exports the JSON backup on the Settings page as a user does, up to the file written in full
+ * and the status line saying what it holds; the time and the file's size.
+ */
+async function timeSettingsExport(app, profile) {
+  const long = { timeout: 1_800_000, interval: 20 };
+  const file = join(profile.saveDir, 'Tallowmere_Backup.json');
+  const started = performance.now();
+  if (!(await clickByText(app, 'button', 'Export backup (JSON)'))) throw new Error('no export button');
+  await waitFor(async () => (await app.evaluate(
+    `return document.querySelector('[role="status"] .status-text')?.textContent ?? ''`)).includes(`${ENTRIES.toLocaleString('en-US')} entries`),
+  { ...long, what: 'the export status' });
+  let size = -1;
+  await waitFor(() => {
+    if (!existsSync(file)) return false;
+    const now = statSync(file).size;
+    const settled = now > 0 && now === size;
+    size = now;
+    return settled;
+  }, { ...long, interval: 50, what: 'the saved backup' });
+  return { exportMs: performance.now() - started, bytes: size };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const document = scaleHousehold(ENTRIES);
@@ -135,6 +158,7 @@ try {
     const file = join(profile.root, 'backup.json');
     writeFileSync(file, JSON.stringify(document));
     settings = await timeSettingsImport(app, file);
+    settings.export = await timeSettingsExport(app, profile);
   } finally {
     await app.close().catch(() => app.session.quit());
   }
@@ -149,6 +173,8 @@ try {
     `  reading it all back:         ${f(median(shellRuns.map((r) => r.reloadMs)))}`,
     `  on the Settings page:        ${f(settings.readMs + settings.importMs)} (file read and checked ${f(settings.readMs)}, ` +
       `imported and reloaded after Yes ${f(settings.importMs)})`,
+    `  export on the Settings page: ${f(settings.export.exportMs)} (to the file written in full), ` +
+      `${(settings.export.bytes / 1_048_576).toFixed(1)} MiB`,
     `  direct insert, Node SQLite:  ${f(directMs)}`,
     `  ratio shell import / direct: ${(importMs / directMs).toFixed(1)}x`,
   ].join('\n'));
