@@ -64,6 +64,13 @@ async function importStatement(app, expected) {
   });
 }
 
+/** A value with its object keys in one order, so that equal plans compare equal as JSON. */
+function canonical(value) {
+  if (Array.isArray(value)) return value.map(canonical);
+  if (value === null || typeof value !== 'object') return value;
+  return Object.fromEntries(Object.keys(value).sort().map((key) => [key, canonical(value[key])]));
+}
+
 /** Every table row by row; the times a launch or a restore writes of its own are left out. */
 function tables(db) {
   const names = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name").all();
@@ -72,7 +79,7 @@ function tables(db) {
     const order = { import_log: 'seq', net_worth_snapshot: 'snap_date', bank_transaction: 'id' }[name] ?? 'rowid';
     all[name] = db.prepare(`SELECT * FROM ${name} ORDER BY ${order}`).all();
   }
-  all.plan_doc = all.plan_doc.map(({ id, json }) => ({ id, doc: JSON.parse(json) }));
+  all.plan_doc = all.plan_doc.map(({ id, json }) => ({ id, doc: canonical(JSON.parse(json)) }));
   all.net_worth_snapshot = all.net_worth_snapshot.map(({ created_at: _at, ...point }) => point);
   return all;
 }
