@@ -21,6 +21,7 @@ import './network.e2e.mjs';
 import './launch-copies.e2e.mjs';
 import './verify-log.e2e.mjs';
 import './storage-failure.e2e.mjs';
+import './backup-household.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);
