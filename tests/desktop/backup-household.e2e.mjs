@@ -108,8 +108,9 @@ test('a backup of the whole household restores into a fresh data folder: every t
     let before;
     await withApp(ctx, source, async (app) => {
       await openTab(app, 'Settings');
+      check(await clickByText(app, 'label', 'Include statement copies (the imported files themselves; makes the backup larger)'), 'no statement copies choice');
       await clickByText(app, 'button', 'Export backup (JSON)');
-      await waitFor(() => existsSync(saved) && JSON.parse(readFileSync(saved, 'utf8')).importLog?.length === 2, { what: 'the saved backup' });
+      await waitFor(() => existsSync(saved) && JSON.parse(readFileSync(saved, 'utf8')).statementCopies?.length === 1, { what: 'the saved backup' });
       await waitFor(async () => / — 2 entries, 1 rule, 1 import;/.test(await statusText(app)), { what: 'the export status' });
       before = readDatabase(source, tables);
     });
