@@ -124,8 +124,8 @@ export interface App extends PassThrough {
 
   /** Deletes a record the load left out, from the data file and from `data.leftOut`. */
   deleteLeftOut(id: string): Promise<void>;
-  /** The shell's launch copies, newest first, with what each holds; only inside the shell. */
-  launchCopies(): Promise<LaunchCopyFacts[]>;
+  /** The shell's launch copies, newest first, with what each holds; null when the shell cannot list them. */
+  launchCopies(): Promise<LaunchCopyFacts[] | null>;
   /** Puts a launch copy in place of the data (the shell saves the current data as a copy first), then starts over. */
   restoreLaunchCopy(name: string): Promise<void>;
 

@@ -12,9 +12,14 @@ export interface LaunchCopy {
   sizeBytes: number;
 }
 
-/** The copies the shell wrote, newest first. */
-export function listLaunchCopies(): Promise<LaunchCopy[]> {
-  return invoke<LaunchCopy[]>('launch_copies_list');
+/** The launch copies, newest first; null from a shell that cannot list them (built before it could). */
+export async function listLaunchCopies(): Promise<LaunchCopy[] | null> {
+  try {
+    return await invoke<LaunchCopy[]>('launch_copies_list');
+  } catch (failure) {
+    if (failure instanceof Error && failure.message.startsWith('unknown command:')) return null;
+    throw failure;
+  }
 }
 
 /**

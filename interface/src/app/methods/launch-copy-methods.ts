@@ -16,6 +16,7 @@ export function launchCopyMethods() {
   return {
     async launchCopies() {
       const copies = await listLaunchCopies();
+      if (copies === null) return null;
       const facts: LaunchCopyFacts[] = [];
       // One at a time: each copy is opened, read and let go before the next.
       for (const copy of copies) {

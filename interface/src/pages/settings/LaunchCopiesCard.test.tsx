@@ -15,13 +15,13 @@ const COPY: LaunchCopyFacts = {
   netWorth: { date: '2026-12-16', cents: 100 },
 };
 
-function show(native: boolean, restore: (name: string) => Promise<void> = async () => {}) {
+function show(native: boolean, restore: (name: string) => Promise<void> = async () => {}, listed: LaunchCopyFacts[] | null = [COPY]) {
   const restored: string[] = [];
   const view = render(
     <LaunchCopiesCard
       app={{
         native,
-        launchCopies: async () => [COPY],
+        launchCopies: async () => listed,
         restoreLaunchCopy: async (name) => {
           restored.push(name);
           await restore(name);
@@ -39,9 +39,13 @@ async function answer(yes: boolean) {
 }
 
 describe('the launch copies card', () => {
-  it('is not drawn outside the shell, where there are no launch copies', () => {
-    const { view } = show(false);
-    expect(view.container.textContent).toBe('');
+  it('is not drawn outside the shell, where there are no launch copies, nor by a shell that cannot list them', async () => {
+    expect(show(false).view.container.textContent).toBe('');
+    cleanup();
+    const { view } = show(true, undefined, null);
+    await waitFor(() => expect(view.container.textContent).toBe(''));
+    cleanup();
+    expect(await show(true, undefined, []).view.findByText(/^None yet: Tallowmere copies your data/)).toBeTruthy();
   });
 
   it('restores a copy only after Yes to a question that defaults to No, and shows the shell\'s refusal', async () => {

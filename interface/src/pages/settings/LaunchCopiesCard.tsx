@@ -10,7 +10,8 @@ const NONE_NOTE = 'None yet: Tallowmere copies your data each time it starts, ke
 
 /** "Launch copies". */
 export function LaunchCopiesCard({ app }: { app: Pick<SettingsApp, 'native' | 'launchCopies' | 'restoreLaunchCopy'> }) {
-  const [copies, setCopies] = useState<LaunchCopyFacts[] | null>(null);
+  // Undefined until listed; null when this shell cannot list its copies, and the card stays away.
+  const [copies, setCopies] = useState<LaunchCopyFacts[] | null | undefined>(undefined);
   const [status, setStatus] = useState<Status | null>(null);
 
   useEffect(() => {
@@ -18,7 +19,7 @@ export function LaunchCopiesCard({ app }: { app: Pick<SettingsApp, 'native' | 'l
     app.launchCopies().then(setCopies, (failure: unknown) => setStatus(failedStatus('Could not list the launch copies: ', failure)));
   }, [app.native]);
 
-  if (!app.native) return null;
+  if (!app.native || copies === null) return null;
 
   const restore = async (copy: LaunchCopyFacts) => {
     if (!(await confirmAction(restoreCopyQuestion(copy), { destructive: true }))) return;
@@ -32,8 +33,8 @@ export function LaunchCopiesCard({ app }: { app: Pick<SettingsApp, 'native' | 'l
 
   return (
     <Card title="Launch copies">
-      {copies !== null && copies.length === 0 && <Note>{NONE_NOTE}</Note>}
-      {copies !== null && copies.length > 0 && (
+      {copies !== undefined && copies.length === 0 && <Note>{NONE_NOTE}</Note>}
+      {copies !== undefined && copies.length > 0 && (
         <table class="t launch-copies">
           <tbody>
             {copies.map((copy) => {
