@@ -126,7 +126,7 @@ export function DataCard({ app }: { app: SettingsApp }) {
           onChange={(event) => void importPicked(event.currentTarget)}
         />
       </div>
-      <label class="row statement-copies">
+      <label class="statement-copies small">
         <input
           type="checkbox"
           checked={statementCopies}
@@ -136,7 +136,8 @@ export function DataCard({ app }: { app: SettingsApp }) {
       </label>
       <StatusLine status={status} />
       <Note>
-        The Excel workbook has human-readable sheets (profile, accounts, register, year-by-year projections) plus a
+        The Excel workbook has human-readable sheets (profile, accounts, register, recurring rules, reconciliations,
+        import history, year-by-year projections) plus a
         full-fidelity backup sheet — it round-trips through Import without losing anything.
       </Note>
     </Card>
