@@ -26,12 +26,12 @@ function storedState(profile) {
   }));
 }
 
-test('store: a first launch leaves a version-8 database with sixteen tables and six named indexes; a second changes nothing', async (ctx) => {
+test('store: a first launch leaves a version-9 database with sixteen tables and six named indexes; a second changes nothing', async (ctx) => {
   const profile = makeProfile('store');
   try {
     await withApp(ctx, profile, overviewShown);
     const first = storedState(profile);
-    checkEqual(first.version, 8, 'user_version after the first launch');
+    checkEqual(first.version, 9, 'user_version after the first launch');
     const named = (type) => first.schema.filter((r) => r.type === type && !r.name.startsWith('sqlite_')).map((r) => r.name);
     checkEqual(named('table'), TABLES, 'tables');
     checkEqual(named('index'), INDEXES, 'named indexes');

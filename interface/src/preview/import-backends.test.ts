@@ -45,6 +45,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
         parsedSumCents: ROWS_SUM,
         autoDupCount: 0,
         issueCount: 1,
+        matchCount: 0,
         dateOrder: 'mdy',
       });
       const [issue, ...more] = await client.listImportIssues(staged.batchId);
@@ -60,6 +61,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
       await client.resolveImportIssue(issue!.id, 'exclude');
       expect(await client.commitImportBatch(staged.batchId)).toEqual({
         committed: 4,
+        matched: 0,
         skippedDup: 0,
         excluded: 0,
         committedSumCents: ROWS_SUM,
@@ -98,12 +100,14 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
       expect(second.autoDupCount).toBe(0);
       expect(await client.commitImportBatch(first.batchId)).toEqual({
         committed: 4,
+        matched: 0,
         skippedDup: 0,
         excluded: 0,
         committedSumCents: ROWS_SUM,
       });
       expect(await client.commitImportBatch(second.batchId)).toEqual({
         committed: 0,
+        matched: 0,
         skippedDup: 4,
         excluded: 0,
         committedSumCents: 0,
@@ -128,6 +132,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
       expect(overlap.autoDupCount).toBe(2);
       expect(await client.commitImportBatch(overlap.batchId)).toEqual({
         committed: 2,
+        matched: 0,
         skippedDup: 2,
         excluded: 0,
         committedSumCents: -4210 - 1200,
@@ -177,17 +182,110 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
     },
   ],
   [
-    'commits an empty statement as a batch with zero counts',
+    'refuses a statement that yields nothing, in words, writing nothing',
     async ({ client, accountId, stage }) => {
-      const staged = await stage('Date,Description,Amount\n\n');
-      expect(staged).toMatchObject({ parsedCount: 0, parsedSumCents: 0, autoDupCount: 0, issueCount: 0 });
-      expect(await client.commitImportBatch(staged.batchId)).toEqual({
-        committed: 0,
+      await expect(stage('Date,Description,Amount\n\n')).rejects.toThrow('No transactions found in that file, so nothing was staged.');
+      expect(await client.listImportBatches(accountId)).toEqual([]);
+    },
+  ],
+  [
+    'lists the staged rows by date a page at a time; an excluded row is left out of the commit',
+    async ({ client, stage, descriptions }) => {
+      const { batchId } = await stage(csv(ROWS[3]!, ROWS[1]!, ROWS[0]!, ROWS[2]!));
+      const first = await client.listStagedRows(batchId, 0, 3);
+      expect(first.total).toBe(4);
+      expect(first.rows.map((r) => [r.date, r.descr, r.disposition, r.match])).toEqual([
+        ['2026-01-01', 'Coffee', 'include', null],
+        ['2026-01-02', 'Pay', 'include', null],
+        ['2026-01-03', 'Rent', 'include', null],
+      ]);
+      expect((await client.listStagedRows(batchId, 3, 3)).rows.map((r) => r.descr)).toEqual(['Grocer']);
+      expect(first.totals).toEqual({ toAdd: 4, toAddCents: ROWS_SUM, toMatch: 0, refusedMatches: 0, duplicates: 0, excluded: 0 });
+
+      const coffee = first.rows[0]!;
+      await client.decideStagedRow(batchId, coffee.id, 'exclude');
+      await client.decideStagedRow(batchId, first.rows[1]!.id, 'exclude');
+      await client.decideStagedRow(batchId, first.rows[1]!.id, 'include');
+      expect((await client.listStagedRows(batchId, 0, 1)).totals).toMatchObject({ toAdd: 3, toAddCents: ROWS_SUM + 350, excluded: 1 });
+      await expect(client.decideStagedRow(batchId, coffee.id, 'accept-match')).rejects.toThrow('That row has no match to accept or refuse.');
+      await expect(client.decideStagedRow(batchId, 'no-such-row', 'exclude')).rejects.toThrow('Staged row not found');
+      expect(await client.commitImportBatch(batchId)).toEqual({
+        committed: 3,
+        matched: 0,
+        skippedDup: 0,
+        excluded: 1,
+        committedSumCents: ROWS_SUM + 350,
+      });
+      expect(await descriptions()).toEqual(['Pay', 'Rent', 'Grocer']);
+      await expect(client.decideStagedRow(batchId, coffee.id, 'include')).rejects.toThrow('Batch is committed, not staged');
+    },
+  ],
+  [
+    'a row matched to an entry typed by hand updates it; a rollback puts the entry back exactly',
+    async ({ client, accountId, stage, descriptions }) => {
+      const rentId = await client.addTransaction({
+        accountId,
+        date: '2026-01-01',
+        descr: 'Rent — Oak St',
+        memo: 'January',
+        type: 'debit',
+        amountCents: 70000,
+        cleared: false,
+      });
+      await client.updateTransaction(rentId, { memo: 'January rent' });
+      const [before] = await client.listTransactions(accountId);
+      const staged = await stage(csv(...ROWS.slice(0, 3)));
+      expect(staged.matchCount).toBe(1);
+      const page = await client.listStagedRows(staged.batchId, 0, 10);
+      const rent = page.rows.find((r) => r.descr === 'Rent')!;
+      expect(rent.match).toEqual({ txnId: rentId, reason: "same amount, 2 days apart, 'Rent' ~ 'Rent — Oak St'", accepted: true });
+      expect(page.totals).toMatchObject({ toAdd: 2, toMatch: 1 });
+
+      expect(await client.commitImportBatch(staged.batchId, { memoFromStatement: true })).toEqual({
+        committed: 2,
+        matched: 1,
         skippedDup: 0,
         excluded: 0,
-        committedSumCents: 0,
+        committedSumCents: -350 + 100000,
       });
-      expect((await client.listImportBatches(accountId))[0]!.status).toBe('committed');
+      const entries = await client.listTransactions(accountId);
+      expect(entries.map((e) => e.descr)).toEqual(['Rent — Oak St', 'Coffee', 'Pay']);
+      expect(entries[0]).toMatchObject({ id: rentId, date: '2026-01-01', memo: 'Rent', cleared: true, importId: 'csv:2026-01-03|70000|d|rent#0' });
+      // The same statement again finds every row already in the register, the matched one too.
+      expect((await stage(csv(...ROWS.slice(0, 3)))).autoDupCount).toBe(3);
+
+      expect(await client.rollbackImportBatch(staged.batchId, 'check')).toEqual({ totalCommitted: 3, modifiedRows: [] });
+      expect(await client.rollbackImportBatch(staged.batchId, 'everything')).toEqual({ deleted: 2, kept: 0, restored: 1 });
+      expect(await client.listTransactions(accountId)).toEqual([before]);
+      // Still edited by hand before the import, so a later rollback would treat it as such.
+      const again = await stage(csv(ROWS[2]!));
+      expect((await client.listStagedRows(again.batchId, 0, 1)).rows[0]!.match?.txnId).toBe(rentId);
+      await client.commitImportBatch(again.batchId);
+      expect((await client.rollbackImportBatch(again.batchId, 'check')).modifiedRows).toEqual([]);
+      expect(await descriptions()).toEqual(['Rent — Oak St']);
+    },
+  ],
+  [
+    'a refused match adds the row as its own entry and leaves the entry typed by hand alone',
+    async ({ client, accountId, stage, descriptions }) => {
+      const rentId = await client.addTransaction({ accountId, date: '2026-01-04', descr: 'Rent', memo: '', type: 'debit', amountCents: 70000 });
+      const { batchId } = await stage(csv(ROWS[2]!));
+      const [row] = (await client.listStagedRows(batchId, 0, 1)).rows;
+      await client.decideStagedRow(batchId, row!.id, 'refuse-match');
+      expect((await client.listStagedRows(batchId, 0, 1)).totals).toMatchObject({ toAdd: 1, toMatch: 0, refusedMatches: 1 });
+      expect(await client.commitImportBatch(batchId)).toMatchObject({ committed: 1, matched: 0 });
+      expect(await descriptions()).toEqual(['Rent', 'Rent']);
+      expect((await client.listTransactions(accountId)).find((e) => e.id === rentId)).toMatchObject({ importId: null, cleared: false });
+    },
+  ],
+  [
+    'a match is offered only to an entry still without import id when the commit runs',
+    async ({ client, accountId, stage, descriptions }) => {
+      const rentId = await client.addTransaction({ accountId, date: '2026-01-03', descr: 'Rent', memo: '', type: 'debit', amountCents: 70000 });
+      const { batchId } = await stage(csv(ROWS[2]!));
+      await client.updateTransaction(rentId, { amountCents: 71000 });
+      expect(await client.commitImportBatch(batchId)).toMatchObject({ committed: 1, matched: 0 });
+      expect(await descriptions()).toEqual(['Rent', 'Rent']);
     },
   ],
   [
@@ -251,7 +349,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
         totalCommitted: 3,
         modifiedRows: [{ id: rent.id, date: '2026-01-03', descr: 'Rent', amountCents: 70000 }],
       });
-      expect(await client.rollbackImportBatch(batchId, 'keep-edited')).toEqual({ deleted: 2, kept: 1 });
+      expect(await client.rollbackImportBatch(batchId, 'keep-edited')).toEqual({ deleted: 2, kept: 1, restored: 0 });
       expect(await descriptions()).toEqual(['Rent']);
       expect((await client.listImportBatches(accountId))[0]).toMatchObject({ status: 'rolled_back', committedCount: 4 });
 
@@ -268,7 +366,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
       await client.commitImportBatch(batchId);
       const [first] = await client.listTransactions(accountId);
       await client.updateTransaction(first!.id, { memo: 'checked' });
-      expect(await client.rollbackImportBatch(batchId, 'everything')).toEqual({ deleted: 4, kept: 0 });
+      expect(await client.rollbackImportBatch(batchId, 'everything')).toEqual({ deleted: 4, kept: 0, restored: 0 });
       expect(await descriptions()).toEqual([]);
     },
   ],

@@ -34,7 +34,15 @@ import { signedAmount } from '../model/signed-amount';
 import type { DataClient } from '../store/data-client';
 import type { HouseholdCounts } from '../model/backup-counts';
 import type { LogVerification } from '../store/import/log';
-import type { IssueResolution, RollbackCheck, RollbackMode, RollbackResult, StageInput } from '../store/import/pipeline';
+import type {
+  CommitOptions,
+  IssueResolution,
+  RollbackCheck,
+  RollbackMode,
+  RollbackResult,
+  RowDecision,
+  StageInput,
+} from '../store/import/pipeline';
 import { type MappingProfile, type NewMappingProfile, profileFromStored } from '../store/mapping-profiles';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences, RECURRING_POST_LIMIT } from '../store/recurring';
@@ -322,8 +330,16 @@ export class MockClient implements DataClient {
     imports.resolveImportIssue(this.memory, issueId, resolution);
   }
 
-  async commitImportBatch(batchId: string) {
-    return imports.commitImportBatch(this.memory, batchId);
+  async commitImportBatch(batchId: string, options?: CommitOptions) {
+    return imports.commitImportBatch(this.memory, batchId, options);
+  }
+
+  async listStagedRows(batchId: string, offset: number, limit: number) {
+    return imports.listStagedRows(this.memory, batchId, offset, limit);
+  }
+
+  async decideStagedRow(batchId: string, stagedId: string, decision: RowDecision): Promise<void> {
+    imports.decideStagedRow(this.memory, batchId, stagedId, decision);
   }
 
   rollbackImportBatch(batchId: string, mode: 'check'): Promise<RollbackCheck>;

@@ -6,7 +6,11 @@ import type { BankTransaction } from '../model/records';
 import { sha256Hex, textToBase64 } from '../model/hashing';
 import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import/log';
 import type {
+  CommitOptions,
   CommitResult,
+  RowDecision,
+  StagedPage,
+  StagedTotals,
   ImportBatchSummary,
   IssueResolution,
   RollbackCheck,
@@ -15,7 +19,21 @@ import type {
   StageInput,
   StageResult,
 } from '../store/import/pipeline';
-import { batchInStatus, planCommit, requireNoOpenIssues, rollbackDeletes, signedSum, stagedDisposition } from '../store/import/rules';
+import { findMatches } from '../store/import/matching';
+import {
+  batchInStatus,
+  decisionEffect,
+  type MatchPrior,
+  planCommit,
+  requireDecidable,
+  requireNoOpenIssues,
+  rollbackDeletes,
+  signedSum,
+  stagedDisposition,
+} from '../store/import/rules';
+import { MAX_PAGE_ROWS } from '../store/import/staged-rows';
+import { closingBalanceOf } from '../store/import/statement-outcome';
+import { signedAmount } from '../model/signed-amount';
 import { readStageInput } from '../store/import/read-stage-input';
 import { idOrNew, nowIso } from '../store/record-fields';
 import type { MockMemory, StagedRow } from './mock-memory';
@@ -79,7 +97,13 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
     importId,
     disposition: stagedDisposition({ importId, priorImportId }, present),
     committedTxnId: null,
+    match: null,
+    matchPrior: null,
   }));
+  const toAdd = rows.filter((row) => row.disposition === 'include');
+  const found = findMatches(toAdd, input.accountId, m.txns[input.accountId] ?? []);
+  for (const [index, { txnId, reason }] of found) toAdd[index]!.match = { txnId, reason, accepted: true };
+  const closing = closingBalanceOf(parsed, parsed.format, input.text);
   const parsedSumCents = signedSum(rows);
   const autoDupCount = rows.filter((row) => row.disposition === 'auto_dup').length;
   for (const issue of parsed.issues) {
@@ -128,6 +152,8 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
     parsedSumCents,
     autoDupCount,
     issueCount: parsed.issues.length,
+    matchCount: found.size,
+    ...(closing === undefined ? {} : { closingBalance: closing }),
     ...(parsed.suggestedOpeningCents === undefined ? {} : { suggestedOpeningCents: parsed.suggestedOpeningCents }),
     ...(parsed.accountIdHint === undefined ? {} : { accountIdHint: parsed.accountIdHint }),
     ...(parsed.dateOrder === undefined ? {} : { dateOrder: parsed.dateOrder }),
@@ -148,17 +174,28 @@ export function resolveImportIssue(m: MockMemory, issueId: string, resolution: I
   appendLog(m, 'issue_resolved', issue.batchId, { issueId, resolution });
 }
 
-export function commitImportBatch(m: MockMemory, batchId: string): CommitResult {
+export function commitImportBatch(m: MockMemory, batchId: string, options: CommitOptions = {}): CommitResult {
   const batch = batchOrFail(m, batchId, 'staged');
   requireNoOpenIssues(openIssueCount(m, batchId));
-  const plan = planCommit(m.staged.get(batchId) ?? [], importIdsOf(m, batch.accountId));
-  for (const row of plan.newDuplicates) row.disposition = 'auto_dup';
-  for (const row of plan.toCommit) {
+  const register = m.txns[batch.accountId] ?? [];
+  const matchable = new Map(register.filter((t) => t.importId === null).map((t) => [t.id, t]));
+  const facts = (m.staged.get(batchId) ?? []).map((row) => ({ ...row, acceptedMatch: row.match?.accepted ? row.match.txnId : null, row }));
+  const plan = planCommit(facts, importIdsOf(m, batch.accountId), matchable);
+  for (const { row } of plan.newDuplicates) row.disposition = 'auto_dup';
+  for (const { row, acceptedMatch } of plan.toMatch) {
+    const entry = matchable.get(acceptedMatch!)!;
+    row.matchPrior = { cleared: entry.cleared, memo: entry.memo, modifiedAt: m.modified.get(entry.id) ?? null };
+    Object.assign(entry, { cleared: true, importId: row.importId, memo: options.memoFromStatement ? row.descr : entry.memo });
+    m.modified.delete(entry.id);
+    row.committedTxnId = entry.id;
+  }
+  for (const { row } of plan.toCommit) {
     const { date, descr, memo, type, amountCents, importId } = row;
     row.committedTxnId = addEntry(m, { accountId: batch.accountId, date, descr, memo, type, amountCents, importId, cleared: true });
   }
   const { skippedDup, excluded, committedSumCents } = plan;
   const committed = plan.toCommit.length;
+  const matched = plan.toMatch.length;
   Object.assign(batch, {
     status: 'committed',
     committedCount: committed,
@@ -166,19 +203,26 @@ export function commitImportBatch(m: MockMemory, batchId: string): CommitResult 
     excludedCount: excluded,
     committedAt: nowIso(),
   });
-  appendLog(m, 'commit', batchId, { committed, skippedDup, excluded, committedSumCents, txnCount: committed });
-  return { committed, skippedDup, excluded, committedSumCents };
+  appendLog(m, 'commit', batchId, {
+    committed,
+    skippedDup,
+    excluded,
+    committedSumCents,
+    txnCount: committed,
+    ...(matched > 0 ? { matched, matchedTxnIds: plan.toMatch.map((row) => row.acceptedMatch!) } : {}),
+  });
+  return { committed, matched, skippedDup, excluded, committedSumCents };
 }
 
 /** The batch's committed entries that are still in the register, in staging order. */
-function committedEntries(m: MockMemory, batchId: string): BankTransaction[] {
+function committedEntries(m: MockMemory, batchId: string): { entry: BankTransaction; prior: MatchPrior | null }[] {
   const batch = m.batches.find((b) => b.id === batchId);
   if (!batch) return [];
   const register = new Map((m.txns[batch.accountId] ?? []).map((t) => [t.id, t]));
-  const entries: BankTransaction[] = [];
+  const entries: { entry: BankTransaction; prior: MatchPrior | null }[] = [];
   for (const row of m.staged.get(batchId) ?? []) {
     const entry = row.committedTxnId === null ? undefined : register.get(row.committedTxnId);
-    if (entry) entries.push(entry);
+    if (entry) entries.push({ entry, prior: row.matchPrior });
   }
   return entries;
 }
@@ -189,22 +233,69 @@ export function rollbackImportBatch(m: MockMemory, batchId: string, mode: Rollba
     return {
       totalCommitted: entries.length,
       modifiedRows: entries
-        .filter((e) => m.modified.has(e.id))
-        .map((e) => ({ id: e.id, date: e.date, descr: e.descr, amountCents: e.amountCents })),
+        .filter(({ entry }) => m.modified.has(entry.id))
+        .map(({ entry: e }) => ({ id: e.id, date: e.date, descr: e.descr, amountCents: e.amountCents })),
     };
   }
   const batch = batchOrFail(m, batchId, 'committed');
   const doomed = new Set<string>();
   let kept = 0;
-  for (const entry of entries) {
-    if (rollbackDeletes(mode, m.modified.has(entry.id))) doomed.add(entry.id);
-    else kept++;
+  let restored = 0;
+  for (const { entry, prior } of entries) {
+    if (!rollbackDeletes(mode, m.modified.has(entry.id))) kept++;
+    else if (prior === null) doomed.add(entry.id);
+    else {
+      Object.assign(entry, { cleared: prior.cleared, memo: prior.memo, importId: null });
+      if (prior.modifiedAt === null) m.modified.delete(entry.id);
+      else m.modified.set(entry.id, prior.modifiedAt);
+      restored++;
+    }
   }
   const register = m.txns[batch.accountId];
   if (register) m.txns[batch.accountId] = register.filter((t) => !doomed.has(t.id));
   batch.status = 'rolled_back';
-  appendLog(m, 'rollback', batchId, { mode, deleted: doomed.size, kept });
-  return { deleted: doomed.size, kept };
+  appendLog(m, 'rollback', batchId, { mode, deleted: doomed.size, kept, ...(restored > 0 ? { restored } : {}) });
+  return { deleted: doomed.size, kept, restored };
+}
+
+/** A page of a batch's rows by date (file order within a day), with the totals of all of them. */
+export function listStagedRows(m: MockMemory, batchId: string, offset: number, limit: number): StagedPage {
+  const all = m.staged.get(batchId) ?? [];
+  const byDate = all.map((row, at) => ({ row, at })).sort((a, b) => (a.row.date < b.row.date ? -1 : a.row.date > b.row.date ? 1 : a.at - b.at));
+  const start = Math.max(0, Math.trunc(offset));
+  const rows = byDate.slice(start, start + Math.max(0, Math.min(MAX_PAGE_ROWS, Math.trunc(limit)))).map(({ row }) => ({
+    id: row.id,
+    date: row.date,
+    descr: row.descr,
+    memo: row.memo,
+    type: row.type,
+    amountCents: row.amountCents,
+    disposition: row.disposition,
+    match: row.match && { ...row.match },
+  }));
+  const totals: StagedTotals = { toAdd: 0, toAddCents: 0, toMatch: 0, refusedMatches: 0, duplicates: 0, excluded: 0 };
+  for (const row of all) {
+    if (row.disposition === 'auto_dup') totals.duplicates++;
+    else if (row.disposition === 'exclude') totals.excluded++;
+    else if (row.match?.accepted) totals.toMatch++;
+    else {
+      totals.toAdd++;
+      totals.toAddCents += signedAmount(row);
+      if (row.match) totals.refusedMatches++;
+    }
+  }
+  return { total: all.length, rows, totals };
+}
+
+/** Records the user's decision on a row of a staged batch. */
+export function decideStagedRow(m: MockMemory, batchId: string, stagedId: string, decision: RowDecision): void {
+  batchOrFail(m, batchId, 'staged');
+  const row = m.staged.get(batchId)?.find((r) => r.id === stagedId);
+  requireDecidable(row, decision);
+  const effect = decisionEffect(decision);
+  if ('disposition' in effect) row!.disposition = effect.disposition;
+  else row!.match!.accepted = effect.matchAccepted;
+  appendLog(m, 'row_decided', batchId, { stagedId, decision });
 }
 
 export function discardImportBatch(m: MockMemory, batchId: string): void {

@@ -13,7 +13,7 @@ import type {
 } from '../model/records';
 import type { ImportLogEvent } from '../store/import/log';
 import type { ImportBatchSummary, ImportIssue } from '../store/import/pipeline';
-import type { Disposition } from '../store/import/rules';
+import type { Disposition, MatchPrior } from '../store/import/rules';
 import type { StoredProfile } from '../store/mapping-profiles';
 import type { StatementEntry } from '../statements';
 
@@ -22,6 +22,10 @@ export interface StagedRow extends Omit<StatementEntry, 'sourceRow' | 'rawText'>
   id: string;
   disposition: Disposition;
   committedTxnId: string | null;
+  /** The entry already in the register offered as this row's counterpart. */
+  match: { txnId: string; reason: string; accepted: boolean } | null;
+  /** The matched entry as it stood before the commit updated it. */
+  matchPrior: MatchPrior | null;
 }
 
 export interface Evidence {

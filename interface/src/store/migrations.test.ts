@@ -97,6 +97,10 @@ const EXPECTED_TABLES: Record<string, Column[]> = {
     ['import_id', 'TEXT', 1, null, 0],
     ['disposition', 'TEXT', 1, "'include'", 0],
     ['committed_txn_id', 'TEXT', 0, null, 0],
+    ['match_txn_id', 'TEXT', 0, null, 0],
+    ['match_reason', 'TEXT', 0, null, 0],
+    ['match_accepted', 'INTEGER', 1, '0', 0],
+    ['match_prior', 'TEXT', 0, null, 0],
   ],
   import_issue: [
     TEXT_PK,
@@ -249,10 +253,10 @@ async function storePlan(db: SqlConnection, doc: unknown) {
 }
 
 describe('the schema', () => {
-  it('a fresh database reaches version 8 with exactly the documented tables, keys and indexes', async () => {
+  it('a fresh database reaches version 9 with exactly the documented tables, keys and indexes', async () => {
     const db = await migratedTo(MIGRATIONS.length);
-    expect(await readSchemaVersion(db)).toBe(8);
-    expect(MIGRATIONS.map((m) => m.version)).toEqual([1, 2, 3, 4, 5, 6, 7, 8]);
+    expect(await readSchemaVersion(db)).toBe(9);
+    expect(MIGRATIONS.map((m) => m.version)).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
     const schema = await readSchema(db);
     expect(Object.keys(schema.tables)).toHaveLength(16);
     expect(schema.tables).toEqual(EXPECTED_TABLES);
@@ -264,11 +268,11 @@ describe('the schema', () => {
     expect(unique.n).toBe(1);
   });
 
-  it.each([0, 1, 2, 3, 4, 5, 6, 7])('a database at version %i migrates to the same schema', async (version) => {
+  it.each([0, 1, 2, 3, 4, 5, 6, 7, 8])('a database at version %i migrates to the same schema', async (version) => {
     const db = await migratedTo(version);
     expect(await readSchemaVersion(db)).toBe(version);
     await runMigrations(db);
-    expect(await readSchemaVersion(db)).toBe(8);
+    expect(await readSchemaVersion(db)).toBe(9);
     expect(await readSchema(db)).toEqual({
       tables: EXPECTED_TABLES,
       cascades: EXPECTED_CASCADES,
@@ -329,7 +333,7 @@ describe('the retirement slot data step', () => {
     if (doc) await storePlan(db, doc);
     await runMigrations(db);
     expect(await db.select('SELECT id FROM custom_account')).toEqual([]);
-    expect(await readSchemaVersion(db)).toBe(8);
+    expect(await readSchemaVersion(db)).toBe(9);
   });
 
   it('stops at version 2 when a std- account already exists', async () => {
@@ -389,8 +393,8 @@ describe('runMigrations', () => {
   });
 
   it('does nothing on a second run', async () => {
-    const db = await migratedTo(8);
+    const db = await migratedTo(9);
     await runMigrations(db);
-    expect(await readSchemaVersion(db)).toBe(8);
+    expect(await readSchemaVersion(db)).toBe(9);
   });
 });

@@ -217,6 +217,18 @@ export const MIGRATIONS: readonly Migration[] = [
       'CREATE INDEX idx_recurring_account ON recurring_rule (account_id)',
     ],
   },
+  {
+    version: 9,
+    description: 'import review: a staged row offered as the statement side of an entry already in the register',
+    statements: [
+      // The entry offered, why, and whether the user took it; the entry as it stood before the
+      // commit (JSON), so a rollback puts it back exactly.
+      'ALTER TABLE staged_transaction ADD COLUMN match_txn_id TEXT',
+      'ALTER TABLE staged_transaction ADD COLUMN match_reason TEXT',
+      'ALTER TABLE staged_transaction ADD COLUMN match_accepted INTEGER NOT NULL DEFAULT 0',
+      'ALTER TABLE staged_transaction ADD COLUMN match_prior TEXT',
+    ],
+  },
 ];
 
 /** The database's recorded schema version; 0 for a new file. */

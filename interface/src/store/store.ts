@@ -85,6 +85,8 @@ const STORE_METHODS = {
   stageStatement: imports.stageStatement,
   listImportBatches: imports.listImportBatches,
   listImportIssues: imports.listImportIssues,
+  listStagedRows: imports.listStagedRows,
+  decideStagedRow: imports.decideStagedRow,
   resolveImportIssue: imports.resolveImportIssue,
   commitImportBatch: imports.commitImportBatch,
   rollbackImportBatch: imports.rollbackImportBatch,

@@ -1,12 +1,12 @@
 // Committing a reviewed batch into the register, with a count-and-sum check of what landed.
 import { withTransaction, type SqlConnection } from '../../db/sql';
-import { forIdChunks } from '../bulk-sql';
+import { chunksFor, forIdChunks, placeholders } from '../bulk-sql';
 import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { UserError } from '../../model/user-error';
 import { registerImportIds, requireBatch } from './batch';
 import { appendImportLog } from './log';
-import { planCommit, requireNoOpenIssues, type StagedRowFacts } from './rules';
-import type { CommitResult } from './types';
+import { type MatchableEntry, type MatchPrior, planCommit, requireNoOpenIssues, type StagedRowFacts } from './rules';
+import type { CommitOptions, CommitResult } from './types';
 
 const REGISTER_COLUMNS = [
   'id', 'account_id', 'date', 'descr', 'memo', 'type', 'amount_cents', 'cleared', 'created_at', 'import_id',
@@ -31,11 +31,12 @@ export const SHARED_IMPORT_ID_TEXT =
 
 /**
  * Writes a staged batch's included rows into the register as cleared entries, skipping rows
- * whose import id reached the register meanwhile. Fails while any issue is open.
+ * whose import id reached the register meanwhile; a row whose match the user kept updates that
+ * entry instead. Fails while any issue is open.
  */
-export async function commitImportBatch(db: SqlConnection, batchId: string): Promise<CommitResult> {
+export async function commitImportBatch(db: SqlConnection, batchId: string, options: CommitOptions = {}): Promise<CommitResult> {
   try {
-    return await withTransaction(db, (tx) => commitInTransaction(tx, batchId));
+    return await withTransaction(db, (tx) => commitInTransaction(tx, batchId, options));
   } catch (error) {
     if (error instanceof Error && SHARED_IMPORT_ID.test(error.message)) throw new UserError(SHARED_IMPORT_ID_TEXT, { cause: error });
     if (!(error instanceof SumMismatch)) throw error;
@@ -53,7 +54,7 @@ export async function commitImportBatch(db: SqlConnection, batchId: string): Pro
   }
 }
 
-async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<CommitResult> {
+async function commitInTransaction(tx: SqlConnection, batchId: string, options: CommitOptions): Promise<CommitResult> {
   const batch = await requireBatch(tx, batchId, 'staged');
   const [{ open }] = await tx.select<{ open: number }>(
     "SELECT COUNT(*) AS open FROM import_issue WHERE batch_id = ? AND resolution = 'open'",
@@ -61,16 +62,20 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
   );
   requireNoOpenIssues(open);
 
-  const staged = await tx.select<StagedRowFacts>(
-    `SELECT type, amount_cents AS amountCents, import_id AS importId, disposition
+  const staged = await tx.select<StagedRowFacts & { id: string; descr: string }>(
+    `SELECT id, descr, type, amount_cents AS amountCents, import_id AS importId, disposition,
+            CASE WHEN match_accepted = 1 THEN match_txn_id END AS acceptedMatch
      FROM staged_transaction WHERE batch_id = ? ORDER BY rowid`,
     [batchId],
   );
   const inRegister = await registerImportIds(tx, batch.accountId);
+  const matchable = await matchableEntries(tx, batch.accountId, staged);
   const committedAt = nowIso();
 
-  const { toCommit, newDuplicates, excluded, skippedDup, committedSumCents } = planCommit(staged, inRegister);
+  const plan = planCommit(staged, inRegister, matchable);
+  const { toCommit, toMatch, newDuplicates, excluded, skippedDup, committedSumCents, matchedSumCents } = plan;
   const committed = toCommit.length;
+  const matched = toMatch.length;
 
   // Rows found in the register only now: marked so the batch shows why they were skipped. Being
   // one is a matter of the import id alone, so the rows are named by theirs and never need
@@ -82,17 +87,33 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
               WHERE batch_id = ? AND disposition = 'include' AND import_id IN ${ids}`,
     [batchId],
   );
-  // What is still included is now exactly the plan's rows to commit. SQLite gives each its
-  // register id and copies it across, so no row crosses the bridge again (10,000 rows: twenty
-  // 1,000-row statements before, two statements now).
+  // A matched row clears the entry typed by hand and gives it the statement's import id; the
+  // entry as it stood is kept on the row, so a rollback puts it back exactly.
+  for (const row of toMatch) {
+    const entry = matchable.get(row.acceptedMatch!)!;
+    const prior: MatchPrior = { cleared: entry.cleared === 1, memo: entry.memo, modifiedAt: entry.modifiedAt };
+    await tx.execute(
+      'UPDATE bank_transaction SET cleared = 1, import_id = ?, memo = ?, modified_at = NULL WHERE id = ?',
+      [row.importId, options.memoFromStatement ? row.descr : entry.memo, entry.id],
+    );
+    await tx.execute('UPDATE staged_transaction SET committed_txn_id = ?, match_prior = ? WHERE id = ?', [
+      entry.id,
+      JSON.stringify(prior),
+      row.id,
+    ]);
+  }
+  // What is still included and not matched is now exactly the plan's rows to commit. SQLite
+  // gives each its register id and copies it across, so no row crosses the bridge again (10,000
+  // rows: twenty 1,000-row statements before, two statements now).
   await tx.execute(
-    `UPDATE staged_transaction SET committed_txn_id = ${NEW_ID_SQL} WHERE batch_id = ? AND disposition = 'include'`,
+    `UPDATE staged_transaction SET committed_txn_id = ${NEW_ID_SQL}
+     WHERE batch_id = ? AND disposition = 'include' AND match_prior IS NULL`,
     [batchId],
   );
   await tx.execute(
     `INSERT INTO bank_transaction (${REGISTER_COLUMNS.join(', ')})
      SELECT committed_txn_id, ?, date, descr, memo, type, amount_cents, 1, ?, import_id
-     FROM staged_transaction WHERE batch_id = ? AND disposition = 'include' ORDER BY rowid`,
+     FROM staged_transaction WHERE batch_id = ? AND disposition = 'include' AND match_prior IS NULL ORDER BY rowid`,
     [batch.accountId, committedAt, batchId],
   );
 
@@ -103,10 +124,13 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
      WHERE id IN (SELECT committed_txn_id FROM staged_transaction WHERE batch_id = ?)`,
     [batchId],
   );
-  const total = committed + skippedDup + excluded;
-  if (found.count !== committed || found.sum !== committedSumCents || total !== batch.parsedCount) {
+  // Matched entries are the batch's too: counted and summed with the new ones.
+  const landed = committed + matched;
+  const landedSum = committedSumCents + matchedSumCents;
+  const total = landed + skippedDup + excluded;
+  if (found.count !== landed || found.sum !== landedSum || total !== batch.parsedCount) {
     throw new SumMismatch(
-      `SUM_MISMATCH: committed ${found.count}/${committed}, sum ${found.sum}/${committedSumCents}, ` +
+      `SUM_MISMATCH: committed ${found.count}/${landed}, sum ${found.sum}/${landedSum}, ` +
         `total ${total}/${batch.parsedCount}`,
     );
   }
@@ -122,6 +146,33 @@ async function commitInTransaction(tx: SqlConnection, batchId: string): Promise<
     excluded,
     committedSumCents,
     txnCount: committed,
+    ...(matched > 0 ? { matched, matchedTxnIds: toMatch.map((row) => row.acceptedMatch!) } : {}),
   });
-  return { committed, skippedDup, excluded, committedSumCents };
+  return { committed, matched, skippedDup, excluded, committedSumCents };
+}
+
+interface MatchableRow extends MatchableEntry {
+  id: string;
+  memo: string;
+  cleared: number;
+  modifiedAt: string | null;
+}
+
+/** The entries accepted matches name that a row may still update: in the account, without import id. */
+async function matchableEntries(
+  tx: SqlConnection,
+  accountId: string,
+  rows: readonly StagedRowFacts[],
+): Promise<Map<string, MatchableRow>> {
+  const ids = rows.flatMap((row) => (row.acceptedMatch === null ? [] : [row.acceptedMatch]));
+  const found = new Map<string, MatchableRow>();
+  for (const chunk of chunksFor(ids, 1)) {
+    const entries = await tx.select<MatchableRow>(
+      `SELECT id, type, amount_cents AS amountCents, memo, cleared, modified_at AS modifiedAt FROM bank_transaction
+       WHERE account_id = ? AND import_id IS NULL AND id IN (${placeholders(chunk.length)})`,
+      [accountId, ...chunk],
+    );
+    for (const entry of entries) found.set(entry.id, entry);
+  }
+  return found;
 }

@@ -18,9 +18,20 @@ export interface ImportLogDetails {
     issueCount: number;
   };
   issue_resolved: { issueId: string; resolution: string };
-  commit: { committed: number; skippedDup: number; excluded: number; committedSumCents: number; txnCount: number };
+  commit: {
+    committed: number;
+    skippedDup: number;
+    excluded: number;
+    committedSumCents: number;
+    txnCount: number;
+    /** Present when rows updated entries already in the register, which ones, in staging order. */
+    matched?: number;
+    matchedTxnIds?: string[];
+  };
   commit_failed: { error: string };
-  rollback: { mode: string; deleted: number; kept: number };
+  rollback: { mode: string; deleted: number; kept: number; restored?: number };
+  /** The user included or excluded a staged row, or accepted or refused its match. */
+  row_decided: { stagedId: string; decision: string };
   discard: Record<string, never>;
   evidence_purge: { retentionDays: number; purged: string[] };
 }

@@ -3,12 +3,14 @@ import { openNodeSqlite } from '../../db/node-sqlite';
 import { createBankAccount, deleteBankAccount } from '../bank-accounts';
 import { sha256Hex } from '../../model/hashing';
 import { runMigrations } from '../migrations';
-import { deleteTransaction, listTransactions, updateTransaction } from '../register';
+import { addTransaction, deleteTransaction, listTransactions, updateTransaction } from '../register';
 import {
   commitImportBatch,
+  decideStagedRow,
   discardImportBatch,
   listImportBatches,
   listImportIssues,
+  listStagedRows,
   resolveImportIssue,
   rollbackImportBatch,
   stageStatement,
@@ -48,6 +50,7 @@ describe('statement import', () => {
       parsedSumCents: -350 + 100000 - 70000 - 4210,
       autoDupCount: 0,
       issueCount: 1,
+      matchCount: 0,
       dateOrder: 'mdy',
     });
     const [issue] = await listImportIssues(db, staged.batchId);
@@ -57,7 +60,7 @@ describe('statement import', () => {
     await expectLogIntact();
 
     expect(await commitImportBatch(db, staged.batchId)).toEqual({
-      committed: 4, skippedDup: 0, excluded: 0, committedSumCents: 25440,
+      committed: 4, matched: 0, skippedDup: 0, excluded: 0, committedSumCents: 25440,
     });
     const entries = await listTransactions(db, accountId);
     expect(entries.map((e) => [e.date, e.descr, e.type, e.amountCents, e.cleared, e.importId])).toEqual([
@@ -84,7 +87,7 @@ describe('statement import', () => {
     const second = await stage(text);
     expect(second.autoDupCount).toBe(0);
     expect(await commitImportBatch(db, first.batchId)).toMatchObject({ committed: 4, skippedDup: 0 });
-    expect(await commitImportBatch(db, second.batchId)).toEqual({ committed: 0, skippedDup: 4, excluded: 0, committedSumCents: 0 });
+    expect(await commitImportBatch(db, second.batchId)).toEqual({ committed: 0, matched: 0, skippedDup: 4, excluded: 0, committedSumCents: 0 });
     expect(dispositions(second.batchId)).toEqual(['auto_dup', 'auto_dup', 'auto_dup', 'auto_dup']);
 
     const third = await stage(text);
@@ -116,12 +119,30 @@ describe('statement import', () => {
     await expectLogIntact();
   });
 
-  it('commits an empty statement as a batch with zero counts', async () => {
-    const { db, accountId, stage } = await setUp();
-    const staged = await stage('Date,Description,Amount\n\n');
-    expect(staged).toMatchObject({ parsedCount: 0, parsedSumCents: 0, issueCount: 0 });
-    expect(await commitImportBatch(db, staged.batchId)).toEqual({ committed: 0, skippedDup: 0, excluded: 0, committedSumCents: 0 });
-    expect((await listImportBatches(db, accountId))[0].status).toBe('committed');
+  it('writes nothing at all for a statement that yields nothing', async () => {
+    const { stage, count, events } = await setUp();
+    await expect(stage('Date,Description,Amount\n\n')).rejects.toThrow('No transactions found in that file');
+    expect([count('import_batch'), count('import_evidence'), events()]).toEqual([0, 0, []]);
+  });
+
+  it('logs a matched commit with the entries it updated, and its rollback with how many it restored', async () => {
+    const { db, accountId, stage, expectLogIntact } = await setUp();
+    const handId = await addTransaction(db, { accountId, date: '2026-01-02', descr: 'Rent', memo: 'by hand', type: 'debit', amountCents: 70000 });
+    const { batchId } = await stage(csv(ROWS[0], ROWS[2]));
+    const [coffee] = (await listStagedRows(db, batchId, 0, 1)).rows;
+    await decideStagedRow(db, batchId, coffee.id, 'exclude');
+    expect(await commitImportBatch(db, batchId)).toMatchObject({ committed: 0, matched: 1, excluded: 1 });
+    expect(db.raw.prepare('SELECT match_prior AS prior FROM staged_transaction WHERE match_prior IS NOT NULL').all()).toEqual([
+      { prior: '{"cleared":false,"memo":"by hand","modifiedAt":null}' },
+    ]);
+    await rollbackImportBatch(db, batchId, 'everything');
+    const details = db.raw.prepare("SELECT event, detail FROM import_log WHERE event IN ('row_decided', 'commit', 'rollback') ORDER BY seq").all();
+    expect(details).toEqual([
+      { event: 'row_decided', detail: `{"stagedId":"${coffee.id}","decision":"exclude"}` },
+      { event: 'commit', detail: `{"committed":0,"skippedDup":0,"excluded":1,"committedSumCents":0,"txnCount":0,"matched":1,"matchedTxnIds":["${handId}"]}` },
+      { event: 'rollback', detail: '{"mode":"everything","deleted":0,"kept":0,"restored":1}' },
+    ]);
+    await expectLogIntact();
   });
 
   it('allows each batch operation only in its status', async () => {
@@ -176,7 +197,7 @@ describe('statement import', () => {
       totalCommitted: 4,
       modifiedRows: [{ id: rent!.id, date: '2026-01-03', descr: 'Rent', amountCents: 70000 }],
     });
-    expect(await rollbackImportBatch(db, batchId, 'keep-edited')).toEqual({ deleted: 3, kept: 1 });
+    expect(await rollbackImportBatch(db, batchId, 'keep-edited')).toEqual({ deleted: 3, kept: 1, restored: 0 });
     expect((await listTransactions(db, accountId)).map((e) => e.descr)).toEqual(['Rent']);
     expect((await listImportBatches(db, accountId))[0]).toMatchObject({ status: 'rolled_back', committedCount: 4 });
 
@@ -256,7 +277,7 @@ describe('statement import', () => {
     expect(await commitImportBatch(db, batchId)).toMatchObject({ committed: 2_345, skippedDup: 0 });
     expect(count('staged_transaction WHERE committed_txn_id IS NULL')).toBe(0);
     expect((await listTransactions(db, accountId)).length).toBe(2_345);
-    expect(await rollbackImportBatch(db, batchId, 'everything')).toEqual({ deleted: 2_345, kept: 0 });
+    expect(await rollbackImportBatch(db, batchId, 'everything')).toEqual({ deleted: 2_345, kept: 0, restored: 0 });
   });
 
   it('deletes an account with its batches while the log keeps their events', async () => {

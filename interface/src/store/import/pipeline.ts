@@ -6,3 +6,4 @@ export { listImportBatches, listImportIssues, resolveImportIssue, discardImportB
 export { commitImportBatch } from './commit';
 export { rollbackImportBatch } from './rollback';
 export { verifyImportLog, purgeImportEvidence, type LogVerification } from './log';
+export { listStagedRows, decideStagedRow } from './staged-rows';

@@ -7,6 +7,7 @@ import { parseStatement } from '../../statements/parse-statement';
 import { withPriorImportIds } from '../../statements/prior-import-ids';
 import type { ParsedStatement } from '../../statements/types';
 import { signedSum } from './rules';
+import { refuseEmptyStatement } from './statement-outcome';
 import type { StageInput } from './types';
 
 /**
@@ -14,7 +15,10 @@ import type { StageInput } from './types';
  * former text has each entry given the import id that text gives the same row, where it differs.
  */
 export function readStageInput(input: StageInput): ParsedStatement {
-  return withinMoneyLimit(readFile(input));
+  const parsed = withinMoneyLimit(readFile(input));
+  // A file that yields nothing is an outcome in words, never an empty batch awaiting review.
+  refuseEmptyStatement(parsed, input.text);
+  return parsed;
 }
 
 function readFile(input: StageInput): ParsedStatement {

@@ -7,13 +7,18 @@ import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
 import { readStageInput } from './read-stage-input';
-import { signedSum, stagedDisposition } from './rules';
+import { findMatches, MATCH_WINDOW_DAYS, shiftDate, type FoundMatch, type RegisterSide } from './matching';
+import { type Disposition, signedSum, stagedDisposition } from './rules';
+import { mapInSlices } from './slices';
+import { closingBalanceOf } from './statement-outcome';
 import type { StageInput, StageResult } from './types';
+import type { StatementEntry } from '../../statements/types';
 
 // Each row's id is made by SQLite and the batch is bound once (insertRows' options): neither
 // crosses the bridge row by row.
 const STAGED_COLUMNS = [
   'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
+  'match_txn_id', 'match_reason', 'match_accepted',
 ] as const;
 const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 'detail'] as const;
 
@@ -28,11 +33,13 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
   const createdAt = nowIso();
   const existing = await registerImportIds(db, input.accountId);
   const parsedSumCents = signedSum(parsed.entries);
+  const dispositions = parsed.entries.map((entry) => stagedDisposition(entry, existing));
+  const autoDupCount = dispositions.filter((disposition) => disposition === 'auto_dup').length;
+  const matches = await offeredMatches(db, input.accountId, parsed.entries, dispositions);
 
-  let autoDupCount = 0;
-  const stagedRows: SqlValue[][] = parsed.entries.map((entry) => {
-    const disposition = stagedDisposition(entry, existing);
-    if (disposition === 'auto_dup') autoDupCount++;
+  // Hashing every row of a large file takes a while: done in slices, so the page stays responsive.
+  const stagedRows: SqlValue[][] = await mapInSlices(parsed.entries, (entry, index) => {
+    const match = matches.get(index);
     return [
       entry.sourceRow ?? null,
       entry.rawText === undefined ? null : sha256Hex(entry.rawText),
@@ -42,7 +49,10 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
       entry.type,
       entry.amountCents,
       entry.importId,
-      disposition,
+      dispositions[index]!,
+      match?.txnId ?? null,
+      match?.reason ?? null,
+      match ? 1 : 0,
     ];
   });
   // Issues keep only what the reviewer reads; their line and raw text are in the detail.
@@ -87,9 +97,44 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     parsedSumCents,
     autoDupCount,
     issueCount: parsed.issues.length,
+    matchCount: matches.size,
   };
+  const closing = closingBalanceOf(parsed, parsed.format, input.text);
+  if (closing !== undefined) result.closingBalance = closing;
   if (parsed.suggestedOpeningCents !== undefined) result.suggestedOpeningCents = parsed.suggestedOpeningCents;
   if (parsed.accountIdHint !== undefined) result.accountIdHint = parsed.accountIdHint;
   if (parsed.dateOrder !== undefined) result.dateOrder = parsed.dateOrder;
   return result;
+}
+
+/**
+ * The entries already in the register offered as counterparts of the rows to be added, keyed by
+ * the row's index: entries of the account without an import id, read over the file's dates
+ * widened by the match window.
+ */
+async function offeredMatches(
+  db: SqlConnection,
+  accountId: string,
+  entries: readonly StatementEntry[],
+  dispositions: readonly Disposition[],
+): Promise<Map<number, FoundMatch>> {
+  const candidates: number[] = [];
+  let first = '';
+  let last = '';
+  dispositions.forEach((disposition, index) => {
+    if (disposition !== 'include') return;
+    candidates.push(index);
+    const { date } = entries[index]!;
+    if (first === '' || date < first) first = date;
+    if (date > last) last = date;
+  });
+  if (candidates.length === 0) return new Map();
+  const register = await db.select<RegisterSide>(
+    `SELECT id, account_id AS accountId, date, descr, type, amount_cents AS amountCents, import_id AS importId
+     FROM bank_transaction WHERE account_id = ? AND import_id IS NULL AND date BETWEEN ? AND ?`,
+    [accountId, shiftDate(first, -MATCH_WINDOW_DAYS), shiftDate(last, MATCH_WINDOW_DAYS)],
+  );
+  if (register.length === 0) return new Map();
+  const found = findMatches(candidates.map((index) => entries[index]!), accountId, register);
+  return new Map([...found].map(([at, match]) => [candidates[at]!, match]));
 }

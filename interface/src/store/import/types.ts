@@ -1,7 +1,9 @@
 // What the statement-import operations take and return.
 import type { ColumnMapping } from '../../statements/column-mapping';
 import type { BatchRecord, BatchStatus } from '../../model/household-records';
+import type { EntryType } from '../../model/records';
 import type { DateOrder, StatementFormat } from '../../statements/types';
+import type { Disposition } from './rules';
 
 export type { BatchStatus };
 export type IssueResolution = 'keep' | 'exclude';
@@ -34,6 +36,16 @@ export interface StageResult {
   suggestedOpeningCents?: number;
   accountIdHint?: string;
   dateOrder?: DateOrder;
+  /** Rows offered as the statement side of an entry already in the register. */
+  matchCount: number;
+  /** The balance the statement closes on, and its date, when the file says so. */
+  closingBalance?: ClosingBalance;
+}
+
+/** A statement's closing balance: integer cents (signed) on a calendar date. */
+export interface ClosingBalance {
+  cents: number;
+  date: string;
 }
 
 /** A batch as the import history lists it: the stored row (without the file's size) and its open issues. */
@@ -52,8 +64,16 @@ export interface ImportIssue {
   resolution: 'open' | IssueResolution;
 }
 
+/** What the user chose for the whole commit. */
+export interface CommitOptions {
+  /** Matched entries take the statement's description as their memo. */
+  memoFromStatement?: boolean;
+}
+
 export interface CommitResult {
   committed: number;
+  /** Rows that updated the entry they were matched to instead of adding one. */
+  matched: number;
   skippedDup: number;
   excluded: number;
   committedSumCents: number;
@@ -75,4 +95,42 @@ export interface RollbackCheck {
 export interface RollbackResult {
   deleted: number;
   kept: number;
+  /** Entries a matched row had updated, put back as they were before the commit. */
+  restored: number;
 }
+
+/** A staged row as the review lists it. */
+export interface StagedRowView {
+  id: string;
+  date: string;
+  descr: string;
+  memo: string;
+  type: EntryType;
+  amountCents: number;
+  disposition: Disposition;
+  /** The entry already in the register offered as this row's counterpart, if any. */
+  match: { txnId: string; reason: string; accepted: boolean } | null;
+}
+
+/** Counts and sums of a batch's rows by what the commit will do with them. */
+export interface StagedTotals {
+  /** Rows to add as new entries, and their signed sum. */
+  toAdd: number;
+  toAddCents: number;
+  /** Rows that will update the entry they are matched to. */
+  toMatch: number;
+  /** Rows offered a match the user refused: added as new entries (counted in `toAdd` too). */
+  refusedMatches: number;
+  duplicates: number;
+  excluded: number;
+}
+
+/** One page of a batch's rows, sorted by date, with the totals of all of them. */
+export interface StagedPage {
+  total: number;
+  rows: StagedRowView[];
+  totals: StagedTotals;
+}
+
+/** A user's decision on one staged row. */
+export type RowDecision = 'include' | 'exclude' | 'accept-match' | 'refuse-match';
