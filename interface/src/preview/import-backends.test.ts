@@ -261,14 +261,14 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
       const again = await stage(csv(ROWS[2]!));
       expect((await client.listStagedRows(again.batchId, 0, 1)).rows[0]!.match?.txnId).toBe(rentId);
       await client.commitImportBatch(again.batchId);
-      expect((await client.rollbackImportBatch(again.batchId, 'check')).modifiedRows).toEqual([]);
+      expect(await client.rollbackImportBatch(again.batchId, 'check')).toEqual({ totalCommitted: 1, modifiedRows: [] });
       expect(await descriptions()).toEqual(['Rent — Oak St']);
     },
   ],
   [
     'a refused match adds the row as its own entry and leaves the entry typed by hand alone',
     async ({ client, accountId, stage, descriptions }) => {
-      const rentId = await client.addTransaction({ accountId, date: '2026-01-04', descr: 'Rent', memo: '', type: 'debit', amountCents: 70000 });
+      const rentId = await client.addTransaction({ accountId, date: '2026-01-04', descr: 'Rent', memo: '', type: 'debit', amountCents: 70000, cleared: false });
       const { batchId } = await stage(csv(ROWS[2]!));
       const [row] = (await client.listStagedRows(batchId, 0, 1)).rows;
       await client.decideStagedRow(batchId, row!.id, 'refuse-match');
@@ -281,7 +281,7 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
   [
     'a match is offered only to an entry still without import id when the commit runs',
     async ({ client, accountId, stage, descriptions }) => {
-      const rentId = await client.addTransaction({ accountId, date: '2026-01-03', descr: 'Rent', memo: '', type: 'debit', amountCents: 70000 });
+      const rentId = await client.addTransaction({ accountId, date: '2026-01-03', descr: 'Rent', memo: '', type: 'debit', amountCents: 70000, cleared: false });
       const { batchId } = await stage(csv(ROWS[2]!));
       await client.updateTransaction(rentId, { amountCents: 71000 });
       expect(await client.commitImportBatch(batchId)).toMatchObject({ committed: 1, matched: 0 });

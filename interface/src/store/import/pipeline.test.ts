@@ -127,7 +127,7 @@ describe('statement import', () => {
 
   it('logs a matched commit with the entries it updated, and its rollback with how many it restored', async () => {
     const { db, accountId, stage, expectLogIntact } = await setUp();
-    const handId = await addTransaction(db, { accountId, date: '2026-01-02', descr: 'Rent', memo: 'by hand', type: 'debit', amountCents: 70000 });
+    const handId = await addTransaction(db, { accountId, date: '2026-01-02', descr: 'Rent', memo: 'by hand', type: 'debit', amountCents: 70000, cleared: false });
     const { batchId } = await stage(csv(ROWS[0], ROWS[2]));
     const [coffee] = (await listStagedRows(db, batchId, 0, 1)).rows;
     await decideStagedRow(db, batchId, coffee.id, 'exclude');
