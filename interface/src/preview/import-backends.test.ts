@@ -182,6 +182,22 @@ const CASES: [name: string, run: (context: Context) => Promise<void>][] = [
     },
   ],
   [
+    'acknowledges every open issue of one kind at once, leaving the other kinds open',
+    async ({ client, accountId, stage }) => {
+      const { batchId } = await stage(csv('bad,A,1', 'worse,B,2', ROWS[0]!, '2026-01-09,C,'));
+      expect(await client.resolveImportIssues(batchId, 'bad_date', 'exclude')).toBe(2);
+      expect(await client.resolveImportIssues(batchId, 'bad_date', 'exclude')).toBe(0);
+      expect((await client.listImportIssues(batchId)).map((i) => [i.issueType, i.resolution])).toEqual([
+        ['bad_date', 'exclude'],
+        ['bad_date', 'exclude'],
+        ['bad_amount', 'open'],
+      ]);
+      expect((await client.listImportBatches(accountId))[0]!.openIssueCount).toBe(1);
+      await client.discardImportBatch(batchId);
+      await expect(client.resolveImportIssues(batchId, 'bad_amount', 'exclude')).rejects.toThrow('Batch is discarded, not staged');
+    },
+  ],
+  [
     'refuses a statement that yields nothing, in words, writing nothing',
     async ({ client, accountId, stage }) => {
       await expect(stage('Date,Description,Amount\n\n')).rejects.toThrow('No transactions found in that file, so nothing was staged.');

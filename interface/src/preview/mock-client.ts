@@ -36,6 +36,7 @@ import type { HouseholdCounts } from '../model/backup-counts';
 import type { LogVerification } from '../store/import/log';
 import type {
   CommitOptions,
+  ImportIssue,
   IssueResolution,
   RollbackCheck,
   RollbackMode,
@@ -332,6 +333,10 @@ export class MockClient implements DataClient {
 
   async commitImportBatch(batchId: string, options?: CommitOptions) {
     return imports.commitImportBatch(this.memory, batchId, options);
+  }
+
+  async resolveImportIssues(batchId: string, issueType: ImportIssue['issueType'], resolution: IssueResolution) {
+    return imports.resolveImportIssues(this.memory, batchId, issueType, resolution);
   }
 
   async listStagedRows(batchId: string, offset: number, limit: number) {

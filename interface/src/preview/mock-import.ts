@@ -12,6 +12,7 @@ import type {
   StagedPage,
   StagedTotals,
   ImportBatchSummary,
+  ImportIssue,
   IssueResolution,
   RollbackCheck,
   RollbackMode,
@@ -172,6 +173,26 @@ export function resolveImportIssue(m: MockMemory, issueId: string, resolution: I
   const row = issue.stagedId === null ? undefined : m.staged.get(issue.batchId)?.find((r) => r.id === issue.stagedId);
   if (row) row.disposition = resolution === 'keep' ? 'include' : 'exclude';
   appendLog(m, 'issue_resolved', issue.batchId, { issueId, resolution });
+}
+
+/** Resolves every open issue of one kind in a staged batch; returns how many. */
+export function resolveImportIssues(
+  m: MockMemory,
+  batchId: string,
+  issueType: ImportIssue['issueType'],
+  resolution: IssueResolution,
+): number {
+  batchOrFail(m, batchId, 'staged');
+  const open = m.issues.filter((i) => i.batchId === batchId && i.issueType === issueType && i.resolution === 'open');
+  if (open.length === 0) return 0;
+  const rows = m.staged.get(batchId) ?? [];
+  for (const issue of open) {
+    issue.resolution = resolution;
+    const row = issue.stagedId === null ? undefined : rows.find((r) => r.id === issue.stagedId);
+    if (row) row.disposition = resolution === 'keep' ? 'include' : 'exclude';
+  }
+  appendLog(m, 'issues_resolved', batchId, { issueType, resolution, count: open.length });
+  return open.length;
 }
 
 export function commitImportBatch(m: MockMemory, batchId: string, options: CommitOptions = {}): CommitResult {

@@ -88,6 +88,7 @@ const STORE_METHODS = {
   listStagedRows: imports.listStagedRows,
   decideStagedRow: imports.decideStagedRow,
   resolveImportIssue: imports.resolveImportIssue,
+  resolveImportIssues: imports.resolveImportIssues,
   commitImportBatch: imports.commitImportBatch,
   rollbackImportBatch: imports.rollbackImportBatch,
   discardImportBatch: imports.discardImportBatch,

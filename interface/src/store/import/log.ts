@@ -18,6 +18,8 @@ export interface ImportLogDetails {
     issueCount: number;
   };
   issue_resolved: { issueId: string; resolution: string };
+  /** Every open issue of one kind resolved at once. */
+  issues_resolved: { issueType: string; resolution: string; count: number };
   commit: {
     committed: number;
     skippedDup: number;

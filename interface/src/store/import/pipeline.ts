@@ -2,7 +2,7 @@
 // step recorded in the hash-chained import log.
 export type * from './types';
 export { stageStatement } from './staging';
-export { listImportBatches, listImportIssues, resolveImportIssue, discardImportBatch } from './review';
+export { listImportBatches, listImportIssues, resolveImportIssue, resolveImportIssues, discardImportBatch } from './review';
 export { commitImportBatch } from './commit';
 export { rollbackImportBatch } from './rollback';
 export { verifyImportLog, purgeImportEvidence, type LogVerification } from './log';

@@ -48,6 +48,38 @@ export async function resolveImportIssue(db: SqlConnection, issueId: string, res
   });
 }
 
+/**
+ * Resolves every open issue of one kind in a batch at once ("1,204 rows: unusable date —
+ * Acknowledge all"), with one log event naming the kind and how many; returns how many.
+ */
+export async function resolveImportIssues(
+  db: SqlConnection,
+  batchId: string,
+  issueType: ImportIssue['issueType'],
+  resolution: IssueResolution,
+): Promise<number> {
+  return withTransaction(db, async (tx) => {
+    await requireBatch(tx, batchId, 'staged');
+    const [{ count }] = await tx.select<{ count: number }>(
+      "SELECT COUNT(*) AS count FROM import_issue WHERE batch_id = ? AND issue_type = ? AND resolution = 'open'",
+      [batchId, issueType],
+    );
+    if (count === 0) return 0;
+    // Issues of a kind the reader raises are never tied to a row, so no disposition changes.
+    await tx.execute(
+      `UPDATE staged_transaction SET disposition = ? WHERE id IN
+         (SELECT staged_id FROM import_issue WHERE batch_id = ? AND issue_type = ? AND resolution = 'open' AND staged_id IS NOT NULL)`,
+      [resolution === 'keep' ? 'include' : 'exclude', batchId, issueType],
+    );
+    await tx.execute(
+      "UPDATE import_issue SET resolution = ?, resolved_at = ? WHERE batch_id = ? AND issue_type = ? AND resolution = 'open'",
+      [resolution, nowIso(), batchId, issueType],
+    );
+    await appendImportLog(tx, 'issues_resolved', batchId, { issueType, resolution, count });
+    return count;
+  });
+}
+
 /** Drops a staged batch's rows, issues and evidence; the batch row stays for the history. */
 export async function discardImportBatch(db: SqlConnection, batchId: string): Promise<void> {
   await withTransaction(db, async (tx) => {
