@@ -19,7 +19,7 @@ import type {
   StockLot,
 } from '../model/records';
 import type { DataClient, RollbackMode } from '../store/data-client';
-import type { CommitResult, RollbackCheck, RollbackResult, StageResult } from '../store/import/pipeline';
+import type { CommitOptions, CommitResult, RollbackCheck, RollbackResult, StageResult } from '../store/import/pipeline';
 import type { ColumnMapping } from '../statements/column-mapping';
 
 /** Everything loaded from the backend; replaced whole on every change, never edited in place. */
@@ -62,6 +62,9 @@ export const PASS_THROUGH = [
   'listImportBatches',
   'listImportIssues',
   'resolveImportIssue',
+  'resolveImportIssues',
+  'listStagedRows',
+  'decideStagedRow',
   'discardImportBatch',
   'verifyImportLog',
   'listMappingProfiles',
@@ -103,7 +106,7 @@ export interface App extends PassThrough {
    * what is not), so rows imported from it then are known again.
    */
   stageStatement(accountId: string, filename: string, text: string, mapping?: ColumnMapping, priorText?: string): Promise<StageResult>;
-  commitImportBatch(batchId: string, accountId: string): Promise<CommitResult>;
+  commitImportBatch(batchId: string, accountId: string, options?: CommitOptions): Promise<CommitResult>;
   rollbackImportBatch(batchId: string, accountId: string, mode: RollbackMode): Promise<RollbackCheck | RollbackResult>;
   listRecurring: DataClient['listRecurringRules'];
   upsertRecurring(rule: RecurringRule): Promise<void>;

@@ -14,8 +14,8 @@ export function statementImportMethods(state: StateAccess) {
       const input = { accountId, filename, text, preferDayFirst, ...(mapping ? { mapping } : {}) };
       return client.stageStatement(priorText === undefined ? input : { ...input, priorText });
     },
-    async commitImportBatch(batchId, accountId) {
-      const result = await client.commitImportBatch(batchId);
+    async commitImportBatch(batchId, accountId, options) {
+      const result = await client.commitImportBatch(batchId, options);
       await state.rereadRegister(accountId);
       return result;
     },

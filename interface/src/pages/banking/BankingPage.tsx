@@ -2,6 +2,7 @@
 // entries, statement import and the entries themselves.
 import { useMemo, useState } from 'preact/hooks';
 import type { BankTransaction } from '../../model/records';
+import type { ClosingBalance } from '../../store/import/pipeline';
 import { AccountCard } from './AccountCard';
 import { AccountChips } from './AccountChips';
 import { AddEntryCard } from './AddEntryCard';
@@ -20,6 +21,8 @@ const NO_ENTRIES: readonly BankTransaction[] = [];
 /** The Banking page; the selected account is the one at the chosen index, or the last one. */
 export function BankingPage({ app }: { app: BankingApp }) {
   const [index, setIndex] = useState(0);
+  // A new object each time the import offers its closing balance, so asking twice opens it twice.
+  const [reconcileTo, setReconcileTo] = useState<ClosingBalance | null>(null);
   const { bankAccounts: accounts, txns, doc } = app.data;
   const account = accounts.length === 0 ? undefined : accounts[Math.min(index, accounts.length - 1)];
   const entries = (account && txns[account.id]) || NO_ENTRIES;
@@ -37,16 +40,26 @@ export function BankingPage({ app }: { app: BankingApp }) {
         txns={txns}
         planCurrency={doc.currency}
         selected={Math.min(index, accounts.length - 1)}
-        onSelect={setIndex}
+        onSelect={(at) => {
+          setIndex(at);
+          setReconcileTo(null);
+        }}
         onAdd={addAccount}
       />
       {account && (
         <>
           <AccountCard key={account.id} app={app} account={account} planCurrency={doc.currency} onDeleted={() => setIndex(0)} />
           <BalanceTiles figures={figures} currency={currency} />
-          <ReconcileCard app={app} account={account} entries={entries} clearedCents={figures.clearedCents} currency={currency} />
+          <ReconcileCard
+            app={app}
+            account={account}
+            entries={entries}
+            clearedCents={figures.clearedCents}
+            currency={currency}
+            prefill={reconcileTo}
+          />
           <RecurringCard app={app} account={account} currency={currency} />
-          <ImportSection app={app} account={account} />
+          <ImportSection app={app} account={account} onReconcile={(balance) => setReconcileTo({ ...balance })} />
           <AddEntryCard app={app} account={account} />
           <RegisterCard key={account.id} app={app} account={account} entries={entries} currency={currency} />
         </>

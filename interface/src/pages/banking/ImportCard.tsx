@@ -12,6 +12,8 @@ export function ImportCard(props: {
   status: Status | null;
   tip: string | null;
   busy: boolean;
+  /** After a commit of a statement that states its closing balance: the offer to reconcile to it. */
+  reconcile: { text: string; take: () => void } | null;
   onFiles: (files: File[]) => void;
 }) {
   const chooser = useRef<HTMLInputElement>(null);
@@ -60,6 +62,11 @@ export function ImportCard(props: {
         />
         {props.tip && <Note>{props.tip}</Note>}
         <StatusLine status={props.status} />
+        {props.reconcile && (
+          <button type="button" class="btn small import-reconcile" disabled={props.busy} onClick={props.reconcile.take}>
+            {props.reconcile.text}
+          </button>
+        )}
       </Card>
     </div>
   );

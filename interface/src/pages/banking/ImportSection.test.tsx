@@ -15,7 +15,7 @@ function Live({ state, index }: { state: AppState; index: number }) {
   const [, redraw] = useState(0);
   useEffect(() => state.subscribe(() => redraw((n) => n + 1)), [state]);
   const app = state.app!;
-  return <ImportSection app={app} account={app.data.bankAccounts[index]!} />;
+  return <ImportSection app={app} account={app.data.bankAccounts[index]!} onReconcile={() => {}} />;
 }
 
 async function shown(index = 0) {

@@ -2,8 +2,10 @@
 // batch is under review, or the column mapping of a CSV whose header was not recognised), the rollback card while a rollback choice is open, and the account's
 // import history. What it holds lives for the page visit and for one account.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { utcToday } from '../../app/today';
 import { confirmAction } from '../../app/widgets';
 import type { BankAccount } from '../../model/records';
+import type { ClosingBalance } from '../../store/import/pipeline';
 import type { BankingApp } from './banking-app';
 import { accountCurrency } from './banking-text';
 import { ColumnMappingCard } from './ColumnMappingCard';
@@ -12,8 +14,11 @@ import { ImportFlow, type ImportApp } from './import-flow';
 import { INITIAL_IMPORT_STATE } from './import-state';
 import { shownStatus } from './import-text';
 import { ImportHistoryCard } from './ImportHistoryCard';
+import { earliestDate, householdTransfers } from './review-figures';
+import { reconcileOfferText } from './review-text';
 import { ReviewCard } from './ReviewCard';
 import { RollbackCard } from './RollbackCard';
+import type { RowContext } from './StagedRowsTable';
 import './import.css';
 
 /** What the import uses of the `app` object: its methods and the snapshot's plan currency. */
@@ -22,14 +27,25 @@ export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data' | 'verifyImpo
 interface SectionProps {
   app: ImportSectionApp;
   account: BankAccount;
+  /** Opens the Reconcile card with the statement's closing balance filled in. */
+  onReconcile: (balance: ClosingBalance) => void;
 }
 
 /** The import cards of the selected account; choosing another account starts them afresh. */
-export function ImportSection({ app, account }: SectionProps) {
-  return <AccountImport key={account.id} app={app} account={account} />;
+export function ImportSection({ app, account, onReconcile }: SectionProps) {
+  return <AccountImport key={account.id} app={app} account={account} onReconcile={onReconcile} />;
 }
 
-function AccountImport({ app, account }: SectionProps) {
+/** What the review needs to mark rows: dates that look wrong, transfers between accounts. */
+function useRowContext(app: ImportSectionApp, account: BankAccount, currency: string): RowContext {
+  const { txns, bankAccounts } = app.data;
+  const transfers = useMemo(() => householdTransfers(txns), [txns]);
+  const accountNames = useMemo(() => new Map(bankAccounts.map((a) => [a.id, a.name])), [bankAccounts]);
+  const earliestEntry = useMemo(() => earliestDate(txns[account.id] ?? []), [txns, account.id]);
+  return { currency, today: utcToday(), earliestEntry, accountId: account.id, transfers, accountNames };
+}
+
+function AccountImport({ app, account, onReconcile }: SectionProps) {
   // The app object and the account record are replaced at every change of the snapshot; the
   // flow reads whichever is current when a step needs it.
   const latest = useRef({ app, account });
@@ -54,7 +70,16 @@ function AccountImport({ app, account }: SectionProps) {
   }, [flow]);
 
   const currency = accountCurrency(account, app.data.doc.currency);
+  const rowContext = useRowContext(app, account, currency);
   const busy = state.work !== null;
+  const offer = state.reconcileOffer;
+  const reconcile = offer && {
+    text: reconcileOfferText(offer, currency),
+    take: () => {
+      flow.dismissReconcileOffer();
+      onReconcile(offer);
+    },
+  };
   const status = shownStatus(state.work, state.status);
   return (
     <>
@@ -72,18 +97,23 @@ function AccountImport({ app, account }: SectionProps) {
       ) : state.review ? (
         <ReviewCard
           review={state.review}
+          rows={state.rows}
+          rowContext={rowContext}
           issues={state.issues}
-          currency={currency}
+          memoFromStatement={state.memoFromStatement}
           status={status}
           tip={state.tip}
           busy={busy}
-          onAcknowledge={(id) => void flow.acknowledge(id)}
+          onAcknowledgeAll={(issueType) => void flow.acknowledgeAll(issueType)}
+          onDecide={(row, decision) => void flow.decide(row, decision)}
+          onPage={(offset) => void flow.turnPage(offset)}
+          onMemoFromStatement={(on) => flow.setMemoFromStatement(on)}
           onCommit={() => void flow.commit()}
           onDiscard={() => void flow.discard()}
           onChangeLayout={() => void flow.changeLayout()}
         />
       ) : (
-        <ImportCard status={status} tip={state.tip} busy={busy} onFiles={(files) => void flow.stage(files)} />
+        <ImportCard status={status} tip={state.tip} busy={busy} reconcile={reconcile} onFiles={(files) => void flow.stage(files)} />
       )}
       {state.rollback && (
         <RollbackCard

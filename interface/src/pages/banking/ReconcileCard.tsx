@@ -14,6 +14,7 @@ import { checkDate } from './date-rule';
 import {
   finishReconciliation,
   initialReconcile,
+  prefillFromStatement,
   reconcileReducer,
   reconciliationToRecord,
   statementBalance,
@@ -50,6 +51,8 @@ export function ReconcileCard(props: {
   entries: readonly BankTransaction[];
   clearedCents: number;
   currency: string;
+  /** A statement's closing balance to reconcile to, set anew each time the user asks. */
+  prefill?: { cents: number; date: string } | null;
 }) {
   const { app, account, currency, clearedCents } = props;
   const [state, dispatch] = useReducer(reconcileReducer, undefined, () => initialReconcile(utcToday()));
@@ -68,6 +71,13 @@ export function ReconcileCard(props: {
       current = false;
     };
   }, [account.id]);
+
+  const card = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (!props.prefill) return;
+    dispatch(prefillFromStatement(props.prefill));
+    card.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [props.prefill]);
 
   const uncleared = useMemo(() => (state.open ? unclearedEntries(props.entries) : []), [state.open, props.entries]);
   const balance = statementBalance(state.balanceText, clearedCents);
@@ -92,6 +102,7 @@ export function ReconcileCard(props: {
     </button>
   );
   return (
+    <div ref={card}>
     <Card title="Reconcile" aside={opener || undefined} class="reconcile">
       {state.latest !== undefined && (
         <p class="small muted lead">
@@ -143,5 +154,6 @@ export function ReconcileCard(props: {
       )}
       <StatusLine status={state.status} />
     </Card>
+    </div>
   );
 }

@@ -86,17 +86,29 @@ export function ruleDetailText(rule: RecurringRule, currency: string): string {
 
 const SHORT_DATE = new Intl.DateTimeFormat('en-US', { month: 'short', day: '2-digit' });
 
+const DATE_WITH_YEAR = new Intl.DateTimeFormat('en-US', { month: 'short', day: '2-digit', year: 'numeric' });
+
 /**
- * A register date as "Mar 05". The date is read at local noon, so no time zone can move it to
+ * A calendar date in a format. The date is read at local noon, so no time zone can move it to
  * the day before or after; text that is not a date is shown as it is.
  */
-export function registerDateText(date: string): string {
+function calendarDateText(date: string, format: Intl.DateTimeFormat): string {
   const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(date);
   if (!match) return date;
   const day = new Date(2000, 0, 1, 12);
   // setFullYear, unlike the constructor, does not read years below 100 as 19xx.
   day.setFullYear(Number(match[1]), Number(match[2]) - 1, Number(match[3]));
-  return Number.isNaN(day.getTime()) ? date : SHORT_DATE.format(day);
+  return Number.isNaN(day.getTime()) ? date : format.format(day);
+}
+
+/** A register date as "Mar 05". */
+export function registerDateText(date: string): string {
+  return calendarDateText(date, SHORT_DATE);
+}
+
+/** A date with its year, as the import review shows a statement's dates: "Mar 05, 2026". */
+export function datedText(date: string): string {
+  return calendarDateText(date, DATE_WITH_YEAR);
 }
 
 /** The question before an account and its register are deleted. */

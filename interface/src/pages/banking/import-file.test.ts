@@ -37,7 +37,7 @@ function corpusFiles(folder: string): string[] {
 }
 
 describe.runIf(existsSync(CORPUS))('real statement files', () => {
-  it('each ends in a review, a column mapping, an empty batch or a reason, never an unexplained failure', async () => {
+  it('each ends in a review, a column mapping, a reason it holds nothing, or a reason it cannot be read; never an unexplained failure', async () => {
     const state = new AppState(new MockClient(), false);
     await state.open();
     const accountId = state.app!.addBank();
@@ -59,7 +59,8 @@ describe.runIf(existsSync(CORPUS))('real statement files', () => {
       if (review) outcomes.push('review');
       // A CSV whose header is not recognised waits for its columns to be chosen.
       else if (mapping) outcomes.push('mapping');
-      else if (status?.text === 'No transactions found in that file.') outcomes.push('empty');
+      // A file holding nothing says why in its own words and leaves no batch.
+      else if (status?.kind === 'error' && / nothing was staged|Nothing was staged/.test(status.text)) outcomes.push('empty');
       else {
         expect(status?.text, name).toMatch(/^Could not read that file: /);
         expect(status?.text, name).not.toContain('something unexpected went wrong');

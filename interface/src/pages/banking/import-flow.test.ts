@@ -180,12 +180,86 @@ describe.each(backends)('importing a statement into %s', (_, client) => {
     expect(s.entries()).toEqual([]);
   });
 
-  it('reports a file without transactions and lists its empty batch', async () => {
+  it.each([
+    ['a CSV with a header and no row', 'empty.csv', 'Date,Description,Amount\r\n', 'No transactions found in that file, so nothing was staged.'],
+    [
+      "an OFX carrying the bank's error",
+      'error.ofx',
+      '<OFX><BANKMSGSRSV1><STMTTRNRS><STATUS><CODE>2000<SEVERITY>ERROR<MESSAGE>General Server Error</STATUS></STMTTRNRS></BANKMSGSRSV1></OFX>',
+      'The bank sent an error instead of transactions: "General Server Error". Nothing was staged; download the statement again.',
+    ],
+    [
+      'an OFX whose sign-on failed, without a message',
+      'signon.ofx',
+      '<OFX><SIGNONMSGSRSV1><SONRS><STATUS><CODE>15500<SEVERITY>ERROR</STATUS></SONRS></SIGNONMSGSRSV1></OFX>',
+      'The bank sent an error instead of transactions: "error 15500". Nothing was staged; download the statement again.',
+    ],
+    [
+      'an investment-only OFX',
+      'brokerage.ofx',
+      '<OFX><INVSTMTMSGSRSV1><INVSTMTTRNRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><INVSTMTRS><INVTRANLIST></INVTRANLIST></INVSTMTRS></INVSTMTTRNRS></INVSTMTMSGSRSV1></OFX>',
+      'That file is an investment statement: it holds no bank or card transactions, so nothing was staged.',
+    ],
+    [
+      'an OFX listing the accounts',
+      'accounts.ofx',
+      '<OFX><SIGNUPMSGSRSV1><ACCTINFOTRNRS><ACCTINFORS><ACCTINFO><DESC>Checking</ACCTINFO></ACCTINFORS></ACCTINFOTRNRS></SIGNUPMSGSRSV1></OFX>',
+      'That file lists your accounts at the bank: it holds no bank or card transactions, so nothing was staged.',
+    ],
+  ])('says in words why %s holds nothing, and leaves no batch behind', async (_name, fileName, text, words) => {
     const s = await setUp(await client());
-    await s.flow.stage([statementFile('empty.csv', 'Date,Description,Amount\r\n')]);
-    expect(s.flow.state.review).toBeNull();
-    expect(s.flow.state.status).toEqual({ kind: 'ok', text: 'No transactions found in that file.' });
-    expect(s.flow.state.history.map((b) => [b.filename, b.status, b.parsedCount])).toEqual([['empty.csv', 'staged', 0]]);
+    await s.flow.stage([statementFile(fileName, text)]);
+    expect([s.flow.state.review, s.flow.state.status]).toEqual([null, { kind: 'error', text: words }]);
+    expect(s.flow.state.history).toEqual([]);
+  });
+
+  it('lists the staged rows, excludes one with the totals following, and commits without it', async () => {
+    const s = await setUp(await client());
+    await stageAndAcknowledge(s, ofxFile());
+    const { rows } = s.flow.state;
+    expect(rows?.page.rows.map((r) => [r.date, r.descr, r.amountCents, r.disposition])).toEqual([
+      ['2026-01-05', 'Hardware Store', 4210, 'include'],
+      ['2026-01-10', 'Salary', 120000, 'include'],
+    ]);
+    await s.flow.decide(rows!.page.rows[0]!, 'exclude');
+    expect(s.flow.state.rows?.page.totals).toMatchObject({ toAdd: 1, toAddCents: 120000, excluded: 1 });
+    expect(s.flow.state.rows?.page.rows[0]!.disposition).toBe('exclude');
+    await s.flow.commit();
+    expect(s.flow.state.status?.text).toBe('Committed 1 entry (+$1,200.00), excluded 1.');
+    expect(s.entries().map((e) => e.descr)).toEqual(['Salary']);
+    // The statement closes on $2,157.90 on January 31: the offer to reconcile to it follows.
+    expect(s.flow.state.reconcileOffer).toEqual({ cents: 215790, date: '2026-01-31' });
+  });
+
+  it('offers a hand-entered entry as a match, updates it at the commit, and the rollback puts it back', async () => {
+    const s = await setUp(await client());
+    const handId = s.app().addTxn({ accountId: s.accountId, date: '2026-01-03', descr: 'Hardware', memo: 'nails', type: 'debit', amountCents: 4210, cleared: false });
+    await s.state.flush();
+    await stageAndAcknowledge(s, ofxFile());
+    expect(s.flow.state.review?.matchCount).toBe(1);
+    const [hardware] = s.flow.state.rows!.page.rows;
+    expect(hardware!.match).toEqual({ txnId: handId, reason: "same amount, 2 days apart, 'Hardware Store' ~ 'Hardware'", accepted: true });
+    s.flow.setMemoFromStatement(true);
+    await s.flow.commit();
+    expect(s.flow.state.status?.text).toBe('Committed 1 entry (+$1,200.00), matched 1 to an entry already in your register.');
+    expect(s.entries().map((e) => [e.id === handId, e.descr, e.memo, e.cleared])).toEqual([
+      [true, 'Hardware', 'Hardware Store', true],
+      [false, 'Salary', '', true],
+    ]);
+    s.answers.push(true);
+    await s.flow.rollBack(s.flow.state.history[0]!);
+    expect(s.flow.state.status?.text).toBe('Rolled back 1 entry from jan.ofx, 1 matched entry put back as it was.');
+    expect(s.entries().map((e) => [e.id === handId, e.descr, e.memo, e.cleared, e.importId])).toEqual([[true, 'Hardware', 'nails', false, null]]);
+  });
+
+  it('acknowledges every unreadable row of a kind in one step', async () => {
+    const s = await setUp(await client());
+    await s.flow.stage([statementFile('bad.csv', ['Date,Description,Amount', 'x,A,1', 'y,B,2', '01/02/2026,C,3', ''].join('\n'))]);
+    expect(s.flow.state.issues.filter((i) => i.resolution === 'open')).toHaveLength(2);
+    await s.flow.acknowledgeAll('bad_date');
+    expect(s.flow.state.issues.map((i) => i.resolution)).toEqual(['exclude', 'exclude']);
+    await s.flow.commit();
+    expect(s.flow.state.status?.text).toBe('Committed 1 entry (+$3.00).');
   });
 
   it.each([
@@ -428,7 +502,7 @@ describe.each(backends)('a CSV whose columns are not recognised, in %s', (_, cli
     expect(await s.flow.importMapped()).toBe(true);
     expect(s.flow.state.mapping).toBeNull();
     expect(s.flow.state.review).toEqual({
-      batchId: expect.any(String), format: 'csv', parsedCount: 3, parsedSumCents: 59550, autoDupCount: 0, dateOrder: 'dmy', suggestedOpeningCents: 100000,
+      batchId: expect.any(String), format: 'csv', parsedCount: 3, parsedSumCents: 59550, autoDupCount: 0, dateOrder: 'dmy', suggestedOpeningCents: 100000, matchCount: 0,
     });
     expect(s.flow.state.history.map((b) => [b.filename, b.status])).toEqual([['giro-jan.csv', 'staged']]);
     s.answers.push(false);

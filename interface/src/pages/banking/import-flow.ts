@@ -5,7 +5,16 @@
 // or rolled back twice, and a failure ends the step with its message and frees the buttons.
 import { failedStatus, okStatus } from '../../app/widgets';
 import { isUserError } from '../../model/user-error';
-import type { ImportBatchSummary, RollbackCheck, RollbackResult, StageResult } from '../../store/import/pipeline';
+import type {
+  ImportBatchSummary,
+  ImportIssue,
+  RollbackCheck,
+  RollbackResult,
+  RowDecision,
+  StagedRowView,
+  StageResult,
+} from '../../store/import/pipeline';
+import { isNothingToImport } from '../../store/import/statement-outcome';
 import { type ColumnMapping, mappingIsComplete } from '../../statements/column-mapping';
 import { CSV_COLUMNS_MISSING } from '../../statements/csv';
 import type { DateOrder } from '../../statements/types';
@@ -26,8 +35,8 @@ import {
   DISCARD_FAILED,
   DISCARD_QUESTION,
   DISCARDED,
+  DECIDE_FAILED,
   HISTORY_FAILED,
-  NO_TRANSACTIONS_FOUND,
   OPEN_FAILED,
   openingBalanceQuestion,
   openingBalanceSetText,
@@ -42,6 +51,7 @@ import {
 import { changeDraft, type DraftChange, firstMapping, mappable, rememberedLayoutOf, startDraft } from './mapping-draft';
 import { CHANGE_LAYOUT_FAILED, LAYOUT_NAME_MISSING, layoutRemembered, REMEMBER_FAILED } from './mapping-text';
 import { prefersDayFirst } from '../../model/date-order';
+import { acknowledgeKind, decideRow, showRows } from './review-actions';
 
 /** The `app` methods the import uses. */
 export type ImportApp = Pick<
@@ -50,6 +60,9 @@ export type ImportApp = Pick<
   | 'listImportBatches'
   | 'listImportIssues'
   | 'resolveImportIssue'
+  | 'resolveImportIssues'
+  | 'listStagedRows'
+  | 'decideStagedRow'
   | 'commitImportBatch'
   | 'rollbackImportBatch'
   | 'discardImportBatch'
@@ -153,7 +166,7 @@ export class ImportFlow {
           if (!columnsNotRecognised(failure) || !mappable(text)) throw failure;
           const remembered = await this.stageRemembered(file.name, text);
           if (remembered === null) {
-            this.set({ review: null, issues: [], status: note ? okStatus(note) : null, tip: null });
+            this.set({ review: null, rows: null, issues: [], status: note ? okStatus(note) : null, tip: null });
             return;
           }
           staged = remembered;
@@ -161,8 +174,11 @@ export class ImportFlow {
         await this.showStaged(staged, note);
       },
       (failure) => {
-        // Once the file is read, a failure is the file's only when its reader says why.
-        const status = failedStatus(!fileRead || isUserError(failure) ? READ_FAILED : STAGE_FAILED, failure);
+        // A file holding nothing to import is an outcome in its own words, not a reading failure; once
+        // the file is read, any other failure is the file's only when its reader says why.
+        const status = isNothingToImport(failure)
+          ? { kind: 'error' as const, text: failure.message }
+          : failedStatus(!fileRead || isUserError(failure) ? READ_FAILED : STAGE_FAILED, failure);
         this.set({ status: { ...status, text: withNote(status.text) }, tip: null });
       },
     );
@@ -182,18 +198,14 @@ export class ImportFlow {
     return staged;
   }
 
-  /** Opens the review of a batch just staged, or says the file held nothing; reloads the history. */
+  /** Opens the review of a batch just staged, with its first rows; reloads the history. */
   private async showStaged(result: StageResult, note: string | null): Promise<void> {
     const app = this.effects.app();
-    if (result.parsedCount === 0 && result.issueCount === 0) {
-      const text = note ? `${NO_TRANSACTIONS_FOUND} ${note}` : NO_TRANSACTIONS_FOUND;
-      this.set({ status: okStatus(text), tip: null });
-    } else {
-      const issues = await app.listImportIssues(result.batchId);
-      const tip = accountNameTip(result.accountIdHint, this.effects.account().name);
-      const review = reviewFromStage(result, this.mappedFile?.layoutName);
-      this.set({ review, issues, status: note ? okStatus(note) : null, tip });
-    }
+    const issues = await app.listImportIssues(result.batchId);
+    const rows = await showRows(app, result.batchId, 0);
+    const tip = accountNameTip(result.accountIdHint, this.effects.account().name);
+    const review = reviewFromStage(result, this.mappedFile?.layoutName);
+    this.set({ review, rows, issues, status: note ? okStatus(note) : null, tip, reconcileOffer: null });
     await this.loadHistory();
   }
 
@@ -264,7 +276,7 @@ export class ImportFlow {
         await this.effects.app().discardImportBatch(review.batchId);
         this.mappedFile = null;
         const mapping = startDraft(file.fileName, file.text, file.mapping, file.layoutName);
-        this.set({ review: null, issues: [], mapping, status: null, tip: null });
+        this.set({ review: null, rows: null, issues: [], mapping, status: null, tip: null });
         await this.loadHistory();
       },
       this.failedWith(CHANGE_LAYOUT_FAILED),
@@ -274,9 +286,50 @@ export class ImportFlow {
   /** Reopens a staged batch from the history for review. */
   openReview(batch: ImportBatchSummary): Promise<boolean> {
     return this.run({ kind: 'opening' }, async () => {
-      const issues = await this.effects.app().listImportIssues(batch.id);
-      this.set({ review: reviewFromBatch(batch), issues, status: null, tip: null });
+      const app = this.effects.app();
+      const issues = await app.listImportIssues(batch.id);
+      const rows = await showRows(app, batch.id, 0);
+      this.set({ review: reviewFromBatch(batch), rows, issues, status: null, tip: null, reconcileOffer: null });
     }, this.failedWith(OPEN_FAILED));
+  }
+
+  /** Shows the page of the batch's rows starting at `offset`. */
+  turnPage(offset: number): Promise<boolean> {
+    const review = this.current.review;
+    if (!review) return Promise.resolve(false);
+    return this.run({ kind: 'paging' }, async () => {
+      this.set({ rows: await showRows(this.effects.app(), review.batchId, offset) });
+    }, this.failedWith(OPEN_FAILED));
+  }
+
+  /** Excludes or includes a row, or accepts or refuses its match; the totals follow. */
+  decide(row: StagedRowView, decision: RowDecision): Promise<boolean> {
+    const review = this.current.review;
+    if (!review) return Promise.resolve(false);
+    const offset = this.current.rows?.offset ?? 0;
+    return this.run({ kind: 'deciding', rowId: row.id }, async () => {
+      this.set({ rows: await decideRow(this.effects.app(), review.batchId, row, decision, offset) });
+    }, this.failedWith(DECIDE_FAILED));
+  }
+
+  /** Acknowledges every open issue of one kind: those rows will not be imported. */
+  acknowledgeAll(issueType: ImportIssue['issueType']): Promise<boolean> {
+    const review = this.current.review;
+    if (!review) return Promise.resolve(false);
+    return this.run({ kind: 'acknowledging', issueId: issueType }, async () => {
+      this.set({ issues: await acknowledgeKind(this.effects.app(), review.batchId, issueType) });
+      await this.loadHistory();
+    }, this.failedWith(ACKNOWLEDGE_FAILED));
+  }
+
+  /** Whether matched entries will take the statement's description as their memo. */
+  setMemoFromStatement(on: boolean): void {
+    if (this.current.work === null) this.set({ memoFromStatement: on });
+  }
+
+  /** Drops the offer to reconcile once it was taken or is no longer wanted. */
+  dismissReconcileOffer(): void {
+    this.set({ reconcileOffer: null });
   }
 
   /** Leaves an unreadable row out of the batch, which lets the commit go ahead once none is open. */
@@ -306,7 +359,7 @@ export class ImportFlow {
         const app = this.effects.app();
         const account = this.effects.account();
         const currency = this.effects.currency();
-        const result = await app.commitImportBatch(review.batchId, account.id);
+        const result = await app.commitImportBatch(review.batchId, account.id, { memoFromStatement: this.current.memoFromStatement });
         let text = commitMessage(result, currency);
         const suggested = review.suggestedOpeningCents;
         if (suggested !== undefined && suggested !== 0 && this.effects.account().openingBalanceCents === 0) {
@@ -316,7 +369,8 @@ export class ImportFlow {
             text += openingBalanceSetText(suggested, currency);
           }
         }
-        this.set({ review: null, issues: [], status: okStatus(text), tip: null });
+        const reconcileOffer = review.closingBalance ?? null;
+        this.set({ review: null, rows: null, issues: [], status: okStatus(text), tip: null, reconcileOffer });
         await this.loadHistory();
       },
       async (failure) => {
@@ -339,7 +393,7 @@ export class ImportFlow {
         if (!(await this.ask(DISCARD_QUESTION, true))) return;
         this.set({ work: { kind: 'discarding' } });
         await this.effects.app().discardImportBatch(review.batchId);
-        this.set({ review: null, issues: [], status: okStatus(DISCARDED), tip: null });
+        this.set({ review: null, rows: null, issues: [], status: okStatus(DISCARDED), tip: null });
         await this.loadHistory();
       },
       this.failedWith(DISCARD_FAILED),
@@ -365,7 +419,7 @@ export class ImportFlow {
         if (!(await this.ask(rollbackQuestion(check.totalCommitted, batch.filename), true))) return;
         this.set({ work });
         const result = rollbackResult(await app.rollbackImportBatch(batch.id, accountId, 'everything'));
-        this.set({ status: okStatus(rolledBackFromFile(result.deleted, batch.filename)), tip: null });
+        this.set({ status: okStatus(rolledBackFromFile(result, batch.filename)), tip: null });
         await this.loadHistory();
       },
       this.failedWith(ROLLBACK_FAILED),

@@ -2,7 +2,14 @@
 // its issues, the account's import history, an open rollback choice, the last outcome, and
 // the step running now. Nothing of it outlives the page; a staged batch waits in the history.
 import type { Status } from '../../app/widgets';
-import type { ImportBatchSummary, ImportIssue, ModifiedRow, StageResult } from '../../store/import/pipeline';
+import type {
+  ClosingBalance,
+  ImportBatchSummary,
+  ImportIssue,
+  ModifiedRow,
+  StagedPage,
+  StageResult,
+} from '../../store/import/pipeline';
 import type { DateOrder, StatementFormat } from '../../statements/types';
 import type { MappingDraft } from './mapping-draft';
 
@@ -21,6 +28,16 @@ export interface Review {
   suggestedOpeningCents?: number;
   /** The remembered layout the file was read with, when its header was not recognised. */
   layoutName?: string;
+  /** Known only for a batch staged in this visit: rows offered as an entry already in the register. */
+  matchCount?: number;
+  /** Known only for a batch staged in this visit: the balance the statement closes on. */
+  closingBalance?: ClosingBalance;
+}
+
+/** The page of the batch's rows shown in the review, and where it starts. */
+export interface RowsView {
+  offset: number;
+  page: StagedPage;
 }
 
 /** A committed batch whose entries were partly edited by hand, waiting for the user's choice. */
@@ -36,6 +53,8 @@ export type Work =
   | { kind: 'reading'; fileName: string }
   | { kind: 'opening' }
   | { kind: 'acknowledging'; issueId: string }
+  | { kind: 'paging' }
+  | { kind: 'deciding'; rowId: string }
   | { kind: 'committing' }
   | { kind: 'asking' }
   | { kind: 'discarding' }
@@ -47,6 +66,12 @@ export interface ImportState {
   /** The column mapping being chosen for a CSV whose header was not recognised (shown instead of a review). */
   mapping: MappingDraft | null;
   issues: ImportIssue[];
+  /** The rows of the batch under review, a page at a time. */
+  rows: RowsView | null;
+  /** Whether matched entries take the statement's description as their memo at the commit. */
+  memoFromStatement: boolean;
+  /** After a commit of a statement that states its closing balance: the offer to reconcile to it. */
+  reconcileOffer: ClosingBalance | null;
   history: ImportBatchSummary[];
   rollback: RollbackChoice | null;
   /** The outcome of the last step, shown in the import or review card. */
@@ -60,6 +85,9 @@ export const INITIAL_IMPORT_STATE: ImportState = {
   review: null,
   mapping: null,
   issues: [],
+  rows: null,
+  memoFromStatement: false,
+  reconcileOffer: null,
   history: [],
   rollback: null,
   status: null,
@@ -75,9 +103,11 @@ export function reviewFromStage(result: StageResult, layoutName?: string): Revie
     parsedCount: result.parsedCount,
     parsedSumCents: result.parsedSumCents,
     autoDupCount: result.autoDupCount,
+    matchCount: result.matchCount,
   };
   if (result.dateOrder !== undefined) review.dateOrder = result.dateOrder;
   if (result.suggestedOpeningCents !== undefined) review.suggestedOpeningCents = result.suggestedOpeningCents;
+  if (result.closingBalance !== undefined) review.closingBalance = result.closingBalance;
   if (layoutName !== undefined) review.layoutName = layoutName;
   return review;
 }

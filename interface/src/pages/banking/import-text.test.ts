@@ -67,10 +67,12 @@ describe('the review summary', () => {
 
 describe('the outcome of a commit', () => {
   it.each([
-    [{ committed: 1, skippedDup: 0, excluded: 0, committedSumCents: -450 }, 'Committed 1 entry (−$4.50).'],
-    [{ committed: 0, skippedDup: 3, excluded: 0, committedSumCents: 0 }, 'Committed 0 entries (+$0.00), skipped 3 already imported.'],
-    [{ committed: 4, skippedDup: 1, excluded: 2, committedSumCents: 120050 }, 'Committed 4 entries (+$1,200.50), skipped 1 already imported, excluded 2.'],
-    [{ committed: 2, skippedDup: 0, excluded: 1, committedSumCents: 99 }, 'Committed 2 entries (+$0.99), excluded 1.'],
+    [{ committed: 1, matched: 0, skippedDup: 0, excluded: 0, committedSumCents: -450 }, 'Committed 1 entry (−$4.50).'],
+    [{ committed: 0, matched: 0, skippedDup: 3, excluded: 0, committedSumCents: 0 }, 'Committed 0 entries (+$0.00), skipped 3 already imported.'],
+    [{ committed: 4, matched: 0, skippedDup: 1, excluded: 2, committedSumCents: 120050 }, 'Committed 4 entries (+$1,200.50), skipped 1 already imported, excluded 2.'],
+    [{ committed: 2, matched: 0, skippedDup: 0, excluded: 1, committedSumCents: 99 }, 'Committed 2 entries (+$0.99), excluded 1.'],
+    [{ committed: 2, matched: 1, skippedDup: 0, excluded: 0, committedSumCents: 99 }, 'Committed 2 entries (+$0.99), matched 1 to an entry already in your register.'],
+    [{ committed: 0, matched: 3, skippedDup: 1, excluded: 0, committedSumCents: 0 }, 'Committed 0 entries (+$0.00), matched 3 to entries already in your register, skipped 1 already imported.'],
   ])('%o reads %s', (result, text) => {
     expect(commitMessage(result, 'USD')).toBe(text);
   });
@@ -87,10 +89,12 @@ describe('rollback texts', () => {
   it.each([
     [rollbackQuestion(4, 'may.csv'), 'Remove all 4 entries imported from "may.csv"? Your register returns to how it was before this import.'],
     [rollbackQuestion(1, 'one.ofx'), 'Remove all 1 entry imported from "one.ofx"? Your register returns to how it was before this import.'],
-    [rolledBackFromFile(4, 'may.csv'), 'Rolled back 4 entries from may.csv.'],
-    [rolledBackFromFile(1, 'may.csv'), 'Rolled back 1 entry from may.csv.'],
-    [rolledBackChoice({ deleted: 3, kept: 1 }), 'Rolled back 3 entries, kept 1 you had edited.'],
-    [rolledBackChoice({ deleted: 4, kept: 0 }), 'Rolled back 4 entries.'],
+    [rolledBackFromFile({ deleted: 4, kept: 0, restored: 0 }, 'may.csv'), 'Rolled back 4 entries from may.csv.'],
+    [rolledBackFromFile({ deleted: 1, kept: 0, restored: 0 }, 'may.csv'), 'Rolled back 1 entry from may.csv.'],
+    [rolledBackFromFile({ deleted: 2, kept: 0, restored: 1 }, 'may.csv'), 'Rolled back 2 entries from may.csv, 1 matched entry put back as it was.'],
+    [rolledBackChoice({ deleted: 3, kept: 1, restored: 0 }), 'Rolled back 3 entries, kept 1 you had edited.'],
+    [rolledBackChoice({ deleted: 4, kept: 0, restored: 0 }), 'Rolled back 4 entries.'],
+    [rolledBackChoice({ deleted: 0, kept: 1, restored: 2 }), 'Rolled back 0 entries, 2 matched entries put back as they were, kept 1 you had edited.'],
     [rollbackIntro(1, 4), '1 of 4 imported entries were changed by hand after the import. Choose what happens to them:'],
   ])('%s', (text, expected) => {
     expect(text).toBe(expected);

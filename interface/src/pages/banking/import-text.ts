@@ -11,7 +11,6 @@ export const IMPORT_NOTE =
   "Download OFX, QFX, QIF, CSV, MT940 or CAMT (ISO 20022) from your bank's website and drop it here. Nothing touches your register until you review the batch and commit it — and a committed import can be rolled back. Re-importing the same file never duplicates. Credit card? Add it as its own account and import its statement; your payments to it pair up as transfers automatically, so nothing counts twice.";
 /** What the file chooser offers. */
 export const STATEMENT_ACCEPT = '.ofx,.qfx,.qif,.csv,text/csv,.sta,.mt940,.940,.xml,.txt';
-export const NO_TRANSACTIONS_FOUND = 'No transactions found in that file.';
 export const READ_FAILED = 'Could not read that file: ';
 /** A statement read but not kept: the data, not the file, failed. */
 export const STAGE_FAILED = 'The statement was not staged: ';
@@ -21,6 +20,7 @@ export const ROLLBACK_FAILED = 'Rollback failed: ';
 export const ACKNOWLEDGE_FAILED = 'Could not acknowledge that row: ';
 export const HISTORY_FAILED = 'Could not load the import history: ';
 export const OPEN_FAILED = 'Could not open that batch: ';
+export const DECIDE_FAILED = 'Could not change that row: ';
 export const ACKNOWLEDGE_HINT =
   'Acknowledge the unreadable rows above to enable commit — they will NOT be imported, so check the file if any of them look like real transactions.';
 export const DISCARD_QUESTION = 'Discard this staged import? The file was never applied to your register.';
@@ -57,9 +57,12 @@ export function reviewSummary(review: Review, currency: string): SummaryParts {
   return { lead, dateOrder, tail: `${tail}. Nothing is applied until you commit.` };
 }
 
-/** "Committed 3 entries (+$1,204.50), skipped 2 already imported, excluded 1." */
+/** "Committed 3 entries (+$1,204.50), matched 1 to an entry already in your register, skipped 2 already imported, excluded 1." */
 export function commitMessage(result: CommitResult, currency: string): string {
   let text = `Committed ${result.committed} ${entriesWord(result.committed)} (${formatSignedCents(result.committedSumCents, currency)})`;
+  if (result.matched !== 0) {
+    text += `, matched ${result.matched} to ${result.matched === 1 ? 'an entry' : 'entries'} already in your register`;
+  }
   if (result.skippedDup !== 0) text += `, skipped ${result.skippedDup} already imported`;
   if (result.excluded !== 0) text += `, excluded ${result.excluded}`;
   return `${text}.`;
@@ -87,14 +90,20 @@ export function rollbackQuestion(total: number, filename: string): string {
   return `Remove all ${total} ${entriesWord(total)} imported from "${filename}"? Your register returns to how it was before this import.`;
 }
 
+/** ", 1 matched entry put back as it was" after a rollback that restored some, else empty. */
+function restoredText(restored: number): string {
+  if (restored === 0) return '';
+  return `, ${restored} matched ${restored === 1 ? 'entry' : 'entries'} put back as ${restored === 1 ? 'it was' : 'they were'}`;
+}
+
 /** The outcome of a plain rollback: "Rolled back 4 entries from may.csv." */
-export function rolledBackFromFile(deleted: number, filename: string): string {
-  return `Rolled back ${deleted} ${entriesWord(deleted)} from ${filename}.`;
+export function rolledBackFromFile(result: RollbackResult, filename: string): string {
+  return `Rolled back ${result.deleted} ${entriesWord(result.deleted)} from ${filename}${restoredText(result.restored)}.`;
 }
 
 /** The outcome of a choice in the rollback card: "Rolled back 3 entries, kept 1 you had edited." */
 export function rolledBackChoice(result: RollbackResult): string {
-  const text = `Rolled back ${result.deleted} ${entriesWord(result.deleted)}`;
+  const text = `Rolled back ${result.deleted} ${entriesWord(result.deleted)}${restoredText(result.restored)}`;
   return result.kept !== 0 ? `${text}, kept ${result.kept} you had edited.` : `${text}.`;
 }
 

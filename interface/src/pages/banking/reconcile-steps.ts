@@ -24,6 +24,7 @@ export interface ReconcileState {
 
 export type ReconcileAction =
   | { type: 'open' }
+  | { type: 'prefill'; statementDate: string; balanceText: string }
   | { type: 'cancel' }
   | { type: 'date'; text: string }
   | { type: 'balance'; text: string }
@@ -44,6 +45,8 @@ export function reconcileReducer(state: ReconcileState, action: ReconcileAction)
   switch (action.type) {
     case 'open':
       return { ...state, open: true, status: null };
+    case 'prefill':
+      return { ...state, open: true, status: null, statementDate: action.statementDate, balanceText: action.balanceText };
     case 'cancel':
       return { ...state, open: false };
     case 'date':
@@ -121,4 +124,11 @@ export async function finishReconciliation(
     console.error('[tallowmere] reading reconciliations back failed:', failure);
     return { type: 'finished', latest: { id: '', reconciledAt: new Date().toISOString(), ...input }, status };
   }
+}
+
+/** The card opened on a statement's closing balance: its date and the balance as typed text. */
+export function prefillFromStatement(balance: { cents: number; date: string }): ReconcileAction {
+  const sign = balance.cents < 0 ? '-' : '';
+  const cents = Math.abs(balance.cents);
+  return { type: 'prefill', statementDate: balance.date, balanceText: `${sign}${Math.floor(cents / 100)}.${String(cents % 100).padStart(2, '0')}` };
 }
