@@ -1,7 +1,8 @@
 // Recognises a statement file's format by its content first and its name second.
 import { utcToday } from '../model/utc-today';
 import { parseCamt } from './camt';
-import { parseCsv } from './csv';
+import { CSV_COLUMNS_MISSING, parseCsv } from './csv';
+import { looksDelimited } from './delimited-text';
 import { detectFormat } from './detect-format';
 import { parseMt940 } from './mt940';
 import { parseOfx } from './ofx';
@@ -37,8 +38,24 @@ export function parseStatement(filename: string, text: string, options: ParseOpt
     case 'qif':
       return readKeepingFormerIds((rules) => ({ format: 'qif', ...parseQif(text, fallback, rules) }), today);
     case 'csv':
-      return readKeepingFormerIds((rules) => ({ format: 'csv', ...parseCsv(text, fallback, rules) }), today);
+      return refusingProse(text, () => readKeepingFormerIds((rules) => ({ format: 'csv', ...parseCsv(text, fallback, rules) }), today));
     default:
       throw new UserError(UNRECOGNIZED_FILE);
+  }
+}
+
+/**
+ * A delimited statement's reading. A text whose columns are not recognised because it has none
+ * (prose, one field per line) is not a statement we read, rather than one whose columns the user
+ * could name.
+ */
+function refusingProse(text: string, read: () => ParsedStatement): ParsedStatement {
+  try {
+    return read();
+  } catch (failure) {
+    if (failure instanceof UserError && failure.message === CSV_COLUMNS_MISSING && !looksDelimited(text)) {
+      throw new UserError(UNRECOGNIZED_FILE, { cause: failure });
+    }
+    throw failure;
   }
 }
