@@ -106,6 +106,19 @@ export class CsvFieldReader {
 const DELIMITER_CODES = CSV_DELIMITERS.map((delimiter) => delimiter.charCodeAt(0));
 
 /**
+ * True when every field of the line is empty or blank: nothing but delimiters, white space and
+ * quotes. Spreadsheets write rows like ",,," below their data; such a row is a blank line.
+ */
+export function isEmptyRow(line: string, delimiter: CsvDelimiter): boolean {
+  const delimiterCode = delimiter.charCodeAt(0);
+  for (let at = 0; at < line.length; at++) {
+    const code = line.charCodeAt(at);
+    if (code !== delimiterCode && code !== QUOTE && code > 32 && code !== 160 && !/\s/.test(line[at]!)) return false;
+  }
+  return true;
+}
+
+/**
  * How many fields the line has for each delimiter, in the order of `CSV_DELIMITERS`, counting
  * only delimiters outside quotes (the quotes are read as `splitCsvLine` reads them: "" inside a
  * quoted field closes and reopens it, which leaves it quoted).

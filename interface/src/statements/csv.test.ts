@@ -90,6 +90,14 @@ describe('parseCsv', () => {
     ]);
   });
 
+  it.each([
+    ['commas', 'Date,Amount,Payee', ',,', '2024-01-02,5,A', ' , ,\t', '"","",""'],
+    ['semicolons', 'Datum;Betrag;Text', ';;', '02.01.2024;5;A', '\u00a0;;', '""; ;'],
+  ])('reads rows of empty cells (%s) as blank lines: no issue, the numbering unchanged', (_name, header, ...rows) => {
+    const { entries, issues } = parseCsv(csv(header, ...rows), 'dmy');
+    expect([entries.map((e) => [e.sourceRow, e.amountCents]), issues]).toEqual([[[3, 500]], []]);
+  });
+
   it('reports an empty date field of a short line', () => {
     const { issues } = parseCsv(csv('Description,Amount,Date', 'Shop,5'), 'mdy');
     expect(issues[0].detail).toBe('Line 2: unusable date ""');

@@ -11,7 +11,7 @@ import {
   readableColumns,
   transactionTypeDirection,
 } from './csv-columns';
-import { CsvFieldReader, splitCsvLine } from './csv-fields';
+import { CsvFieldReader, isEmptyRow, splitCsvLine } from './csv-fields';
 import { type CsvLayout, HEADER_COLUMNS, sniffCsv } from './csv-layout';
 import { DateOrderEvidence, type DateForms, dateReader } from './dates';
 import { LineWalker } from './lines';
@@ -127,6 +127,8 @@ export function readCsvRows(
     issues.push({ issueType, detail, sourceRow: line.number, rawText: line.text });
   };
   while (nextDataLine(line, layout)) {
+    // A row of empty cells is a blank line, not a row whose date cannot be read.
+    if (isEmptyRow(line.text, layout.delimiter)) continue;
     fields.read(line.text);
     const dateField = fields.field(columns.date);
     const date = readDate(dateField);
