@@ -26,6 +26,9 @@ const OFX = [
 const GIRO_JAN = ['02.01.2026;KARTE 1234 BAECKEREI;-4,50;995,50', '15.01.2026;GEHALT ACME GMBH;1.500,00;2.495,50', '20.01.2026;MIETE;-900,00;1.595,50', ''].join('\r\n');
 const GIRO_FEB = ['03.02.2026;KARTE 1234 BAECKEREI;-3,80;1.591,70', '15.02.2026;GEHALT ACME GMBH;1.500,00;3.091,70', ''].join('\r\n');
 
+/** The bank's statement for March: the rent typed by hand on the 1st arrives on the 3rd, and a coffee. */
+const MARCH = ['Date,Description,Amount', '03/03/2026,RENT OAK ST,-1450.00', '03/04/2026,Corner Coffee,-4.50', ''].join('\r\n');
+
 function statementFiles() {
   const folder = mkdtempSync(join(tmpdir(), 'tallowmere-import-'));
   const csv = join(folder, 'may.csv');
@@ -36,7 +39,22 @@ function statementFiles() {
   const giroFeb = join(folder, 'giro-feb.csv');
   writeFileSync(giroJan, GIRO_JAN);
   writeFileSync(giroFeb, GIRO_FEB);
-  return { csv, ofx, giroJan, giroFeb };
+  const march = join(folder, 'march.csv');
+  writeFileSync(march, MARCH);
+  const prose = join(folder, 'lettre.csv');
+  writeFileSync(
+    prose,
+    [
+      'Madame, Monsieur,',
+      'Nous vous prions de bien vouloir trouver ci-joint le relevé de votre compte pour le mois écoulé.',
+      'Les frais de tenue de compte, les intérêts, les virements permanents et les cotisations y figurent, comme chaque mois.',
+      'Pour toute question, votre conseiller reste à votre disposition.',
+      'Cordialement,',
+      'Le service clientèle',
+      '',
+    ].join('\n'),
+  );
+  return { csv, ofx, giroJan, giroFeb, march, prose };
 }
 
 /** The Banking tab with a fresh account selected, so the sample household's data stays apart. */
@@ -96,7 +114,98 @@ function registerDescriptions(page) {
   return page.locator('table.register tbody tr td:nth-child(3)').allTextContents();
 }
 
+/** The review's rows as cell texts (the box, date, description with its marks, amount, fate). */
+function reviewRows(page) {
+  return card(page, 'Review import')
+    .locator('table.staged-rows tbody tr')
+    .evaluateAll((rows) => rows.map((r) => [...r.querySelectorAll('td')].slice(1).map((td) => td.textContent)));
+}
+
+/** Adds an entry through the "Add entry" card. */
+async function addEntry(page, { date, description, amount }) {
+  const add = card(page, 'Add entry');
+  await add.getByLabel('Date').fill(date);
+  await add.getByLabel('Description').fill(description);
+  await add.getByLabel('Amount').fill(amount);
+  await add.getByRole('button', { name: 'Add', exact: true }).click();
+  await page.locator('table.register tbody tr', { hasText: description }).waitFor();
+}
+
 export const bankingImportCases = [
+  [
+    'Banking import: rent typed by hand is matched by the statement, committed as one entry, and the rollback puts it back',
+    async ({ page, url, shots }) => {
+      const { march } = statementFiles();
+      await freshAccount(page, url);
+      await addEntry(page, { date: '2026-03-01', description: 'Rent — Oak St', amount: '1450' });
+      await choose(page, march);
+      const review = card(page, 'Review import');
+      await review.locator('.import-totals', { hasText: '1 matched' }).waitFor();
+      assert.deepEqual(await reviewRows(page), [
+        ['Mar 03, 2026', "RENT OAK STMatch: same amount, 2 days apart, 'RENT OAK ST' ~ 'Rent — Oak St'", '−$1,450.00', 'Possible match — will update the entry'],
+        ['Mar 04, 2026', 'Corner Coffee', '−$4.50', 'New'],
+      ]);
+      assert.equal(
+        await review.locator('.import-totals').textContent(),
+        '1 to add (net −$4.50) · 1 matched to entries already in your register',
+      );
+      for (const [width, height, theme] of [[900, 560, 'light'], [1600, 1000, 'dark']]) {
+        await page.setViewportSize({ width, height });
+        await page.emulateMedia({ colorScheme: theme });
+        await review.scrollIntoViewIfNeeded();
+        await page.screenshot({ path: join(shots, `banking-import-match-${width}-${theme}.png`) });
+      }
+      await page.setViewportSize({ width: 1200, height: 760 });
+      await review.getByLabel("Matched entries take the statement's description as their memo").check();
+      await commit(page, 'Committed 1 entry (−$4.50), matched 1 to an entry already in your register.');
+      assert.deepEqual(await registerDescriptions(page), ['Corner Coffee', 'Rent — Oak St · RENT OAK ST']);
+      const rent = page.locator('table.register tbody tr', { hasText: 'Rent — Oak St' });
+      await rent.getByRole('button', { name: 'Cleared — click to unclear' }).waitFor();
+
+      await card(page, 'Import history').getByRole('button', { name: 'Roll back' }).click();
+      assert.equal(
+        await answer(page, 'Yes'),
+        'Remove all 2 entries imported from "march.csv"? Your register returns to how it was before this import.',
+      );
+      await waitForStatus(page, 'Import a statement', 'Rolled back 1 entry from march.csv, 1 matched entry put back as it was.');
+      assert.deepEqual(await registerDescriptions(page), ['Rent — Oak St']);
+      await rent.getByRole('button', { name: 'Uncleared — click to clear' }).waitFor();
+    },
+  ],
+  [
+    'Banking import: excluding a row updates the totals; a statement with its closing balance offers the reconciliation',
+    async ({ page, url, shots }) => {
+      const { ofx } = statementFiles();
+      await freshAccount(page, url);
+      await choose(page, ofx);
+      const review = card(page, 'Review import');
+      await review.getByLabel('Import Hardware Store').uncheck();
+      await review.locator('.import-totals', { hasText: '1 excluded' }).waitFor();
+      assert.equal(await review.locator('.import-totals').textContent(), '1 to add (net +$1,200.00) · 1 excluded');
+      await acknowledgeAll(page);
+      await review.getByRole('button', { name: 'Commit to register' }).click();
+      await answer(page, 'No');
+      await waitForStatus(page, 'Import a statement', 'Committed 1 entry (+$1,200.00), excluded 1.');
+      await card(page, 'Import a statement').getByRole('button', { name: "Reconcile to the statement's closing balance $2,157.90 on Jan 31, 2026" }).click();
+      const reconcile = card(page, 'Reconcile');
+      assert.equal(await reconcile.getByLabel('Statement date').inputValue(), '2026-01-31');
+      assert.equal(await reconcile.getByLabel('Statement ending balance (USD)').inputValue(), '2157.90');
+      await page.screenshot({ path: join(shots, 'banking-import-reconcile-offer.png') });
+    },
+  ],
+  [
+    'Banking import: outcomes in words — prose is not a table, an empty statement leaves no batch',
+    async ({ page, url }) => {
+      const { prose } = statementFiles();
+      await freshAccount(page, url);
+      await page.getByTestId('statement-chooser').setInputFiles(prose);
+      await waitForStatus(page, 'Import a statement', 'Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, or .csv');
+      await page.getByTestId('statement-chooser').setInputFiles({ name: 'empty.csv', mimeType: 'text/csv', buffer: Buffer.from('Date,Description,Amount\r\n,,\r\n') });
+      await waitForStatus(page, 'Import a statement', 'No transactions found in that file, so nothing was staged.');
+      assert.equal(await card(page, 'Import history').count(), 0);
+      assert.equal(await page.getByRole('button', { name: 'Import with this mapping' }).count(), 0);
+    },
+  ],
   [
     'Banking import: a CSV reviewed, committed, re-imported (all skipped) and rolled back keeping the edited entry',
     async ({ page, url, shots }) => {

@@ -48,6 +48,7 @@ import { type MappingProfile, type NewMappingProfile, profileFromStored } from '
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences, RECURRING_POST_LIMIT } from '../store/recurring';
 import type { StatementEntryInput } from '../store/register';
+import { readForStagingOffThread } from '../store/import/read-off-thread';
 import * as household from './mock-household';
 import * as imports from './mock-import';
 import { emptyMemory, type MockMemory } from './mock-memory';
@@ -316,7 +317,7 @@ export class MockClient implements DataClient {
   // Statement import and its audit log.
 
   async stageStatement(input: StageInput) {
-    return imports.stageStatement(this.memory, input);
+    return imports.stageStatement(this.memory, input, await readForStagingOffThread(input));
   }
 
   async listImportBatches(accountId: string) {

@@ -3,7 +3,6 @@
 import { IMPORT_LOG_GENESIS } from '../constants';
 import type { NewTransaction } from '../model/record-inputs';
 import type { BankTransaction } from '../model/records';
-import { sha256Hex, textToBase64 } from '../model/hashing';
 import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import/log';
 import type {
   CommitOptions,
@@ -33,9 +32,8 @@ import {
   stagedDisposition,
 } from '../store/import/rules';
 import { MAX_PAGE_ROWS } from '../store/import/staged-rows';
-import { closingBalanceOf } from '../store/import/statement-outcome';
 import { signedAmount } from '../model/signed-amount';
-import { readStageInput } from '../store/import/read-stage-input';
+import type { StageReading } from '../store/import/stage-reading';
 import { idOrNew, nowIso } from '../store/record-fields';
 import type { MockMemory, StagedRow } from './mock-memory';
 
@@ -81,12 +79,11 @@ function openIssueCount(m: MockMemory, batchId: string): number {
   return m.issues.filter((i) => i.batchId === batchId && i.resolution === 'open').length;
 }
 
-/** Parses a statement and keeps it as a staged batch of the account. */
-export function stageStatement(m: MockMemory, input: StageInput): StageResult {
-  const parsed = readStageInput(input);
+/** Keeps a statement, read for staging, as a staged batch of the account. */
+export function stageStatement(m: MockMemory, input: StageInput, reading: StageReading): StageResult {
+  const { parsed, fileSha256, evidenceBase64, closingBalance: closing } = reading;
   const batchId = crypto.randomUUID();
   const at = nowIso();
-  const fileSha256 = sha256Hex(input.text);
   const present = importIdsOf(m, input.accountId);
   const rows: StagedRow[] = parsed.entries.map(({ date, descr, memo, type, amountCents, importId, priorImportId }) => ({
     id: crypto.randomUUID(),
@@ -104,7 +101,6 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
   const toAdd = rows.filter((row) => row.disposition === 'include');
   const found = findMatches(toAdd, input.accountId, m.txns[input.accountId] ?? []);
   for (const [index, { txnId, reason }] of found) toAdd[index]!.match = { txnId, reason, accepted: true };
-  const closing = closingBalanceOf(parsed, parsed.format, input.text);
   const parsedSumCents = signedSum(rows);
   const autoDupCount = rows.filter((row) => row.disposition === 'auto_dup').length;
   for (const issue of parsed.issues) {
@@ -136,7 +132,7 @@ export function stageStatement(m: MockMemory, input: StageInput): StageResult {
     openIssueCount: parsed.issues.length,
   });
   m.staged.set(batchId, rows);
-  m.evidence.set(batchId, { filename: input.filename, contentBase64: textToBase64(input.text), at });
+  m.evidence.set(batchId, { filename: input.filename, contentBase64: evidenceBase64, at });
   appendLog(m, 'parse', batchId, {
     filename: input.filename,
     fileSha256,

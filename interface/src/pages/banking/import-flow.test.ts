@@ -593,12 +593,13 @@ describe.each(backends)('a CSV whose columns are not recognised, in %s', (_, cli
     expect(s.flow.state.mapping?.fileName).toBe('notes.csv');
   });
 
-  it('keeps the reader\'s refusal for a text of one column, which no mapping can read', async () => {
+  it.each([
+    ['one field per line', 'Dear customer\nyour statement is attached\n'],
+    ['commas in counts that differ from line to line', 'Madame, Monsieur,\nVeuillez trouver, ci-joint, le relevé, les frais et le solde.\nCordialement.\n'],
+  ])('refuses prose (%s) as a file it does not read, without offering the column mapping', async (_name, text) => {
     const s = await setUp(await client());
-    await s.flow.stage([statementFile('letter.csv', 'Dear customer\nyour statement is attached\n')]);
+    await s.flow.stage([statementFile('letter.csv', text)]);
     expect(s.flow.state).toMatchObject({ mapping: null, review: null });
-    expect(s.flow.state.status?.text).toBe(
-      'Could not read that file: CSV needs a date column and an amount (or debit/credit) column — could not find them in the header row',
-    );
+    expect(s.flow.state.status?.text).toBe('Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, or .csv');
   });
 });

@@ -2,17 +2,14 @@
 // evidence and a "parse" event, all in one transaction.
 import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
 import { insertRows } from '../bulk-sql';
-import { sha256Hex, textToBase64, utf8ByteLength } from '../../model/hashing';
 import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
-import { readStageInput } from './read-stage-input';
+import { readForStagingOffThread } from './read-off-thread';
 import { findMatches, MATCH_WINDOW_DAYS, shiftDate, type FoundMatch, type RegisterSide } from './matching';
 import { type Disposition, signedSum, stagedDisposition } from './rules';
-import { mapInSlices } from './slices';
-import { closingBalanceOf } from './statement-outcome';
 import type { StageInput, StageResult } from './types';
-import type { StatementEntry } from '../../statements/types';
+import type { StagedEntry } from './stage-reading';
 
 // Each row's id is made by SQLite and the batch is bound once (insertRows' options): neither
 // crosses the bridge row by row.
@@ -24,11 +21,11 @@ const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 
 
 /**
  * Reads a statement (with its column mapping, if any) and stages it against an account. Rows whose import id (or prior
- * import id) is already in the register are staged as duplicates, so the commit will skip them.
+ * import id) is already in the register are staged as duplicates, so the commit will skip them. The reading
+ * runs in a worker where there is one, so a large file never holds the page's thread.
  */
 export async function stageStatement(db: SqlConnection, input: StageInput): Promise<StageResult> {
-  const parsed = readStageInput(input);
-  const fileSha256 = sha256Hex(input.text);
+  const { parsed, fileSha256, fileBytes, evidenceBase64, closingBalance } = await readForStagingOffThread(input);
   const batchId = newId();
   const createdAt = nowIso();
   const existing = await registerImportIds(db, input.accountId);
@@ -37,12 +34,11 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
   const autoDupCount = dispositions.filter((disposition) => disposition === 'auto_dup').length;
   const matches = await offeredMatches(db, input.accountId, parsed.entries, dispositions);
 
-  // Hashing every row of a large file takes a while: done in slices, so the page stays responsive.
-  const stagedRows: SqlValue[][] = await mapInSlices(parsed.entries, (entry, index) => {
+  const stagedRows: SqlValue[][] = parsed.entries.map((entry, index) => {
     const match = matches.get(index);
     return [
       entry.sourceRow ?? null,
-      entry.rawText === undefined ? null : sha256Hex(entry.rawText),
+      entry.rawSha256,
       entry.date,
       entry.descr,
       entry.memo,
@@ -66,7 +62,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
                                  parsed_count, parsed_sum_cents, created_at)
        VALUES (?, ?, ?, ?, ?, ?, ?, 'staged', ?, ?, ?)`,
       [
-        batchId, input.accountId, input.filename, fileSha256, utf8ByteLength(input.text), parsed.format,
+        batchId, input.accountId, input.filename, fileSha256, fileBytes, parsed.format,
         input.sourceLabel ?? '', parsed.entries.length, parsedSumCents, createdAt,
       ],
     );
@@ -77,7 +73,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows);
     await tx.execute(
       'INSERT INTO import_evidence (batch_id, filename, content_b64, created_at) VALUES (?, ?, ?, ?)',
-      [batchId, input.filename, textToBase64(input.text), createdAt],
+      [batchId, input.filename, evidenceBase64, createdAt],
     );
     await appendImportLog(tx, 'parse', batchId, {
       filename: input.filename,
@@ -99,8 +95,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     issueCount: parsed.issues.length,
     matchCount: matches.size,
   };
-  const closing = closingBalanceOf(parsed, parsed.format, input.text);
-  if (closing !== undefined) result.closingBalance = closing;
+  if (closingBalance !== undefined) result.closingBalance = closingBalance;
   if (parsed.suggestedOpeningCents !== undefined) result.suggestedOpeningCents = parsed.suggestedOpeningCents;
   if (parsed.accountIdHint !== undefined) result.accountIdHint = parsed.accountIdHint;
   if (parsed.dateOrder !== undefined) result.dateOrder = parsed.dateOrder;
@@ -115,7 +110,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
 async function offeredMatches(
   db: SqlConnection,
   accountId: string,
-  entries: readonly StatementEntry[],
+  entries: readonly StagedEntry[],
   dispositions: readonly Disposition[],
 ): Promise<Map<number, FoundMatch>> {
   const candidates: number[] = [];

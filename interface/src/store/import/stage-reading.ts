@@ -1,0 +1,38 @@
+// Everything staging computes from the file alone, apart from the database: the reading of the
+// statement, the file's hash, length and evidence text, each row's hash and the closing balance.
+// It is the long part of staging a large file, so it can run away from the page's thread
+// (read-off-thread.ts) while the result is the same wherever it runs.
+import { sha256Hex, textToBase64, utf8ByteLength } from '../../model/hashing';
+import type { ParsedStatement, StatementEntry } from '../../statements/types';
+import { readStageInput } from './read-stage-input';
+import { closingBalanceOf } from './statement-outcome';
+import type { ClosingBalance, StageInput } from './types';
+
+/** A statement entry as staging stores it: the row's raw text replaced by its hash. */
+export type StagedEntry = Omit<StatementEntry, 'rawText'> & { rawSha256: string | null };
+
+export interface StageReading {
+  parsed: Omit<ParsedStatement, 'entries'> & { entries: StagedEntry[] };
+  fileSha256: string;
+  fileBytes: number;
+  evidenceBase64: string;
+  closingBalance?: ClosingBalance;
+}
+
+/** Reads a staging input into what the batch will hold; fails as the reader fails. */
+export function readForStaging(input: StageInput): StageReading {
+  const parsed = readStageInput(input);
+  const entries = parsed.entries.map(({ rawText, ...entry }): StagedEntry => ({
+    ...entry,
+    rawSha256: rawText === undefined ? null : sha256Hex(rawText),
+  }));
+  const reading: StageReading = {
+    parsed: { ...parsed, entries },
+    fileSha256: sha256Hex(input.text),
+    fileBytes: utf8ByteLength(input.text),
+    evidenceBase64: textToBase64(input.text),
+  };
+  const closing = closingBalanceOf(parsed, parsed.format, input.text);
+  if (closing !== undefined) reading.closingBalance = closing;
+  return reading;
+}
