@@ -85,8 +85,10 @@ export function stageStatement(m: MockMemory, input: StageInput, reading: StageR
   const batchId = crypto.randomUUID();
   const at = nowIso();
   const present = importIdsOf(m, input.accountId);
-  const rows: StagedRow[] = parsed.entries.map(({ date, descr, memo, type, amountCents, importId, priorImportId }) => ({
-    id: crypto.randomUUID(),
+  // Rows and issues are named within their batch: a random id each would cost a 200,000-line file
+  // most of a second of the page's thread.
+  const rows: StagedRow[] = parsed.entries.map(({ date, descr, memo, type, amountCents, importId, priorImportId }, index) => ({
+    id: `${batchId}:r${index}`,
     date,
     descr,
     memo,
@@ -103,9 +105,9 @@ export function stageStatement(m: MockMemory, input: StageInput, reading: StageR
   for (const [index, { txnId, reason }] of found) toAdd[index]!.match = { txnId, reason, accepted: true };
   const parsedSumCents = signedSum(rows);
   const autoDupCount = rows.filter((row) => row.disposition === 'auto_dup').length;
-  for (const issue of parsed.issues) {
+  for (const [index, issue] of parsed.issues.entries()) {
     m.issues.push({
-      id: crypto.randomUUID(),
+      id: `${batchId}:i${index}`,
       batchId,
       stagedId: null,
       issueType: issue.issueType,

@@ -17,7 +17,7 @@ const STAGED_COLUMNS = [
   'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
   'match_txn_id', 'match_reason', 'match_accepted',
 ] as const;
-const ISSUE_COLUMNS = ['id', 'batch_id', 'staged_id', 'issue_type', 'severity', 'detail'] as const;
+const ISSUE_COLUMNS = ['issue_type', 'detail'] as const;
 
 /**
  * Reads a statement (with its column mapping, if any) and stages it against an account. Rows whose import id (or prior
@@ -51,10 +51,9 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
       match ? 1 : 0,
     ];
   });
-  // Issues keep only what the reviewer reads; their line and raw text are in the detail.
-  const issueRows: SqlValue[][] = parsed.issues.map((issue) => [
-    newId(), batchId, null, issue.issueType, 'blocker', issue.detail,
-  ]);
+  // Issues keep only what the reviewer reads; their line and raw text are in the detail. SQLite
+  // makes their ids: 200,000 unreadable rows cost the page no 200,000 ids of its own.
+  const issueRows: SqlValue[][] = parsed.issues.map((issue) => [issue.issueType, issue.detail]);
 
   await withTransaction(db, async (tx) => {
     await tx.execute(
@@ -70,7 +69,10 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
       shared: { batch_id: batchId },
       computed: { id: NEW_ID_SQL },
     });
-    await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows);
+    await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows, {
+      shared: { batch_id: batchId, severity: 'blocker' },
+      computed: { id: NEW_ID_SQL },
+    });
     await tx.execute(
       'INSERT INTO import_evidence (batch_id, filename, content_b64, created_at) VALUES (?, ?, ?, ?)',
       [batchId, input.filename, evidenceBase64, createdAt],
