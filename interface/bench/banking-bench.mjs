@@ -2,24 +2,12 @@
 // register entries is imported through Settings, then the Banking tab is opened, cleared marks
 // toggled and "Add entry" typed into, each timed inside the page to the painted frame.
 //   node bench/banking-bench.mjs        (after `npx vite build`)
-import { existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { serveStatic } from '../e2e/serve.mjs';
 import { measureBanking, report, scaleHousehold } from './banking-scale.mjs';
+import { withPreview } from './preview-browser.mjs';
 
-const dist = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'dist');
-if (!existsSync(join(dist, 'index.html'))) {
-  console.error('interface/dist is missing: run `npx vite build` in interface/ first');
-  process.exit(2);
-}
-
-const server = await serveStatic(dist);
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--headless', '--no-sandbox', '--disable-gpu'] });
-try {
+await withPreview(async ({ browser, url }) => {
   const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
-  await page.goto(server.url);
+  await page.goto(url);
   await page.getByRole('tab', { name: 'Settings' }).click();
   await page.getByTestId('backup-chooser').setInputFiles({
     name: 'household.json',
@@ -32,7 +20,4 @@ try {
   await page.getByRole('tab', { name: 'Overview' }).click();
   const figures = await measureBanking((script) => page.evaluate(`(async () => { ${script} })()`));
   console.log(report('browser preview (Chromium)', figures));
-} finally {
-  await browser.close();
-  await server.close();
-}
+});

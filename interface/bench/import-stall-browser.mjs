@@ -2,11 +2,7 @@
 // under the shell's content policy): how long until the outcome shows, and the longest task that
 // held the page's thread meanwhile (PerformanceObserver "longtask", and a 5 ms timer's longest
 // gap), which is what a user feels as a frozen page. Build first: `npx vite build`.
-import { chromium } from 'playwright-core';
-import { existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { serveStatic } from '../e2e/serve.mjs';
+import { withPreview } from './preview-browser.mjs';
 
 const LINES = 200_000;
 const SHAPES = [
@@ -15,19 +11,11 @@ const SHAPES = [
   ['entries', (i) => `2025-${String((i % 12) + 1).padStart(2, '0')}-${String((i % 28) + 1).padStart(2, '0')},Shop ${i % 97} ref ${i},-${(i % 400) + 1}.00`],
 ];
 
-const dist = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'dist');
-if (!existsSync(join(dist, 'index.html'))) {
-  console.error('interface/dist is missing: run `npx vite build` in interface/ first');
-  process.exit(2);
-}
-const server = await serveStatic(dist);
-// The page may not draw while it waits for the outcome; the timer's gaps then are the page's.
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--headless', '--no-sandbox', '--disable-gpu'] });
-try {
+await withPreview(async ({ browser, url }) => {
   console.log(`staging ${LINES.toLocaleString('en-US')}-line CSV statements in the browser preview`);
   for (const [name, line] of SHAPES) {
     const page = await browser.newPage({ viewport: { width: 1200, height: 760 } });
-    await page.goto(server.url);
+    await page.goto(url);
     await page.getByRole('tab', { name: 'Banking' }).click();
     await page.getByRole('button', { name: '+ Add account' }).click();
     await page.getByRole('heading', { name: 'Register — New account' }).waitFor();
@@ -69,7 +57,4 @@ try {
     console.log(`  ${name.padEnd(20)} ${ms} ms to the outcome, longest task ${watch.longTask.toFixed(0)} ms, longest timer gap ${watch.gap.toFixed(0)} ms — ${said}`);
     await page.close();
   }
-} finally {
-  await browser.close();
-  await server.close();
-}
+});
