@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen, waitFor } from '@testing-library/preact';
 import { useEffect, useState } from 'preact/hooks';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { answerConfirm } from '../../app/answer-confirm.fixture';
 import { AppState } from '../../app/app-state';
 import { MockClient } from '../../preview/mock-client';
@@ -147,12 +147,23 @@ describe('the import cards', () => {
     expect(screen.queryByText('may.csv')).toBeNull();
 
     view.rerender(<Live state={state} index={last} />);
+    // The reopened review may sit below the fold: its card is brought into view.
+    const scrolled: Element[] = [];
+    const scroll = vi.spyOn(Element.prototype, 'scrollIntoView').mockImplementation(function (this: Element) {
+      scrolled.push(this);
+    });
     fireEvent.click(await screen.findByRole('button', { name: 'Review' }));
     await screen.findByText('Review import');
     expect(document.querySelector('.import-summary')!.textContent).toBe(
       'Parsed 2 entries · CSV · net +$1,495.50. Nothing is applied until you commit.',
     );
     expect(screen.getByRole('button', { name: 'Acknowledge' })).toBeTruthy();
+    // Its rows are listed with the year, and the box of each row leaves it out.
+    expect(screen.getByText('Jan 05, 2026')).toBeTruthy();
+    await waitFor(() => expect(scrolled.some((element) => element.contains(screen.getByText('Review import')))).toBe(true));
+    scroll.mockRestore();
+    fireEvent.click(screen.getByLabelText('Import Corner Coffee'));
+    await waitFor(() => expect(document.querySelector('.import-totals')!.textContent).toBe('1 to add (net +$1,500.00) · 1 excluded'));
   });
 
   it('maps the columns of an unrecognised CSV by hand, remembers the layout and reads the next file with it', async () => {
