@@ -3,7 +3,7 @@
 // It is the long part of staging a large file, so it can run away from the page's thread
 // (read-off-thread.ts) while the result is the same wherever it runs.
 import { sha256Hex, textToBase64, utf8ByteLength } from '../../model/hashing';
-import type { ParsedStatement, StatementEntry } from '../../statements/types';
+import type { ParsedStatement, StatementEntry, StatementIssue } from '../../statements/types';
 import { readStageInput } from './read-stage-input';
 import { closingBalanceOf } from './statement-outcome';
 import type { ClosingBalance, StageInput } from './types';
@@ -11,8 +11,11 @@ import type { ClosingBalance, StageInput } from './types';
 /** A statement entry as staging stores it: the row's raw text replaced by its hash. */
 export type StagedEntry = Omit<StatementEntry, 'rawText'> & { rawSha256: string | null };
 
+/** An unreadable record as staging stores it: its kind and the words the reviewer reads. */
+export type StagedIssue = Pick<StatementIssue, 'issueType' | 'detail'>;
+
 export interface StageReading {
-  parsed: Omit<ParsedStatement, 'entries'> & { entries: StagedEntry[] };
+  parsed: Omit<ParsedStatement, 'entries' | 'issues'> & { entries: StagedEntry[]; issues: StagedIssue[] };
   fileSha256: string;
   fileBytes: number;
   evidenceBase64: string;
@@ -26,8 +29,11 @@ export function readForStaging(input: StageInput): StageReading {
     ...entry,
     rawSha256: rawText === undefined ? null : sha256Hex(rawText),
   }));
+  // Only what is stored crosses back from the worker: the line and raw text of 200,000 unreadable
+  // rows doubled the time the page spent taking the answer in.
+  const issues = parsed.issues.map(({ issueType, detail }): StagedIssue => ({ issueType, detail }));
   const reading: StageReading = {
-    parsed: { ...parsed, entries },
+    parsed: { ...parsed, entries, issues },
     fileSha256: sha256Hex(input.text),
     fileBytes: utf8ByteLength(input.text),
     evidenceBase64: textToBase64(input.text),
