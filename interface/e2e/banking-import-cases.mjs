@@ -199,7 +199,7 @@ export const bankingImportCases = [
       const { prose } = statementFiles();
       await freshAccount(page, url);
       await page.getByTestId('statement-chooser').setInputFiles(prose);
-      await waitForStatus(page, 'Import a statement', 'Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, or .csv');
+      await waitForStatus(page, 'Import a statement', 'Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, .csv, MT940 (.sta) or CAMT (.xml)');
       await page.getByTestId('statement-chooser').setInputFiles({ name: 'empty.csv', mimeType: 'text/csv', buffer: Buffer.from('Date,Description,Amount\r\n,,\r\n') });
       await waitForStatus(page, 'Import a statement', 'No transactions found in that file, so nothing was staged.');
       assert.equal(await card(page, 'Import history').count(), 0);

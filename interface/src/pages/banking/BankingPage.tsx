@@ -2,7 +2,7 @@
 // entries, statement import and the entries themselves.
 import { useMemo, useState } from 'preact/hooks';
 import type { BankTransaction } from '../../model/records';
-import type { ClosingBalance } from '../../store/import/pipeline';
+import type { StatementBalance } from '../../statements/types';
 import { AccountCard } from './AccountCard';
 import { AccountChips } from './AccountChips';
 import { AddEntryCard } from './AddEntryCard';
@@ -22,7 +22,7 @@ const NO_ENTRIES: readonly BankTransaction[] = [];
 export function BankingPage({ app }: { app: BankingApp }) {
   const [index, setIndex] = useState(0);
   // A new object each time the import offers its closing balance, so asking twice opens it twice.
-  const [reconcileTo, setReconcileTo] = useState<ClosingBalance | null>(null);
+  const [reconcileTo, setReconcileTo] = useState<StatementBalance | null>(null);
   const { bankAccounts: accounts, txns, doc } = app.data;
   const account = accounts.length === 0 ? undefined : accounts[Math.min(index, accounts.length - 1)];
   const entries = (account && txns[account.id]) || NO_ENTRIES;

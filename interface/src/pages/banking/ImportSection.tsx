@@ -2,10 +2,10 @@
 // batch is under review, or the column mapping of a CSV whose header was not recognised), the rollback card while a rollback choice is open, and the account's
 // import history. What it holds lives for the page visit and for one account.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
-import { utcToday } from '../../app/today';
+import { utcToday } from '../../model/utc-today';
 import { confirmAction } from '../../app/widgets';
 import type { BankAccount } from '../../model/records';
-import type { ClosingBalance } from '../../store/import/pipeline';
+import type { StatementBalance } from '../../statements/types';
 import type { BankingApp } from './banking-app';
 import { accountCurrency } from './banking-text';
 import { ColumnMappingCard } from './ColumnMappingCard';
@@ -28,7 +28,7 @@ interface SectionProps {
   app: ImportSectionApp;
   account: BankAccount;
   /** Opens the Reconcile card with the statement's closing balance filled in. */
-  onReconcile: (balance: ClosingBalance) => void;
+  onReconcile: (balance: StatementBalance) => void;
 }
 
 /** The import cards of the selected account; choosing another account starts them afresh. */

@@ -5,6 +5,7 @@ import { useEffect, useMemo, useReducer, useRef, useState } from 'preact/hooks';
 import { Card, failedStatus, SIGNED_MONEY, StatusLine } from '../../app/widgets';
 import { utcToday } from '../../model/utc-today';
 import type { BankAccount, BankTransaction } from '../../model/records';
+import type { StatementBalance as StatedBalance } from '../../statements/types';
 import { AmountField } from './AmountField';
 import type { BankingApp } from './banking-app';
 import { unclearedEntries } from './banking-figures';
@@ -52,7 +53,7 @@ export function ReconcileCard(props: {
   clearedCents: number;
   currency: string;
   /** A statement's closing balance to reconcile to, set anew each time the user asks. */
-  prefill?: { cents: number; date: string } | null;
+  prefill?: StatedBalance | null;
 }) {
   const { app, account, currency, clearedCents } = props;
   const [state, dispatch] = useReducer(reconcileReducer, undefined, () => initialReconcile(utcToday()));

@@ -7,6 +7,7 @@ import type { DataClient } from '../../store/data-client';
 import { openStore } from '../../store/store';
 import { ImportFlow, type ImportApp } from './import-flow';
 import type { ImportState } from './import-state';
+import { UNRECOGNIZED_FILE } from '../../statements/parse-statement';
 import { HEADERLESS_FEB, HEADERLESS_JAN, SMALL_CSV, SMALL_OFX, statementFile } from './import-statements.fixture';
 
 const backends: [string, () => Promise<DataClient>][] = [
@@ -228,7 +229,7 @@ describe.each(backends)('importing a statement into %s', (_, client) => {
     expect(s.flow.state.status?.text).toBe('Committed 1 entry (+$1,200.00), excluded 1.');
     expect(s.entries().map((e) => e.descr)).toEqual(['Salary']);
     // The statement closes on $2,157.90 on January 31: the offer to reconcile to it follows.
-    expect(s.flow.state.reconcileOffer).toEqual({ cents: 215790, date: '2026-01-31' });
+    expect(s.flow.state.reconcileOffer).toEqual({ balanceCents: 215790, date: '2026-01-31' });
   });
 
   it('offers a hand-entered entry as a match, updates it at the commit, and the rollback puts it back', async () => {
@@ -600,6 +601,6 @@ describe.each(backends)('a CSV whose columns are not recognised, in %s', (_, cli
     const s = await setUp(await client());
     await s.flow.stage([statementFile('letter.csv', text)]);
     expect(s.flow.state).toMatchObject({ mapping: null, review: null });
-    expect(s.flow.state.status?.text).toBe('Could not read that file: Unrecognized file — expected .ofx, .qfx, .qif, or .csv');
+    expect(s.flow.state.status?.text).toBe(`Could not read that file: ${UNRECOGNIZED_FILE}`);
   });
 });

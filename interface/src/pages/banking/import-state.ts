@@ -3,14 +3,13 @@
 // the step running now. Nothing of it outlives the page; a staged batch waits in the history.
 import type { Status } from '../../app/widgets';
 import type {
-  ClosingBalance,
   ImportBatchSummary,
   ImportIssue,
   ModifiedRow,
   StagedPage,
   StageResult,
 } from '../../store/import/pipeline';
-import type { DateOrder, StatementFormat } from '../../statements/types';
+import type { DateOrder, StatementBalance, StatementFormat } from '../../statements/types';
 import type { MappingDraft } from './mapping-draft';
 
 /** The batch under review: just staged, or reopened from the history. */
@@ -31,7 +30,7 @@ export interface Review {
   /** Known only for a batch staged in this visit: rows offered as an entry already in the register. */
   matchCount?: number;
   /** Known only for a batch staged in this visit: the balance the statement closes on. */
-  closingBalance?: ClosingBalance;
+  closingBalance?: StatementBalance;
 }
 
 /** The page of the batch's rows shown in the review, and where it starts. */
@@ -71,7 +70,7 @@ export interface ImportState {
   /** Whether matched entries take the statement's description as their memo at the commit. */
   memoFromStatement: boolean;
   /** After a commit of a statement that states its closing balance: the offer to reconcile to it. */
-  reconcileOffer: ClosingBalance | null;
+  reconcileOffer: StatementBalance | null;
   history: ImportBatchSummary[];
   rollback: RollbackChoice | null;
   /** The outcome of the last step, shown in the import or review card. */

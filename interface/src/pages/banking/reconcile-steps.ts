@@ -6,6 +6,7 @@ import { checkNumber, failedStatus, okStatus, SIGNED_MONEY, type Status } from '
 import { toCents } from '../../model/to-cents';
 import type { NewReconciliation } from '../../model/record-inputs';
 import type { Reconciliation } from '../../model/records';
+import type { StatementBalance as StatedBalance } from '../../statements/types';
 import { reconciledText } from './banking-text';
 import { checkDate } from './date-rule';
 
@@ -127,8 +128,8 @@ export async function finishReconciliation(
 }
 
 /** The card opened on a statement's closing balance: its date and the balance as typed text. */
-export function prefillFromStatement(balance: { cents: number; date: string }): ReconcileAction {
-  const sign = balance.cents < 0 ? '-' : '';
-  const cents = Math.abs(balance.cents);
+export function prefillFromStatement(balance: StatedBalance): ReconcileAction {
+  const sign = balance.balanceCents < 0 ? '-' : '';
+  const cents = Math.abs(balance.balanceCents);
   return { type: 'prefill', statementDate: balance.date, balanceText: `${sign}${Math.floor(cents / 100)}.${String(cents % 100).padStart(2, '0')}` };
 }

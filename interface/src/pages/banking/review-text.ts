@@ -1,7 +1,8 @@
 // The wording of the import review: each staged row's disposition and marks, the totals line
 // that follows the user's decisions, the pager, issues grouped by kind, and the offer to
 // reconcile to the statement's closing balance. Money is integer cents in the page's currency.
-import type { ClosingBalance, ImportIssue, StagedRowView, StagedTotals } from '../../store/import/pipeline';
+import type { ImportIssue, StagedRowView, StagedTotals } from '../../store/import/pipeline';
+import type { StatementBalance } from '../../statements/types';
 import { datedText, formatCents, formatSignedCents } from './banking-text';
 import type { DateFlag } from './review-figures';
 
@@ -79,8 +80,8 @@ export function moreIssuesText(total: number, shown: number): string | null {
 }
 
 /** The offer after a commit: "Reconcile to the statement's closing balance $1,234.50 on Mar 31, 2026". */
-export function reconcileOfferText(balance: ClosingBalance, currency: string): string {
-  return `Reconcile to the statement's closing balance ${formatCents(balance.cents, currency)} on ${datedText(balance.date)}`;
+export function reconcileOfferText(balance: StatementBalance, currency: string): string {
+  return `Reconcile to the statement's closing balance ${formatCents(balance.balanceCents, currency)} on ${datedText(balance.date)}`;
 }
 
 export const MEMO_FROM_STATEMENT = "Matched entries take the statement's description as their memo";

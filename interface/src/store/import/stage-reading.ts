@@ -3,10 +3,9 @@
 // It is the long part of staging a large file, so it can run away from the page's thread
 // (read-off-thread.ts) while the result is the same wherever it runs.
 import { sha256Hex, textToBase64, utf8ByteLength } from '../../model/hashing';
-import type { ParsedStatement, StatementEntry, StatementIssue } from '../../statements/types';
+import type { ParsedStatement, StatementBalance, StatementEntry, StatementIssue } from '../../statements/types';
 import { readStageInput } from './read-stage-input';
-import { closingBalanceOf } from './statement-outcome';
-import type { ClosingBalance, StageInput } from './types';
+import type { StageInput } from './types';
 
 /** A statement entry as staging stores it: the row's raw text replaced by its hash. */
 export type StagedEntry = Omit<StatementEntry, 'rawText'> & { rawSha256: string | null };
@@ -19,7 +18,7 @@ export interface StageReading {
   fileSha256: string;
   fileBytes: number;
   evidenceBase64: string;
-  closingBalance?: ClosingBalance;
+  closingBalance?: StatementBalance;
 }
 
 /** Reads a staging input into what the batch will hold; fails as the reader fails. */
@@ -38,7 +37,6 @@ export function readForStaging(input: StageInput): StageReading {
     fileBytes: utf8ByteLength(input.text),
     evidenceBase64: textToBase64(input.text),
   };
-  const closing = closingBalanceOf(parsed, parsed.format, input.text);
-  if (closing !== undefined) reading.closingBalance = closing;
+  if (parsed.closingBalance !== undefined) reading.closingBalance = parsed.closingBalance;
   return reading;
 }

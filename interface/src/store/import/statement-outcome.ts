@@ -1,12 +1,8 @@
-// What a statement says beyond its entries, read for the review: why a file that yields no entry
-// holds none (a bank's error, an investment statement, a list of accounts), and the balance it
-// closes on. OFX states both; other formats only the closing balance, where their reader has it.
+// Why a statement file that yields no entry holds none, in the user's words: a bank's error, an
+// investment statement, a list of accounts, or simply no transactions. Such a file stages nothing.
 import { UserError } from '../../model/user-error';
-import { parseStatementAmount, signedCentsOf } from '../../statements/amounts';
-import { calendarDate } from '../../statements/dates';
 import { readOfxElement } from '../../statements/ofx';
-import type { ParsedStatement, StatementFormat } from '../../statements/types';
-import type { ClosingBalance } from './types';
+import type { ParsedStatement } from '../../statements/types';
 
 export const NO_ENTRIES_TEXT = 'No transactions found in that file, so nothing was staged.';
 export const INVESTMENT_ONLY_TEXT =
@@ -48,25 +44,4 @@ function emptyOfxText(text: string): string {
 export function refuseEmptyStatement(parsed: ParsedStatement, text: string): void {
   if (parsed.entries.length > 0 || parsed.issues.length > 0) return;
   throw new NothingToImport(parsed.format === 'ofx' ? emptyOfxText(text) : NO_ENTRIES_TEXT);
-}
-
-/** The OFX ledger balance (BALAMT) and its date (DTASOF), when both read. */
-function ofxClosingBalance(text: string): ClosingBalance | undefined {
-  const at = text.search(/<LEDGERBAL>/i);
-  if (at < 0) return undefined;
-  const block = text.slice(at, at + 2000);
-  const amount = parseStatementAmount(readOfxElement(block, 'BALAMT'));
-  const asOf = /^(\d{4})(\d{2})(\d{2})/.exec(readOfxElement(block, 'DTASOF'));
-  const date = asOf ? calendarDate(asOf[1]!, Number(asOf[2]), Number(asOf[3])) : undefined;
-  return amount === undefined || date === undefined ? undefined : { cents: signedCentsOf(amount), date };
-}
-
-/** The balance the statement closes on: the reader's, else an OFX file's ledger balance. */
-export function closingBalanceOf(
-  parsed: ParsedStatement & { closingBalance?: ClosingBalance },
-  format: StatementFormat,
-  text: string,
-): ClosingBalance | undefined {
-  if (parsed.closingBalance) return parsed.closingBalance;
-  return format === 'ofx' && parsed.entries.length > 0 ? ofxClosingBalance(text) : undefined;
 }

@@ -2,7 +2,7 @@
 import type { ColumnMapping } from '../../statements/column-mapping';
 import type { BatchRecord, BatchStatus } from '../../model/household-records';
 import type { EntryType } from '../../model/records';
-import type { DateOrder, StatementFormat } from '../../statements/types';
+import type { DateOrder, StatementBalance, StatementFormat } from '../../statements/types';
 import type { Disposition } from './rules';
 
 export type { BatchStatus };
@@ -39,13 +39,7 @@ export interface StageResult {
   /** Rows offered as the statement side of an entry already in the register. */
   matchCount: number;
   /** The balance the statement closes on, and its date, when the file says so. */
-  closingBalance?: ClosingBalance;
-}
-
-/** A statement's closing balance: integer cents (signed) on a calendar date. */
-export interface ClosingBalance {
-  cents: number;
-  date: string;
+  closingBalance?: StatementBalance;
 }
 
 /** A batch as the import history lists it: the stored row (without the file's size) and its open issues. */
