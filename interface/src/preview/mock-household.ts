@@ -101,8 +101,9 @@ export function restoreHousehold(m: MockMemory, { household, bankAccounts }: Bac
     m.staged = new Map(
       batches.map(({ batch, rows }) => [
         batch.id,
+        // The backup carries no match of a row yet: restored rows offer none.
         rows.map(({ id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId }) => ({
-          id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId,
+          id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId, match: null, matchPrior: null,
         })),
       ]),
     );
