@@ -50,7 +50,13 @@ describe('a backup of the whole household', () => {
     if (!statementCopies) expected.import_evidence = [];
     expect(await tables(fresh.db)).toEqual(expected);
     expect(expected.import_log.length).toBeGreaterThan(5);
-    expect(await fresh.store.verifyImportLog()).toEqual({ ok: true, badSeq: null });
+    expect(await fresh.store.verifyImportLog()).toEqual({
+      ok: true,
+      events: expected.import_log.length,
+      badSeq: null,
+      badAt: null,
+      badBatchId: null,
+    });
   }, 30_000);
 
   it('after a restore, a statement imported before is skipped whole and a due rule still posts', async () => {

@@ -23,7 +23,13 @@ describe('a backup of the preview household', () => {
       batches: batches.map(({ openIssueCount: _open, ...batch }) => batch),
     });
     expect(records(fresh.memory)).toEqual(records(original.memory));
-    expect(await fresh.verifyImportLog()).toEqual({ ok: true, badSeq: null });
+    expect(await fresh.verifyImportLog()).toEqual({
+      ok: true,
+      events: original.memory.log.length,
+      badSeq: null,
+      badAt: null,
+      badBatchId: null,
+    });
     const again = await fresh.stageStatement({ accountId: 'chk1', filename: 'january.csv', text: STATEMENT });
     expect([again.parsedCount, again.autoDupCount]).toEqual([3, 3]);
   });
