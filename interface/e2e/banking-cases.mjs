@@ -67,13 +67,13 @@ export const bankingCases = [
       await reconcile.getByRole('button', { name: 'Reconcile…' }).click();
       await field(reconcile, 'Statement ending balance (USD)').fill(register.replace(/[$,]/g, ''));
       const figures = reconcile.locator('.reconcile-figures');
-      assert.equal(await figures.textContent(), 'Cleared balance: $8,235.73 · difference: -$1,890.00');
+      assert.equal(await figures.textContent(), 'Cleared balance: $8,235.73 · difference: \u2212$1,890.00');
       const finish = reconcile.getByRole('button', { name: 'Finish reconciliation' });
       assert.equal(await finish.isDisabled(), true);
       await reconcile.getByText('2 uncleared entries — mark the ones that appear on this statement:').waitFor();
 
       await reconcile.getByRole('button', { name: `○ 2026-07-07 · Dr. Ferrand — copay · ${MINUS}$40.00` }).click();
-      assert.equal(await figures.textContent(), 'Cleared balance: $8,195.73 · difference: -$1,850.00');
+      assert.equal(await figures.textContent(), 'Cleared balance: $8,195.73 · difference: \u2212$1,850.00');
       assert.equal(await finish.isDisabled(), true);
       await reconcile.getByText('1 uncleared entry — mark the ones').waitFor();
 

@@ -1,4 +1,4 @@
-// en-US money text. Formatters are cached per currency because pages format thousands of
+// en-US money text, negative amounts with the true minus sign. Formatters are cached per currency because pages format thousands of
 // amounts per render and building an Intl.NumberFormat costs far more than using one.
 import { amountOrZero } from './amount';
 import { DEFAULT_CURRENCY } from '../constants';
@@ -30,6 +30,9 @@ function cachedFormatter(cache: FormatterCache, code: string, options: Intl.Numb
   return formatter;
 }
 
+/** The true minus sign (U+2212): every negative amount the interface shows carries it, never the hyphen. */
+export const MINUS = '\u2212';
+
 function formatterFor(code: string, decimals: 0 | 2): Intl.NumberFormat | null {
   // 'negative' keeps an amount that rounds to zero from reading "-$0".
   return cachedFormatter(decimals === 0 ? wholeFormatters : exactFormatters, code, {
@@ -42,8 +45,8 @@ function formatterFor(code: string, decimals: 0 | 2): Intl.NumberFormat | null {
 function format(code: string, amount: unknown, decimals: 0 | 2, fallbackPrefix: string): string {
   const value = amountOrZero(amount);
   const formatter = formatterFor(code, decimals);
-  if (formatter) return formatter.format(value);
-  return fallbackPrefix + (decimals === 0 ? String(Math.round(value)) : value.toFixed(2));
+  const text = formatter ? formatter.format(value) : fallbackPrefix + (decimals === 0 ? String(Math.round(value)) : value.toFixed(2));
+  return text.replace('-', MINUS);
 }
 
 /** Whole units in the given currency (the display currency when the code is empty): $1,235. */
@@ -73,7 +76,7 @@ export function formatHomeMoneyCompact(amount: number | undefined): string {
     minimumFractionDigits: 0,
     maximumFractionDigits: 1,
   });
-  return formatter ? formatter.format(amountOrZero(amount)) : formatHomeMoney(amount);
+  return formatter ? formatter.format(amountOrZero(amount)).replace('-', MINUS) : formatHomeMoney(amount);
 }
 
 // Beyond this size a figure's digits stop being readable and, past 2^53, stop being exact.

@@ -7,6 +7,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
 import { MockClient } from '../../preview/mock-client';
+import { shortDate } from '../../engine/date-format';
 import { REGISTER_PAGE } from './RegisterCard';
 
 afterEach(() => {
@@ -86,7 +87,7 @@ describe('the Banking page', () => {
     await card.findByRole('button', { name: 'Pause' });
     const posted = state.app!.data.txns.chk1.filter((entry) => entry.descr === 'Gym');
     expect(posted.map((entry) => [entry.date, entry.cleared])).toEqual([3, 2, 1, 0].map((n) => [monthsAgo(n), false]));
-    expect(cardOf('Recurring').querySelector('.rule-text')?.textContent).toBe(`Gym · \u2212$25.00 · monthly · next ${monthsAgo(-1)}`);
+    expect(cardOf('Recurring').querySelector('.rule-text')?.textContent).toBe(`Gym · \u2212$25.00 · monthly · next ${shortDate(monthsAgo(-1))}`);
     state.dispose();
   });
 
@@ -137,8 +138,8 @@ describe('the Banking page', () => {
     const rows = () => register.getAllByRole('row').slice(1);
     expect(rows()).toHaveLength(REGISTER_PAGE);
     // Same-date entries keep the order they were added: the later one is above.
-    expect(rows()[0].textContent).toBe('✓Jan 28Bulk 223−$1.00$6,095.73×');
-    expect(rows()[1].textContent).toBe('✓Jan 28Bulk 195−$1.00$6,096.73×');
+    expect(rows()[0].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 223−$1.00$6,095.73×`);
+    expect(rows()[1].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 195−$1.00$6,096.73×`);
     register.getByText(`Showing the newest 100 of ${21 + 250} entries`);
     fireEvent.click(register.getByRole('button', { name: 'Show more' }));
     expect(rows()).toHaveLength(2 * REGISTER_PAGE);

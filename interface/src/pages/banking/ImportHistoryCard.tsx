@@ -1,8 +1,9 @@
 // The import history card: every batch of the account, newest first, with its way back in.
 import { Card } from '../../app/widgets';
 import type { ImportBatchSummary, LogVerification } from '../../store/import/pipeline';
+import { shortDate } from '../../engine/date-format';
 import { AuditLogLine } from './AuditLogLine';
-import { batchDateText, batchEntriesText, batchStatusText, openIssuesText } from './import-text';
+import { batchEntriesText, batchStatusText, openIssuesText } from './import-text';
 
 /** "Import history"; `reviewingId` is the batch under review, which needs no "Review" button. */
 export function ImportHistoryCard(props: {
@@ -29,7 +30,7 @@ export function ImportHistoryCard(props: {
           {props.history.map((batch) => (
             <tr key={batch.id}>
               <td>{batch.filename}</td>
-              <td>{batchDateText(batch.createdAt)}</td>
+              <td>{shortDate(batch.createdAt)}</td>
               <td>
                 {batchStatusText(batch.status)}
                 <span class="muted">{openIssuesText(batch)}</span>

@@ -7,6 +7,7 @@ import { AppState } from '../../app/app-state';
 import { MockClient } from '../../preview/mock-client';
 import { HEADERLESS_FEB, HEADERLESS_JAN, SMALL_CSV, SMALL_OFX } from './import-statements.fixture';
 import { ImportSection } from './ImportSection';
+import { shortDate } from '../../engine/date-format';
 
 afterEach(cleanup);
 
@@ -75,7 +76,7 @@ describe('the import cards', () => {
     const row = screen.getByText('may.csv').closest('tr')!;
     expect([...row.querySelectorAll('td')].map((td) => td.textContent)).toEqual([
       'may.csv',
-      new Date().toLocaleDateString(),
+      shortDate(new Date()),
       'Committed',
       '2',
       'Roll back',
@@ -131,7 +132,7 @@ describe('the import cards', () => {
     await screen.findByText('Roll back — you edited some of these entries');
     expect(screen.getByText('1 of 2 imported entries were changed by hand after the import. Choose what happens to them:')).toBeTruthy();
     const edited = document.querySelector('.import-edited tr')!;
-    expect([...edited.querySelectorAll('td')].map((td) => td.textContent)).toEqual(['2026-01-05', 'Corner Coffee', '$4.50']);
+    expect([...edited.querySelectorAll('td')].map((td) => td.textContent)).toEqual([shortDate('2026-01-05'), 'Corner Coffee', '$4.50']);
     fireEvent.click(button('Keep my edited entries, remove the rest'));
     await screen.findByText('Rolled back');
     await waitFor(() => expect(statusText()).toBe('Rolled back 1 entry, kept 1 you had edited.'));
@@ -176,9 +177,9 @@ describe('the import cards', () => {
     const summary = () => document.querySelector('.mapping-summary')?.textContent ?? null;
     expect(summary()).toBe('3 entries from the first 3 rows · net +$595.50');
     expect([...document.querySelectorAll('.mapping-entries tbody tr')].map((row) => row.textContent)).toEqual([
-      '2026-01-02KARTE 1234 BAECKEREI−$4.50',
-      '2026-01-15GEHALT ACME GMBH+$1,500.00',
-      '2026-01-20MIETE−$900.00',
+      `${shortDate('2026-01-02')}KARTE 1234 BAECKEREI−$4.50`,
+      `${shortDate('2026-01-15')}GEHALT ACME GMBH+$1,500.00`,
+      `${shortDate('2026-01-20')}MIETE−$900.00`,
     ]);
 
     fireEvent.change(column(3), { target: { value: 'description' } });

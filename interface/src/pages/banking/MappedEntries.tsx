@@ -1,5 +1,6 @@
 // The entries the first rows of a file yield under the mapping being chosen, and its rows that
 // could not be read, redrawn at every change of the mapping.
+import { shortDate } from '../../engine/date-format';
 import type { MappingDraft } from './mapping-draft';
 import { formatEntryAmount } from './banking-text';
 import { readingSummary } from './mapping-text';
@@ -22,7 +23,7 @@ export function MappedEntries({ draft, currency }: { draft: MappingDraft; curren
         <tbody>
           {entries.map((entry) => (
             <tr key={entry.importId}>
-              <td>{entry.date}</td>
+              <td>{shortDate(entry.date)}</td>
               <td>{entry.descr}</td>
               <td>{entry.memo}</td>
               <td class="num">{formatEntryAmount(entry.type, entry.amountCents, currency)}</td>

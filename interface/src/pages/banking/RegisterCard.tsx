@@ -8,7 +8,8 @@ import { Card, RemoveButton } from '../../app/widgets';
 import type { BankAccount, BankTransaction } from '../../model/records';
 import type { BankingApp } from './banking-app';
 import { registerRows, type RegisterRow } from './banking-figures';
-import { formatCents, formatEntryAmount, NO_ENTRIES, registerDateText, registerHeading } from './banking-text';
+import { formatCents, formatEntryAmount, NO_ENTRIES, registerHeading } from './banking-text';
+import { shortDate } from '../../engine/date-format';
 
 /** Rows drawn at first and added by each "Show more". */
 export const REGISTER_PAGE = 100;
@@ -28,7 +29,7 @@ function EntryRow({ row, currency, actions }: { row: RegisterRow; currency: stri
           {entry.cleared ? '✓' : '○'}
         </button>
       </td>
-      <td class="date">{registerDateText(entry.date)}</td>
+      <td class="date">{shortDate(entry.date)}</td>
       <td>
         {entry.descr}
         {entry.memo !== '' && <span class="small muted"> · {entry.memo}</span>}

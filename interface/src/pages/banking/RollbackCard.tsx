@@ -1,5 +1,6 @@
 // The rollback card: a committed batch some of whose entries were edited by hand, and the
 // choice of what happens to those entries.
+import { shortDate } from '../../engine/date-format';
 import { Card, Note } from '../../app/widgets';
 import { formatCents } from './banking-text';
 import type { RollbackChoice } from './import-state';
@@ -21,7 +22,7 @@ export function RollbackCard(props: {
         <tbody>
           {choice.modifiedRows.map((row) => (
             <tr key={row.id}>
-              <td class="muted">{row.date}</td>
+              <td class="muted">{shortDate(row.date)}</td>
               <td>{row.descr}</td>
               <td class="num">{formatCents(row.amountCents, props.currency)}</td>
             </tr>

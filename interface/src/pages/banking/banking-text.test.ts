@@ -6,7 +6,6 @@ import {
   formatSignedCents,
   outstandingText,
   reconciledText,
-  registerDateText,
   ruleDetailText,
   unclearedEntryText,
   unclearedPrompt,
@@ -61,7 +60,7 @@ describe('outstanding and reconciliation texts', () => {
   });
 
   it('says where the last reconciliation stood', () => {
-    expect(reconciledText('2026-06-30', -4210, 'EUR')).toBe('Reconciled through 2026-06-30 at -€42.10.');
+    expect(reconciledText('2026-06-30', -4210, 'EUR')).toBe('Reconciled through June 30, 2026 at \u2212€42.10.');
   });
 
   it('counts the entries left to mark in the singular only for one', () => {
@@ -70,8 +69,8 @@ describe('outstanding and reconciliation texts', () => {
   });
 
   it('lists an uncleared entry with its date, description and signed amount', () => {
-    expect(unclearedEntryText(entry({}), 'USD')).toBe('○ 2026-07-05 · Greenmarket · \u2212$12.00');
-    expect(unclearedEntryText(entry({ type: 'credit', descr: 'Payroll' }), 'USD')).toBe('○ 2026-07-05 · Payroll · +$12.00');
+    expect(unclearedEntryText(entry({}), 'USD', 2026)).toBe('○ Jul 05 · Greenmarket · \u2212$12.00');
+    expect(unclearedEntryText(entry({ type: 'credit', descr: 'Payroll' }), 'USD', 2025)).toBe('○ Jul 05, 2026 · Payroll · +$12.00');
   });
 });
 
@@ -89,23 +88,11 @@ describe('recurring rule line', () => {
     active: true,
   };
   it.each([
-    ['weekly', 'credit', ' · +$1,850.00 · weekly · next 2026-08-14'],
-    ['biweekly', 'credit', ' · +$1,850.00 · every 2 weeks · next 2026-08-14'],
-    ['monthly', 'debit', ' · \u2212$1,850.00 · monthly · next 2026-08-14'],
-    ['yearly', 'debit', ' · \u2212$1,850.00 · yearly · next 2026-08-14'],
+    ['weekly', 'credit', ' · +$1,850.00 · weekly · next Aug 14'],
+    ['biweekly', 'credit', ' · +$1,850.00 · every 2 weeks · next Aug 14'],
+    ['monthly', 'debit', ' · \u2212$1,850.00 · monthly · next Aug 14'],
+    ['yearly', 'debit', ' · \u2212$1,850.00 · yearly · next Aug 14'],
   ] as const)('a %s %s rule', (frequency, type, text) => {
-    expect(ruleDetailText({ ...rule, frequency, type }, 'USD')).toBe(text);
-  });
-});
-
-describe('register dates', () => {
-  it.each([
-    ['2026-03-05', 'Mar 05'],
-    ['2026-01-01', 'Jan 01'],
-    ['2026-12-31', 'Dec 31'],
-    ['0099-07-04', 'Jul 04'],
-    ['not a date', 'not a date'],
-  ])('%s reads %s', (date, text) => {
-    expect(registerDateText(date)).toBe(text);
+    expect(ruleDetailText({ ...rule, frequency, type }, 'USD', 2026)).toBe(text);
   });
 });

@@ -2,11 +2,10 @@
 // texts, reconciliation and recurring-rule lines, and the register's dates. Register money is
 // integer cents; every text here takes cents and the currency code to write them in.
 import { amountOrZero } from '../../engine/amount';
-import { formatMoneyExact } from '../../engine/money-format';
+import { longDate, shortDate } from '../../engine/date-format';
+import { formatMoneyExact, MINUS } from '../../engine/money-format';
 import type { BankTransaction, EntryType, Frequency, RecurringRule } from '../../model/records';
 
-/** The minus sign of signed amounts (U+2212), never the hyphen. */
-export const MINUS = '\u2212';
 
 export const NEVER_RECONCILED =
   'Never reconciled — the monthly two-minute habit that makes this register a record you can trust.';
@@ -18,7 +17,7 @@ export function accountCurrency(account: { currency?: string } | undefined, plan
   return account?.currency || planCurrency;
 }
 
-/** Cents as two-decimal money text: $1,234.50, -$3.00, €0.25. */
+/** Cents as two-decimal money text: $1,234.50, −$3.00, €0.25. */
 export function formatCents(cents: number, currency: string): string {
   return formatMoneyExact(currency, amountOrZero(cents) / 100);
 }
@@ -51,9 +50,9 @@ export function outstandingText(unclearedCount: number, outstandingCents: number
   return `${unclearedCount} uncleared · ${formatCents(outstandingCents, currency)} outstanding`;
 }
 
-/** "Reconciled through 2026-06-30 at $4,210.33." */
+/** "Reconciled through June 30, 2026 at $4,210.33." */
 export function reconciledText(statementDate: string, balanceCents: number, currency: string): string {
-  return `Reconciled through ${statementDate} at ${formatCents(balanceCents, currency)}.`;
+  return `Reconciled through ${longDate(statementDate)} at ${formatCents(balanceCents, currency)}.`;
 }
 
 /** The line above the uncleared entries the user can mark while reconciling. */
@@ -61,9 +60,9 @@ export function unclearedPrompt(count: number): string {
   return `${count} uncleared ${entriesWord(count)} — mark the ones that appear on this statement:`;
 }
 
-/** One markable uncleared entry: "○ 2026-07-05 · Greenmarket · −$12.00". */
-export function unclearedEntryText(entry: BankTransaction, currency: string): string {
-  return `○ ${entry.date} · ${entry.descr} · ${formatEntryAmount(entry.type, entry.amountCents, currency)}`;
+/** One markable uncleared entry: "○ Jul 05 · Greenmarket · −$12.00". */
+export function unclearedEntryText(entry: BankTransaction, currency: string, currentYear?: number): string {
+  return `○ ${shortDate(entry.date, currentYear)} · ${entry.descr} · ${formatEntryAmount(entry.type, entry.amountCents, currency)}`;
 }
 
 const FREQUENCY_TEXT: Record<Frequency, string> = {
@@ -78,37 +77,21 @@ export function frequencyText(frequency: Frequency): string {
   return FREQUENCY_TEXT[frequency] ?? frequency;
 }
 
-/** A rule's line after its bold description: " · −$1,850.00 · monthly · next 2026-08-14". */
-export function ruleDetailText(rule: RecurringRule, currency: string): string {
+/** A rule's line after its bold description: " · −$1,850.00 · monthly · next Aug 14". */
+export function ruleDetailText(rule: RecurringRule, currency: string, currentYear?: number): string {
   const amount = formatEntryAmount(rule.type, rule.amountCents, currency);
-  return ` · ${amount} · ${frequencyText(rule.frequency)} · next ${rule.nextDate}`;
+  return ` · ${amount} · ${frequencyText(rule.frequency)} · next ${shortDate(rule.nextDate, currentYear)}`;
 }
 
-const SHORT_DATE = new Intl.DateTimeFormat('en-US', { month: 'short', day: '2-digit' });
-
-const DATE_WITH_YEAR = new Intl.DateTimeFormat('en-US', { month: 'short', day: '2-digit', year: 'numeric' });
-
-/**
- * A calendar date in a format. The date is read at local noon, so no time zone can move it to
- * the day before or after; text that is not a date is shown as it is.
- */
-function calendarDateText(date: string, format: Intl.DateTimeFormat): string {
-  const match = /^(\d{4,})-(\d{2})-(\d{2})$/.exec(date);
-  if (!match) return date;
-  const day = new Date(2000, 0, 1, 12);
-  // setFullYear, unlike the constructor, does not read years below 100 as 19xx.
-  day.setFullYear(Number(match[1]), Number(match[2]) - 1, Number(match[3]));
-  return Number.isNaN(day.getTime()) ? date : format.format(day);
-}
-
-/** A register date as "Mar 05". */
+/** A register date as "Mar 05", with its year when that is not the current one. */
 export function registerDateText(date: string): string {
-  return calendarDateText(date, SHORT_DATE);
+  return shortDate(date);
 }
 
-/** A date with its year, as the import review shows a statement's dates: "Mar 05, 2026". */
+/** A date always with its year, as the import review shows a statement's dates: "Mar 05, 2026". */
 export function datedText(date: string): string {
-  return calendarDateText(date, DATE_WITH_YEAR);
+  // No year equals NaN, so the short date always carries its year.
+  return shortDate(date, Number.NaN);
 }
 
 /** The question before an account and its register are deleted. */

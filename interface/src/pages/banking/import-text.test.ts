@@ -3,7 +3,6 @@ import type { ImportBatchSummary } from '../../store/import/pipeline';
 import type { Review } from './import-state';
 import {
   accountNameTip,
-  batchDateText,
   batchEntriesText,
   batchStatusText,
   commitMessage,
@@ -81,7 +80,7 @@ describe('the outcome of a commit', () => {
     expect(openingBalanceQuestion(100000, 'USD')).toBe(
       'This file shows the account held $1,000.00 before its first entry. Set that as the opening balance so your register matches the bank?',
     );
-    expect(openingBalanceSetText(-2550, 'GBP')).toBe(' Opening balance set to -£25.50.');
+    expect(openingBalanceSetText(-2550, 'GBP')).toBe(' Opening balance set to \u2212£25.50.');
   });
 });
 
@@ -128,12 +127,6 @@ describe('the import history', () => {
     ['committed with a stale count', batch({ status: 'committed', openIssueCount: 1 }), ''],
   ])('the review note of a batch %s', (_, value, text) => {
     expect(openIssuesText(value)).toBe(text);
-  });
-
-  it('writes the creation time as a date in the given locale, and unreadable times as stored', () => {
-    expect(batchDateText('2026-05-04T10:00:00.000Z', 'en-US')).toBe('5/4/2026');
-    expect(batchDateText('2026-05-04T10:00:00.000Z', 'de-DE')).toBe('4.5.2026');
-    expect(batchDateText('yesterday', 'en-US')).toBe('yesterday');
   });
 });
 

@@ -130,12 +130,6 @@ export function batchEntriesText(batch: ImportBatchSummary): string {
   return skipped !== 0 ? `${committed} (+${skipped} dup)` : String(committed);
 }
 
-/** The history's "When" column: the creation time as a date in the user's locale. */
-export function batchDateText(createdAt: string, locale?: string): string {
-  const when = new Date(createdAt);
-  return Number.isNaN(when.getTime()) ? createdAt : when.toLocaleDateString(locale);
-}
-
 /** After a drop of several files, which one was read and that the rest were not. */
 export function otherFilesNotRead(readName: string, others: number): string {
   const rest = others === 1 ? '1 other file was' : `${others} other files were`;

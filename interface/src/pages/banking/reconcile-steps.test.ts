@@ -65,7 +65,7 @@ describe('the card', () => {
     expect(steps.addReconciliation).toHaveBeenCalledWith(input);
     const state = reconcileReducer(reconcileReducer(open({ balanceText: '12.34' }), { type: 'finishing' }), action);
     expect(state).toMatchObject({ open: false, finishing: false, latest });
-    expect(state.status).toEqual({ kind: 'ok', text: 'Reconciled through 2026-07-31 at $12.34.' });
+    expect(state.status).toEqual({ kind: 'ok', text: 'Reconciled through July 31, 2026 at $12.34.' });
   });
 
   it('keeps the card open with the balance typed when the save fails', async () => {

@@ -73,7 +73,7 @@ describe('tile texts', () => {
   });
 
   it('writes the history change with its sign', () => {
-    expect(historyChangeText(100_000, 50_000, '2026-01-01')).toBe('\u2212$500 since 2026-01-01');
-    expect(historyChangeText(100_000, 100_000, '2026-01-01')).toBe('+$0 since 2026-01-01');
+    expect(historyChangeText(100_000, 50_000, '2026-01-01')).toBe('\u2212$500 since January 1, 2026');
+    expect(historyChangeText(100_000, 100_000, '2026-01-01')).toBe('+$0 since January 1, 2026');
   });
 });

@@ -1,4 +1,5 @@
 // The Overview's wording: every text that depends on a figure, as pure functions.
+import { longDate } from '../../engine/date-format';
 import type { Tone } from '../../app/widgets';
 import { formatHomeMoney } from '../../engine/money-format';
 import { successTone, type SuccessTone } from '../../engine/success-tone';
@@ -68,8 +69,8 @@ export function chartNote(figures: Pick<OverviewFigures, 'spendingSet' | 'firstS
   return `lasts past age ${figures.lastAge}`;
 }
 
-/** "+$28,000 since 2026-05-01": the change over the recorded history. */
+/** "+$28,000 since May 1, 2026": the change over the recorded history. */
 export function historyChangeText(firstCents: number, lastCents: number, firstDate: string): string {
   const change = (lastCents - firstCents) / 100;
-  return `${change >= 0 ? '+' : '\u2212'}${formatHomeMoney(Math.abs(change))} since ${firstDate}`;
+  return `${change >= 0 ? '+' : '\u2212'}${formatHomeMoney(Math.abs(change))} since ${longDate(firstDate)}`;
 }

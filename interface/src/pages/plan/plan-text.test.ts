@@ -132,7 +132,7 @@ describe('moneyOrDash', () => {
   it.each([
     [0, '—'],
     [112173.65, '$112,174'],
-    [-5, '-$5'],
+    [-5, '\u2212$5'],
   ])('%s reads %s', (amount, text) => {
     expect(moneyOrDash(amount)).toBe(text);
   });

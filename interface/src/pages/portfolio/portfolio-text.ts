@@ -1,10 +1,8 @@
 // The Portfolio page's wording: gains, the sale panel's choices and captions, and what a
 // recorded sale says.
-import { formatMoney, formatMoneyExact, formatMoneyQuoted } from '../../engine/money-format';
+import { formatMoney, formatMoneyExact, formatMoneyQuoted, MINUS } from '../../engine/money-format';
 import { recordCurrencyOptions } from '../../engine/record-currency';
 import type { BankAccount, CustomAccount } from '../../model/records';
-
-const MINUS = '\u2212';
 
 /** The sale destination that records no money. */
 export const NO_DEPOSIT = 'none';

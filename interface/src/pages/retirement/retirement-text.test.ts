@@ -24,7 +24,7 @@ describe('removing an account', () => {
     [account('Roth IRA', 52300), 'USD', 'Remove "Roth IRA" ($52,300) from the plan?'],
     [account('ISA', 12000.6, 'GBP'), 'USD', 'Remove "ISA" (£12,001) from the plan?'],
     [account('Pillar 3a', 9000), 'EUR', 'Remove "Pillar 3a" (€9,000) from the plan?'],
-    [account('', -150), 'USD', 'Remove "" (-$150) from the plan?'],
+    [account('', -150), 'USD', 'Remove "" (\u2212$150) from the plan?'],
     [account('Empty', 0), 'USD', null],
     [account('Almost empty', 0.004), 'USD', 'Remove "Almost empty" ($0) from the plan?'],
   ])('%o under home %s asks %j', (record, home, question) => {

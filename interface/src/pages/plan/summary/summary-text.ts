@@ -2,20 +2,19 @@
 // tiles, the rate and assumptions notes under the tables, and the footer.
 import { PRODUCT_NAME, PRODUCT_PAGE_URL, PUBLISHER_NAME } from '../../../constants';
 import { currenciesInUse } from '../../../engine/currency';
+import { longDate } from '../../../engine/date-format';
 import { formatHomeMoney } from '../../../engine/money-format';
 import type { ProjectionRow } from '../../../engine/projection';
 import { rmdStartAge } from '../../../engine/rmd';
 import type { PlanDocument, PlanSnapshot, Profile } from '../../../model/plan-document';
 
-// No weekday: "December 14, 2026". Formatted in the local time zone, as the reader's calendar shows.
-const PREPARED_DATE = new Intl.DateTimeFormat('en-US', { month: 'long', day: 'numeric', year: 'numeric' });
 
 /** "Marla & Teo · prepared December 14, 2026": the names and today's local date. */
 export function preparedLine(profile: Profile, now: Date): string {
   const names = profile.partner.enabled
     ? `${profile.name || 'Primary'} & ${profile.partner.name || 'partner'}`
     : profile.name || 'Personal plan';
-  return `${names} · prepared ${PREPARED_DATE.format(now)}`;
+  return `${names} · prepared ${longDate(now)}`;
 }
 
 export interface SummaryTile {
