@@ -6,6 +6,11 @@ import { quotedFigure } from '../model/figure-limits';
 
 let displayCurrency = DEFAULT_CURRENCY;
 
+/** The currency of the home formatters, whose usual style money fields read and write. */
+export function displayCurrencyCode(): string {
+  return displayCurrency;
+}
+
 /** Sets the currency of the two home formatters; an empty code means USD. */
 export function setDisplayCurrency(code: string | undefined): void {
   displayCurrency = code || DEFAULT_CURRENCY;

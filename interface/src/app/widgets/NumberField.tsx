@@ -1,9 +1,11 @@
 // The numeric field every page uses. The typed text is checked against the field's rule; text
 // that fails it is shown as invalid with a one-line reason, and nothing is stored, so the last
 // valid value stays in the plan. An optional field may also be emptied: empty text stands for
-// "none" and is stored as null, so the field never shows a number that is not stored.
+// "none" and is stored as null, so the field never shows a number that is not stored. Money is
+// a text field that takes grouping and the home currency's decimal mark, and shows its value
+// grouped again once the user leaves it.
 import { useId, useState } from 'preact/hooks';
-import { checkNumber, type NumberCheck, type NumberRule } from './number-rules';
+import { checkNumber, fieldText, type NumberCheck, type NumberRule } from './number-rules';
 
 interface SharedProps {
   label: string;
@@ -31,8 +33,8 @@ interface OptionalProps extends SharedProps {
 type Reading = NumberCheck | { ok: true; value: null };
 
 /** The text a stored value is shown as; null and a value that is not a number show as an empty field. */
-function textOf(value: number | null): string {
-  return value !== null && Number.isFinite(value) ? String(value) : '';
+function textOf(value: number | null, rule: NumberRule): string {
+  return value !== null && Number.isFinite(value) ? fieldText(value, rule) : '';
 }
 
 /** A number input whose handler receives only values inside `rule` (and null, when optional). */
@@ -43,8 +45,9 @@ export function NumberField(props: RequiredProps | OptionalProps) {
   // The typed text is kept while the value it was typed against is still the value shown, so
   // "1." or an emptied field is not rewritten under the user's cursor; a new value from
   // outside replaces it.
-  const [typed, setTyped] = useState({ text: textOf(props.value), against: props.value });
-  const text = Object.is(typed.against, props.value) ? typed.text : textOf(props.value);
+  const [typed, setTyped] = useState({ text: textOf(props.value, props.rule), against: props.value });
+  const text = Object.is(typed.against, props.value) ? typed.text : textOf(props.value, props.rule);
+  const money = props.rule.money === true;
   // A stored value outside the rule (an old database, a backup) shows as invalid too.
   const check = read(text);
   const report = (value: number | null) => {
@@ -58,7 +61,7 @@ export function NumberField(props: RequiredProps | OptionalProps) {
         {props.label}
       </span>
       <input
-        type="number"
+        {...(money ? { type: 'text', inputMode: 'decimal' } : { type: 'number' })}
         value={text}
         step={props.step}
         placeholder={props.optional ? props.placeholder : undefined}
@@ -72,6 +75,10 @@ export function NumberField(props: RequiredProps | OptionalProps) {
           const next = read(raw);
           setTyped({ text: input.value, against: next.ok ? next.value : props.value });
           if (next.ok && !Object.is(next.value, props.value)) report(next.value);
+        }}
+        // Leaving a money field writes the stored value grouped; text that failed stays to be corrected.
+        onBlur={() => {
+          if (money && check.ok) setTyped({ text: textOf(props.value, props.rule), against: props.value });
         }}
       />
       {!check.ok && (

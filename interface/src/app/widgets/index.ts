@@ -8,6 +8,7 @@ export { NumberField } from './NumberField';
 export {
   AGE,
   checkNumber,
+  fieldText,
   MONEY,
   PERCENT,
   planToAge,

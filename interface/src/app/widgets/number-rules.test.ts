@@ -1,7 +1,9 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it } from 'vitest';
+import { setDisplayCurrency } from '../../engine/money-format';
 import {
   AGE,
   checkNumber,
+  fieldText,
   MONEY,
   PERCENT,
   planToAge,
@@ -44,11 +46,15 @@ describe('checkNumber', () => {
     ['percent', PERCENT, '100', 100],
     ['percent', PERCENT, '-3', undefined],
     ['money', MONEY, '72000.50', 72000.5],
-    ['money', MONEY, '1e12', 1e12],
-    ['money', MONEY, '1.000001e12', undefined],
+    ['money', MONEY, '1,000,000,000,000', 1e12],
+    ['money', MONEY, '1,000,000,000,000.01', undefined],
+    ['money', MONEY, '2,450.00', 2450],
+    ['money', MONEY, '98,000', 98000],
+    ['money', MONEY, '1e3', undefined],
     ['money', MONEY, '-1', undefined],
     ['signed money', SIGNED_MONEY, '-250000', -250000],
-    ['signed money', SIGNED_MONEY, '-2e12', undefined],
+    ['signed money', SIGNED_MONEY, '\u22122,000,000,000,000', undefined],
+    ['signed money', SIGNED_MONEY, '\u22121,250.5', -1250.5],
     ['rate', RATE, '1.27', 1.27],
     ['rate', RATE, '0', undefined],
     ['rate', RATE, '-1.5', undefined],
@@ -85,5 +91,28 @@ describe('checkNumber', () => {
   it('takes a plan-to age above a current age that is not a whole number or not a number', () => {
     expect(checkNumber('48', planToAge(47.5))).toEqual({ ok: true, value: 48 });
     expect(checkNumber('19', planToAge(Number.NaN))).toEqual({ ok: true, value: 19 });
+  });
+});
+
+describe('money in the home currency\'s style', () => {
+  afterEach(() => setDisplayCurrency('USD'));
+
+  it('reads and writes euros as "1.234,56" and names the range so', () => {
+    setDisplayCurrency('EUR');
+    expect(checkNumber('1.234,56', MONEY)).toEqual({ ok: true, value: 1234.56 });
+    expect(checkNumber('98.000', MONEY)).toEqual({ ok: true, value: 98000 });
+    expect(checkNumber('1,234.56', MONEY)).toEqual({ ok: false, reason: 'Enter an amount between 0 and 1.000.000.000.000.' });
+    expect(checkNumber('x', SIGNED_MONEY)).toEqual({
+      ok: false,
+      reason: 'Enter an amount between \u22121.000.000.000.000 and 1.000.000.000.000.',
+    });
+    expect(fieldText(2450.5, MONEY)).toBe('2.450,50');
+  });
+
+  it('names the range of dollars as the rule says it', () => {
+    expect(checkNumber('-1', MONEY)).toEqual({ ok: false, reason: MONEY.reason });
+    expect(checkNumber('', SIGNED_MONEY)).toEqual({ ok: false, reason: SIGNED_MONEY.reason });
+    expect(fieldText(98000, MONEY)).toBe('98,000');
+    expect(fieldText(98000, YEAR)).toBe('98000');
   });
 });

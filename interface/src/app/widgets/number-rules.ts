@@ -2,6 +2,8 @@
 // sentence that says what to enter. Fields check their text against a rule and store nothing
 // that fails it; a backup import clamps into the same ranges.
 
+import { amountStyle, groupedAmount, readAmount, type AmountStyle } from '../../engine/amount-text';
+import { displayCurrencyCode } from '../../engine/money-format';
 import { MAX_UNITS, quotedFigure } from '../../model/figure-limits';
 
 /** What a numeric field accepts; a bound marked exclusive is itself refused. */
@@ -11,6 +13,8 @@ export interface NumberRule {
   minExclusive?: boolean;
   maxExclusive?: boolean;
   whole?: boolean;
+  /** An amount of money: typed and shown grouped, in the home currency's usual style. */
+  money?: boolean;
   /** One line telling what to enter, shown while the text fails the rule. */
   reason: string;
 }
@@ -40,12 +44,13 @@ export const RETURN_PERCENT: NumberRule = {
 export const PERCENT: NumberRule = { min: 0, max: 100, reason: 'Enter a percentage between 0 and 100.' };
 
 /** An amount where a negative one has no meaning. */
-export const MONEY: NumberRule = { min: 0, max: MAX_UNITS, reason: `Enter an amount between 0 and ${shown(MAX_UNITS)}.` };
+export const MONEY: NumberRule = { min: 0, max: MAX_UNITS, money: true, reason: `Enter an amount between 0 and ${shown(MAX_UNITS)}.` };
 
 /** An amount that may be negative, such as a one-time event or a balance. */
 export const SIGNED_MONEY: NumberRule = {
   min: -MAX_UNITS,
   max: MAX_UNITS,
+  money: true,
   reason: `Enter an amount between ${shown(-MAX_UNITS)} and ${shown(MAX_UNITS)}.`,
 };
 
@@ -85,11 +90,31 @@ export function withinRule(value: number, rule: NumberRule): boolean {
   return rule.maxExclusive ? value < rule.max : value <= rule.max;
 }
 
+/** The style money fields read and write amounts in: the home currency's. */
+export function homeAmountStyle(): AmountStyle {
+  return amountStyle(displayCurrencyCode());
+}
+
+/** A value as its field shows it while not being edited; money grouped in the home style. */
+export function fieldText(value: number, rule: NumberRule): string {
+  return rule.money ? groupedAmount(value, homeAmountStyle()) : String(value);
+}
+
 /** Reads typed text as a number the rule accepts, or says what to enter instead. */
 export function checkNumber(text: string, rule: NumberRule): NumberCheck {
+  if (rule.money) return checkMoney(text, rule, homeAmountStyle());
   const trimmed = text.trim().replace(/^\u2212/, '-');
   const value = NUMBER_TEXT.test(trimmed) ? Number(trimmed) : Number.NaN;
   if (!withinRule(value, rule)) return { ok: false, reason: rule.reason };
   // "-0" is stored as 0.
+  return { ok: true, value: value === 0 ? 0 : value };
+}
+
+/** Reads typed money in the style; the reason names the range in the same style. */
+export function checkMoney(text: string, rule: NumberRule, style: AmountStyle): NumberCheck {
+  const value = readAmount(text, style) ?? Number.NaN;
+  if (!withinRule(value, rule)) {
+    return { ok: false, reason: `Enter an amount between ${groupedAmount(rule.min, style)} and ${groupedAmount(rule.max, style)}.` };
+  }
   return { ok: true, value: value === 0 ? 0 : value };
 }

@@ -31,7 +31,7 @@ export function AddEntryCard({ app, account }: { app: Pick<BankingApp, 'addTxn'>
         <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
         <TextField label="Memo / check #" value={form.memo} onChange={(memo) => edit({ memo })} />
         <SelectField label="Type" value={form.type} options={ENTRY_TYPE_OPTIONS} onChange={(type) => edit({ type: type as EntryType })} />
-        <AmountField label="Amount" rule={MONEY} min={0} text={form.amountText} onText={(amountText) => edit({ amountText })} onEnter={add} />
+        <AmountField label="Amount" rule={MONEY} text={form.amountText} onText={(amountText) => edit({ amountText })} onEnter={add} />
         <div class="fix">
           <button type="button" class="btn primary" onClick={add}>
             Add

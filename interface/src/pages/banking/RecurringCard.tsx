@@ -120,7 +120,7 @@ export function RecurringCard(props: {
       <RecurringBacklog app={app} account={account} rules={rules} />
       <div class="row rule-form">
         <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
-        <AmountField label={`Amount (${currency})`} rule={MONEY} min={0} text={form.amountText} onText={(amountText) => edit({ amountText })} />
+        <AmountField label={`Amount (${currency})`} rule={MONEY} text={form.amountText} onText={(amountText) => edit({ amountText })} />
         <SelectField label="Type" value={form.type} options={ENTRY_TYPE_OPTIONS} onChange={(type) => edit({ type: type as EntryType })} />
         <SelectField
           label="Repeats"

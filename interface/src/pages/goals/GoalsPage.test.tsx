@@ -80,7 +80,7 @@ describe('GoalsPage', () => {
     screen.getByText('Principal & interest only — property taxes, insurance, and HOA come on top.');
     type(field(calculator(), 'What are you financing?'), 'auto');
     fireEvent.change(field(calculator(), 'What are you financing?'));
-    expect(['Price', 'Down payment', 'Rate % / yr', 'Term (months)'].map((c) => field(calculator(), c).value)).toEqual(['35000', '5000', '7', '60']);
+    expect(['Price', 'Down payment', 'Rate % / yr', 'Term (months)'].map((c) => field(calculator(), c).value)).toEqual(['35,000', '5,000', '7', '60']);
     expect(tileValues()[0]).toEqual(['$594.04', 'on $30,000 financed']);
     expect(screen.queryByText(/Principal & interest only/)).toBeNull();
 

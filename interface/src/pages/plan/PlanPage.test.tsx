@@ -46,7 +46,7 @@ describe('PlanPage', () => {
     fireEvent.click(use);
     expect(state.data!.doc.assumptions.retireSpending).toBe(annual);
     screen.getByText(/— close to reality\.$/);
-    expect((screen.getByLabelText("Retirement spending / yr (today's $)") as HTMLInputElement).value).toBe(String(annual));
+    expect((screen.getByLabelText("Retirement spending / yr (today's $)") as HTMLInputElement).value).toBe(annual.toLocaleString('en-US'));
     state.dispose();
   });
 
