@@ -99,7 +99,7 @@ describe('GoalsPage', () => {
     type(field(calculator(), 'What are you financing?'), 'mortgage15');
     fireEvent.change(field(calculator(), 'What are you financing?'));
     expect(within(calculator()).getByRole('status').textContent).toBe('');
-    expect(field(calculator(), 'Price').value).toBe('35000');
+    expect(field(calculator(), 'Price').value).toBe('35,000');
     state.dispose();
   });
 
