@@ -91,6 +91,8 @@ export interface App extends PassThrough {
   quick: SimulationResult | null;
   planInput: PlanInput;
   baseYear: number;
+  /** The action Undo would take back (deleting or editing an entry, deleting a rule), or null. */
+  undoable: { readonly label: string } | null;
 
   patchDoc(edit: (doc: PlanDocument) => void): void;
   addBank(): string;
@@ -115,6 +117,8 @@ export interface App extends PassThrough {
   countRecurringBacklog(accountId: string): Promise<number>;
   /** Posts them all in one write and re-reads the account's register; returns how many. */
   postRecurringBacklog(accountId: string): Promise<number>;
+  /** Takes back the latest action of `undoable`; resolves when the Store has it back. */
+  undo(): Promise<void>;
 
   upsertStock(lot: StockLot): void;
   deleteStock(id: string): void;

@@ -18,6 +18,7 @@ import { type AppMethods, passThroughMethods, type StateAccess } from './methods
 import { statementImportMethods } from './methods/statement-import-methods';
 import { wholeStateMethods } from './methods/whole-state-methods';
 import { leftOutMethods } from './methods/left-out-methods';
+import { UndoJournal } from './undo/undo-journal';
 
 export const PLAN_SAVE_DELAY_MS = 400;
 export const QUICK_SIMULATION_DELAY_MS = 150;
@@ -44,6 +45,10 @@ export class AppState {
   private appObject: App | null = null;
   private disposed = false;
   private readonly methods: AppMethods;
+  private readonly journal = new UndoJournal(() => {
+    this.appObject = null;
+    this.notify();
+  });
 
   constructor(
     private readonly client: DataClient,
@@ -60,6 +65,7 @@ export class AppState {
       saveNow: () => this.saveNow(),
       rereadRegister: (accountId) => this.rereadRegister(accountId),
       reloadAll: () => this.reloadAll(),
+      journal: this.journal,
     };
     // One method table per domain; together they must cover every method of `App`.
     this.methods = {
@@ -109,6 +115,7 @@ export class AppState {
       quick: this.quick,
       planInput: this.planInput,
       baseYear,
+      undoable: this.journal.latest(),
     };
     return this.appObject;
   }
@@ -216,6 +223,8 @@ export class AppState {
    * it (a backup that was imported must not be reported as a file that could not be read).
    */
   private async reloadAll(): Promise<void> {
+    // Undo must not put back records of the data that was just replaced.
+    this.journal.clear();
     try {
       this.replaceData(await loadAppData(this.client));
     } catch (failure) {

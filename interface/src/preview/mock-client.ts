@@ -2,6 +2,7 @@
 // household. Nothing persists; a reload starts from the sample again.
 import type { BackupDocument } from '../model/backup-document';
 import { readBackupDocument } from '../model/backup-reading';
+import type { RecurringRuleImage, TransactionImage } from '../model/record-images';
 import { mergePatch } from '../model/patch';
 import type { PlanDocument } from '../model/plan-document';
 import type {
@@ -221,6 +222,25 @@ export class MockClient implements DataClient {
     for (const list of Object.values(this.memory.txns)) removeFrom(list, id);
   }
 
+  async transactionImage(id: string): Promise<TransactionImage | null> {
+    for (const list of Object.values(this.memory.txns)) {
+      const position = list.findIndex((t) => t.id === id);
+      if (position < 0) continue;
+      // The preview keeps no creation times.
+      return { entry: { ...list[position]! }, createdAt: '', modifiedAt: this.memory.modified.get(id) ?? null, position };
+    }
+    return null;
+  }
+
+  async restoreTransaction(image: TransactionImage): Promise<void> {
+    const { entry } = image;
+    for (const list of Object.values(this.memory.txns)) removeFrom(list, entry.id);
+    const list = (this.memory.txns[entry.accountId] ??= []);
+    list.splice(Math.min(image.position, list.length), 0, { ...entry });
+    if (image.modifiedAt === null) this.memory.modified.delete(entry.id);
+    else this.memory.modified.set(entry.id, image.modifiedAt);
+  }
+
   async importStatementEntries(accountId: string, entries: readonly StatementEntryInput[]): Promise<{ added: number; skipped: number }> {
     const present = imports.importIdsOf(this.memory, accountId);
     let added = 0;
@@ -274,6 +294,17 @@ export class MockClient implements DataClient {
 
   async deleteRecurringRule(id: string): Promise<void> {
     removeFrom(this.memory.recurring, id);
+  }
+
+  async recurringRuleImage(id: string): Promise<RecurringRuleImage | null> {
+    const position = this.memory.recurring.findIndex((r) => r.id === id);
+    return position < 0 ? null : { rule: { ...this.memory.recurring[position]! }, createdAt: '', position };
+  }
+
+  async restoreRecurringRule(image: RecurringRuleImage): Promise<void> {
+    const list = this.memory.recurring;
+    removeFrom(list, image.rule.id);
+    list.splice(Math.min(image.position, list.length), 0, { ...image.rule });
   }
 
   async postDueRecurring(today: string): Promise<number> {

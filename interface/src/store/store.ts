@@ -12,6 +12,7 @@ import * as history from './net-worth-history';
 import * as planning from './planning-records';
 import * as reconciliations from './reconciliations';
 import * as backlog from './recurring-backlog';
+import * as images from './record-images';
 import * as rules from './recurring-rules';
 import * as register from './register';
 
@@ -66,6 +67,8 @@ const STORE_METHODS = {
   updateTransaction: register.updateTransaction,
   deleteTransaction: register.deleteTransaction,
   importStatementEntries: register.importStatementEntries,
+  transactionImage: images.transactionImage,
+  restoreTransaction: images.restoreTransaction,
 
   // Reconciliations and the net-worth history.
   listReconciliations: reconciliations.listReconciliations,
@@ -77,6 +80,8 @@ const STORE_METHODS = {
   listRecurringRules: rules.listRecurringRules,
   upsertRecurringRule: rules.upsertRecurringRule,
   deleteRecurringRule: rules.deleteRecurringRule,
+  recurringRuleImage: images.recurringRuleImage,
+  restoreRecurringRule: images.restoreRecurringRule,
   postDueRecurring: rules.postDueRecurring,
   countRecurringBacklog: backlog.countRecurringBacklog,
   postRecurringBacklog: backlog.postRecurringBacklog,

@@ -4,6 +4,9 @@ import { mergePatch } from '../../model/patch';
 import { withoutEmptyCurrency } from '../../store/record-fields';
 import type { AppData } from '../app-data';
 import { utcToday } from '../../model/utc-today';
+import { deleteEntry } from '../actions/delete-entry';
+import { deleteRule } from '../actions/delete-rule';
+import { editEntry } from '../actions/edit-entry';
 import { withoutId } from './list-edits';
 import type { AppMethods, StateAccess } from './state-access';
 
@@ -34,6 +37,8 @@ export function bankingMethods(state: StateAccess) {
       state.background(() => client.updateBankAccount(id, patch));
     },
     deleteBank(id) {
+      // Undo would put entries and rules back into an account that is gone.
+      state.journal.clear();
       state.update((d) => {
         const txns = { ...d.txns };
         delete txns[id];
@@ -51,15 +56,10 @@ export function bankingMethods(state: StateAccess) {
       return record.id;
     },
     updateTxn(id, accountId, patch) {
-      state.update((d) => ({
-        ...d,
-        txns: { ...d.txns, [accountId]: (d.txns[accountId] ?? []).map((t) => (t.id === id ? mergePatch(t, patch) : t)) },
-      }));
-      state.background(() => client.updateTransaction(id, patch));
+      state.journal.record(editEntry(state, id, accountId, patch));
     },
     deleteTxn(id, accountId) {
-      state.update((d) => ({ ...d, txns: { ...d.txns, [accountId]: withoutId(d.txns[accountId] ?? [], id) } }));
-      state.background(() => client.deleteTransaction(id));
+      state.journal.record(deleteEntry(state, id, accountId));
     },
 
     listRecurring: (accountId) => client.listRecurringRules(accountId),
@@ -76,7 +76,11 @@ export function bankingMethods(state: StateAccess) {
       return posted;
     },
     async deleteRecurring(ruleId) {
-      await client.deleteRecurringRule(ruleId);
+      state.journal.record(await deleteRule(state, ruleId));
+    },
+    async undo() {
+      // The offer changes at once, so a second Ctrl+Z takes back the action before.
+      await state.journal.take()?.undo();
     },
   } satisfies Partial<AppMethods>;
 }

@@ -4,6 +4,7 @@ import type { ProjectionRow } from '../../engine/projection';
 import type { PlanDocument, PlanInput } from '../../model/plan-document';
 import type { DataClient } from '../../store/data-client';
 import { type App, type AppData, PASS_THROUGH, type PassThrough } from '../app-data';
+import type { UndoJournal } from '../undo/undo-journal';
 
 /** What the methods need of the state that owns the snapshot. */
 export interface StateAccess {
@@ -19,12 +20,14 @@ export interface StateAccess {
   /** Issues a plan save still waiting for its timer, at once. */
   saveNow(): void;
   rereadRegister(accountId: string): Promise<void>;
+  /** The journal of the actions Undo can take back. */
+  readonly journal: UndoJournal;
   /** Reads everything again after a replacing write; a failure raises the banner, never the caller's. */
   reloadAll(): Promise<void>;
 }
 
 /** Every method of the `app` object: the domains' method tables together. */
-export type AppMethods = Omit<App, 'data' | 'native' | 'rows' | 'quick' | 'planInput' | 'baseYear'>;
+export type AppMethods = Omit<App, 'data' | 'native' | 'rows' | 'quick' | 'planInput' | 'baseYear' | 'undoable'>;
 
 /** The pass-through methods bound to the client. */
 export function passThroughMethods(client: DataClient): PassThrough {

@@ -16,12 +16,18 @@ export function statementImportMethods(state: StateAccess) {
     },
     async commitImportBatch(batchId, accountId, options) {
       const result = await client.commitImportBatch(batchId, options);
+      // What the journal would put back may clash with what the import brought.
+      state.journal.clear();
       await state.rereadRegister(accountId);
       return result;
     },
     async rollbackImportBatch(batchId, accountId, mode) {
       const result = await client.rollbackImportBatch(batchId, mode);
-      if (mode !== 'check') await state.rereadRegister(accountId);
+      if (mode !== 'check') {
+        // The rollback removes entries an older undo would otherwise bring back.
+        state.journal.clear();
+        await state.rereadRegister(accountId);
+      }
       return result;
     },
   } satisfies Partial<AppMethods>;

@@ -1,0 +1,22 @@
+// Changes of one account's register list in the snapshot, each giving a new list.
+import type { BankTransaction } from '../../model/records';
+import type { AppData } from '../app-data';
+
+/** The snapshot with one account's list replaced. */
+export function withEntries(data: AppData, accountId: string, list: BankTransaction[]): AppData {
+  return { ...data, txns: { ...data.txns, [accountId]: list } };
+}
+
+/** The entry put back at its former place, or replacing the entry with its id where that stands. */
+export function withEntryAt(list: readonly BankTransaction[], entry: BankTransaction, at: number): BankTransaction[] {
+  const present = list.findIndex((t) => t.id === entry.id);
+  if (present >= 0) return list.map((t, i) => (i === present ? entry : t));
+  const next = [...list];
+  next.splice(Math.min(at, next.length), 0, entry);
+  return next;
+}
+
+/** The quoted description an undo label names an entry or rule by. */
+export function quoted(descr: string): string {
+  return `"${descr.trim() || 'entry without a description'}"`;
+}
