@@ -1,5 +1,5 @@
 // The shared widgets every page is built from; pages import them from here.
-export { Card, type CardTone } from './Card';
+export { Card, type CardFold, type CardTone } from './Card';
 export { Chart, type ChartAxes, type ChartBand, type ChartLine, type ChartMarker } from './Chart';
 export { confirmAction, type ConfirmOptions } from './confirm-action';
 export { failureText, plainFailureText, storageFailureText } from './failure-text';
@@ -9,6 +9,7 @@ export {
   AGE,
   checkNumber,
   fieldText,
+  homeAmountStyle,
   MONEY,
   PERCENT,
   planToAge,

@@ -8,7 +8,7 @@ import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
 import { MockClient } from '../../preview/mock-client';
 import { shortDate } from '../../engine/date-format';
-import { REGISTER_PAGE } from './RegisterCard';
+import { REGISTER_PAGE } from './register/RegisterCard';
 
 afterEach(() => {
   cleanup();
@@ -138,8 +138,8 @@ describe('the Banking page', () => {
     const rows = () => register.getAllByRole('row').slice(1);
     expect(rows()).toHaveLength(REGISTER_PAGE);
     // Same-date entries keep the order they were added: the later one is above.
-    expect(rows()[0].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 223−$1.00$6,095.73×`);
-    expect(rows()[1].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 195−$1.00$6,096.73×`);
+    expect(rows()[0].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 223−$1.00$6,095.73✎×`);
+    expect(rows()[1].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 195−$1.00$6,096.73✎×`);
     register.getByText(`Showing the newest 100 of ${21 + 250} entries`);
     fireEvent.click(register.getByRole('button', { name: 'Show more' }));
     expect(rows()).toHaveLength(2 * REGISTER_PAGE);

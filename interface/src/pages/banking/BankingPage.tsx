@@ -1,5 +1,7 @@
 // The Banking tab: the bank register with its accounts, balances, reconciliation, recurring
-// entries, statement import and the entries themselves.
+// entries, statement import and the entries themselves. The register comes right after the
+// balances, in a box of its own height, so it is in reach on a small window; the cards used now
+// and then follow it and fold to their heading line, as the user leaves them.
 import { useMemo, useState } from 'preact/hooks';
 import type { BankTransaction } from '../../model/records';
 import type { StatementBalance } from '../../statements/types';
@@ -13,7 +15,8 @@ import { accountFigures } from './banking-figures';
 import { accountCurrency } from './banking-text';
 import { ReconcileCard } from './ReconcileCard';
 import { RecurringCard } from './RecurringCard';
-import { RegisterCard } from './RegisterCard';
+import { RegisterCard } from './register/RegisterCard';
+import { UndoBar } from './UndoBar';
 import './banking.css';
 
 const NO_ENTRIES: readonly BankTransaction[] = [];
@@ -50,6 +53,8 @@ export function BankingPage({ app }: { app: BankingApp }) {
         <>
           <AccountCard key={account.id} app={app} account={account} planCurrency={doc.currency} onDeleted={() => setIndex(0)} />
           <BalanceTiles figures={figures} currency={currency} />
+          <AddEntryCard app={app} account={account} />
+          <RegisterCard key={account.id} app={app} account={account} entries={entries} currency={currency} />
           <ReconcileCard
             app={app}
             account={account}
@@ -60,8 +65,7 @@ export function BankingPage({ app }: { app: BankingApp }) {
           />
           <RecurringCard app={app} account={account} currency={currency} />
           <ImportSection app={app} account={account} onReconcile={(balance) => setReconcileTo({ ...balance })} />
-          <AddEntryCard app={app} account={account} />
-          <RegisterCard key={account.id} app={app} account={account} entries={entries} currency={currency} />
+          <UndoBar app={app} />
         </>
       )}
     </section>

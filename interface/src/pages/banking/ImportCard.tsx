@@ -1,5 +1,6 @@
 // The import card: the way in for a statement file, through the chooser or by dropping it here.
 import { useRef, useState } from 'preact/hooks';
+import { useCardFold } from './card-folds';
 import { Card, Note, StatusLine, type Status } from '../../app/widgets';
 import { IMPORT_NOTE, STATEMENT_ACCEPT } from './import-text';
 
@@ -37,9 +38,10 @@ export function ImportCard(props: {
     props.onFiles(Array.from(event.dataTransfer?.files ?? []));
   };
 
+  const fold = useCardFold('import');
   return (
     <div class="import-drop" onDragEnter={dragOver} onDragOver={dragOver} onDragLeave={dragLeave} onDrop={drop}>
-      <Card title="Import a statement" tone={dragging ? 'accent' : undefined}>
+      <Card title="Import a statement" tone={dragging ? 'accent' : undefined} fold={fold}>
         <Note>{IMPORT_NOTE}</Note>
         <div class="row import-actions">
           <button type="button" class="btn fix" disabled={props.busy} onClick={() => chooser.current?.click()}>

@@ -2,6 +2,7 @@
 // balance, the difference to the cleared balance, and the uncleared entries to mark until the
 // two agree.
 import { useEffect, useMemo, useReducer, useRef, useState } from 'preact/hooks';
+import { useCardFold } from './card-folds';
 import { Card, failedStatus, SIGNED_MONEY, StatusLine } from '../../app/widgets';
 import { utcToday } from '../../model/utc-today';
 import type { BankAccount, BankTransaction } from '../../model/records';
@@ -74,8 +75,11 @@ export function ReconcileCard(props: {
   }, [account.id]);
 
   const card = useRef<HTMLDivElement>(null);
+  const fold = useCardFold('reconcile');
   useEffect(() => {
     if (!props.prefill) return;
+    // A statement's balance to reconcile against opens the card even when it was folded.
+    if (fold.folded) fold.onToggle();
     dispatch(prefillFromStatement(props.prefill));
     card.current?.scrollIntoView?.({ block: 'nearest' });
   }, [props.prefill]);
@@ -104,7 +108,7 @@ export function ReconcileCard(props: {
   );
   return (
     <div ref={card}>
-    <Card title="Reconcile" aside={opener || undefined} class="reconcile">
+    <Card title="Reconcile" aside={(!fold.folded && opener) || undefined} class="reconcile" fold={fold}>
       {state.latest !== undefined && (
         <p class="small muted lead">
           {state.latest ? reconciledText(state.latest.statementDate, state.latest.statementBalanceCents, currency) : NEVER_RECONCILED}

@@ -1,43 +1,19 @@
 // Recurring entries of the selected account: the rules with pause, resume and delete, and the
 // form that adds one. Saving a rule posts every occurrence already due into the register.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { Card, failedStatus, MONEY, RemoveButton, SelectField, StatusLine, TextField, type Status } from '../../app/widgets';
+import { Card, failedStatus, StatusLine, type Status } from '../../app/widgets';
 import { utcToday } from '../../model/utc-today';
-import type { BankAccount, EntryType, Frequency, RecurringRule } from '../../model/records';
-import { AmountField } from './AmountField';
+import type { BankAccount, RecurringRule } from '../../model/records';
 import type { BankingApp } from './banking-app';
-import { ENTRY_TYPE_OPTIONS, ruleDetailText } from './banking-text';
 import { RecurringBacklog } from './RecurringBacklog';
-import { DateField } from './DateField';
 import { ruleFromForm, type RuleForm } from './entry-forms';
-
-const FREQUENCY_OPTIONS: [Frequency, string][] = [
-  ['monthly', 'Monthly'],
-  ['biweekly', 'Every 2 weeks'],
-  ['weekly', 'Weekly'],
-  ['yearly', 'Yearly'],
-];
-
-function RuleLine(props: { rule: RecurringRule; currency: string; busy: boolean; onToggle: () => void; onDelete: () => void }) {
-  const { rule } = props;
-  return (
-    <div class="rule-line">
-      <span class="rule-text">
-        <strong>{rule.descr}</strong>
-        {ruleDetailText(rule, props.currency)}
-        {!rule.active && <span class="warn"> · paused</span>}
-      </span>
-      <button type="button" class="btn small" disabled={props.busy} onClick={props.onToggle}>
-        {rule.active ? 'Pause' : 'Resume'}
-      </button>
-      <RemoveButton label="Delete rule (posted entries stay)" disabled={props.busy} onClick={props.onDelete} />
-    </div>
-  );
-}
+import { useCardFold } from './card-folds';
+import { RuleFields } from './RuleFields';
+import { RuleLine } from './RuleLine';
 
 /** The Recurring card of the selected account. */
 export function RecurringCard(props: {
-  app: Pick<BankingApp, 'listRecurring' | 'upsertRecurring' | 'deleteRecurring' | 'countRecurringBacklog' | 'postRecurringBacklog'>;
+  app: Pick<BankingApp, 'listRecurring' | 'upsertRecurring' | 'deleteRecurring' | 'countRecurringBacklog' | 'postRecurringBacklog' | 'undoable'>;
   account: BankAccount;
   currency: string;
 }) {
@@ -73,6 +49,11 @@ export function RecurringCard(props: {
     setStatus(null);
     void reload(account.id);
   }, [account.id]);
+  // An undone deletion puts a rule back: the list follows every change of what Undo offers.
+  const undoable = app.undoable;
+  useEffect(() => {
+    void reload(account.id);
+  }, [undoable]);
 
   const run = async (prefix: string, change: () => Promise<void>) => {
     if (running.current) return;
@@ -100,8 +81,9 @@ export function RecurringCard(props: {
     });
   };
 
+  const fold = useCardFold('recurring');
   return (
-    <Card title="Recurring">
+    <Card title="Recurring" fold={fold}>
       <p class="small muted lead">
         Rent, paycheck, subscriptions — posted into the register automatically when due, uncleared until the bank
         confirms them. If you also import statements here, clear or delete the expectation when the real entry arrives
@@ -115,20 +97,12 @@ export function RecurringCard(props: {
           busy={busy}
           onToggle={() => run('The rule was not saved: ', () => app.upsertRecurring({ ...rule, active: !rule.active }))}
           onDelete={() => run('The rule was not deleted: ', () => app.deleteRecurring(rule.id, account.id))}
+          onSave={(edited) => run('The rule was not saved: ', () => app.upsertRecurring(edited))}
         />
       ))}
       <RecurringBacklog app={app} account={account} rules={rules} />
       <div class="row rule-form">
-        <TextField label="Description" value={form.descr} onChange={(descr) => edit({ descr })} />
-        <AmountField label={`Amount (${currency})`} rule={MONEY} text={form.amountText} onText={(amountText) => edit({ amountText })} />
-        <SelectField label="Type" value={form.type} options={ENTRY_TYPE_OPTIONS} onChange={(type) => edit({ type: type as EntryType })} />
-        <SelectField
-          label="Repeats"
-          value={form.frequency}
-          options={FREQUENCY_OPTIONS}
-          onChange={(frequency) => edit({ frequency: frequency as Frequency })}
-        />
-        <DateField label="First date" value={form.firstDate} onChange={(firstDate) => edit({ firstDate })} />
+        <RuleFields form={form} currency={currency} dateLabel="First date" onEdit={edit} />
         <div class="fix">
           <button type="button" class="btn" disabled={busy} onClick={add}>
             + Add rule

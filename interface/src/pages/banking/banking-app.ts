@@ -32,4 +32,6 @@ export type BankingApp = Pick<
   | 'deleteRecurring'
   | 'countRecurringBacklog'
   | 'postRecurringBacklog'
+  | 'undoable'
+  | 'undo'
 >;

@@ -10,7 +10,6 @@ import type { BankTransaction, EntryType, Frequency, RecurringRule } from '../..
 export const NEVER_RECONCILED =
   'Never reconciled — the monthly two-minute habit that makes this register a record you can trust.';
 export const ALL_CLEARED = 'All entries cleared';
-export const NO_ENTRIES = 'No transactions yet — add your first entry above.';
 
 /** The currency the page writes an account's money in: its own, or the plan's. */
 export function accountCurrency(account: { currency?: string } | undefined, planCurrency: string): string {
@@ -97,9 +96,4 @@ export function datedText(date: string): string {
 /** The question before an account and its register are deleted. */
 export function deleteAccountQuestion(name: string): string {
   return `Delete "${name}" and its transactions?`;
-}
-
-/** The register card's heading. */
-export function registerHeading(accountName: string): string {
-  return `Register — ${accountName}`;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { entryFromForm, positiveCents, ruleFromForm, type EntryForm, type RuleForm } from './entry-forms';
+import { entryFromForm, positiveCents, ruleFromForm, type EntryForm, type RuleForm, editedRule, ruleFormOf, RULE_NEEDS } from './entry-forms';
 
 const TODAY = '2026-12-15';
 const REFUSED = { kind: 'refuse', reason: 'Enter a date between 1900 and 9999.' };
@@ -88,5 +88,35 @@ describe('the recurring rule form', () => {
     ['a first date in year 20240', { firstDate: '20240-01-31' }, REFUSED],
   ])('refuses or ignores %s', (_name, patch, expected) => {
     expect(ruleFromForm({ ...form, ...patch }, 'a', TODAY, 'r1')).toEqual(expected);
+  });
+});
+
+describe('editing a rule', () => {
+  const RULE = {
+    id: 'r',
+    accountId: 'a',
+    descr: 'Rent',
+    memo: 'recurring',
+    type: 'debit' as const,
+    amountCents: 185000,
+    frequency: 'monthly' as const,
+    anchorDay: 31,
+    nextDate: '2026-02-28',
+    active: false,
+  };
+
+  it('opens with the rule\'s fields, the amount grouped and the next date as the first', () => {
+    expect(ruleFormOf(RULE)).toEqual({ descr: 'Rent', amountText: '1,850', type: 'debit', frequency: 'monthly', firstDate: '2026-02-28' });
+  });
+
+  it.each([
+    ['nothing changed', {}, { kind: 'write', record: RULE }],
+    ['amount, type and frequency', { amountText: '1,900.50', type: 'credit', frequency: 'yearly' }, { kind: 'write', record: { ...RULE, amountCents: 190050, type: 'credit', frequency: 'yearly' } }],
+    ['a new next date, which becomes the anchor day', { firstDate: '2026-03-15' }, { kind: 'write', record: { ...RULE, nextDate: '2026-03-15', anchorDay: 15 } }],
+    ['no description', { descr: ' ' }, { kind: 'refuse', reason: RULE_NEEDS }],
+    ['no amount', { amountText: '0' }, { kind: 'refuse', reason: RULE_NEEDS }],
+    ['a five-digit year', { firstDate: '20260-03-15' }, { kind: 'refuse', reason: 'Enter a date between 1900 and 9999.' }],
+  ] as const)('%s', (_, change, outcome) => {
+    expect(editedRule(RULE, { ...ruleFormOf(RULE), ...change }, '2026-01-01')).toEqual(outcome);
   });
 });

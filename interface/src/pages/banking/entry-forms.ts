@@ -1,7 +1,7 @@
 // The two forms that write to the register: "Add entry" and the recurring rule. Incomplete
 // input (no description, no amount above zero) is ignored without a word; a date outside
 // four-digit years is refused with a reason, so it never reaches the Store.
-import { checkNumber, MONEY } from '../../app/widgets';
+import { checkNumber, fieldText, MONEY } from '../../app/widgets';
 import type { EntryInput } from '../../app/app-data';
 import type { EntryType, Frequency, RecurringRule } from '../../model/records';
 import { toCents } from '../../model/to-cents';
@@ -67,4 +67,25 @@ export function ruleFromForm(form: RuleForm, accountId: string, today: string, i
       active: true,
     },
   };
+}
+
+/** A rule's fields as its editor opens them; the first date is the next date due. */
+export function ruleFormOf(rule: RecurringRule): RuleForm {
+  const { descr, type, frequency } = rule;
+  return { descr, type, frequency, amountText: fieldText(rule.amountCents / 100, MONEY), firstDate: rule.nextDate };
+}
+
+export const RULE_NEEDS = 'Enter a description and an amount above 0.';
+
+/**
+ * The rule as edited: description, amount, type, frequency and next date. A new next date
+ * becomes the day monthly and yearly rules aim for; an unchanged one keeps the rule's own.
+ */
+export function editedRule(rule: RecurringRule, form: RuleForm, today: string): FormOutcome<RecurringRule> {
+  const outcome = ruleFromForm(form, rule.accountId, today, rule.id);
+  if (outcome.kind === 'ignore') return { kind: 'refuse', reason: RULE_NEEDS };
+  if (outcome.kind === 'refuse') return outcome;
+  const { descr, type, amountCents, frequency, nextDate, anchorDay } = outcome.record;
+  const moved = nextDate !== rule.nextDate;
+  return { kind: 'write', record: { ...rule, descr, type, amountCents, frequency, nextDate, anchorDay: moved ? anchorDay : rule.anchorDay } };
 }
