@@ -6,6 +6,20 @@ import { join } from 'node:path';
 
 const MINUS = '\u2212';
 
+/** A calendar date as the register writes it: "Jul 07", with ", 2025" when not this year. */
+function shortDate(iso) {
+  const [year, month, day] = iso.split('-').map(Number);
+  const date = new Date(year, month - 1, day, 12);
+  const withYear = year !== new Date().getFullYear();
+  return date.toLocaleDateString('en-US', { month: 'short', day: '2-digit', ...(withYear ? { year: 'numeric' } : {}) });
+}
+
+/** A calendar date as sentences write it: "July 7, 2026". */
+function longDate(iso) {
+  const [year, month, day] = iso.split('-').map(Number);
+  return new Date(year, month - 1, day, 12).toLocaleDateString('en-US', { month: 'long', day: 'numeric', year: 'numeric' });
+}
+
 export async function openBanking(page, url) {
   await page.goto(url);
   await page.getByRole('heading', { level: 1 }).waitFor();
@@ -72,19 +86,19 @@ export const bankingCases = [
       assert.equal(await finish.isDisabled(), true);
       await reconcile.getByText('2 uncleared entries — mark the ones that appear on this statement:').waitFor();
 
-      await reconcile.getByRole('button', { name: `○ 2026-07-07 · Dr. Ferrand — copay · ${MINUS}$40.00` }).click();
+      await reconcile.getByRole('button', { name: `○ ${shortDate('2026-07-07')} · Dr. Ferrand — copay · ${MINUS}$40.00` }).click();
       assert.equal(await figures.textContent(), 'Cleared balance: $8,195.73 · difference: \u2212$1,850.00');
       assert.equal(await finish.isDisabled(), true);
       await reconcile.getByText('1 uncleared entry — mark the ones').waitFor();
 
-      await reconcile.getByRole('button', { name: /^○ 2026-07-14 · Mortgage/ }).click();
+      await reconcile.getByRole('button', { name: new RegExp(`^○ ${shortDate('2026-07-14')} · Mortgage`) }).click();
       assert.equal(await figures.textContent(), 'Cleared balance: $6,345.73 · difference: Balanced ✓');
       assert.equal(await reconcile.locator('.uncleared').count(), 0, 'the list of entries to mark is gone');
       await page.screenshot({ path: join(shots, 'banking-balanced.png'), fullPage: true });
 
       await finish.click();
       const today = new Date().toISOString().slice(0, 10);
-      const done = `Reconciled through ${today} at $6,345.73.`;
+      const done = `Reconciled through ${longDate(today)} at $6,345.73.`;
       await reconcile.locator('.status.ok').filter({ hasText: done }).waitFor();
       assert.equal(await reconcile.locator('p.lead').textContent(), done);
       assert.equal(await reconcile.getByRole('button', { name: 'Finish reconciliation' }).count(), 0, 'the card closed');
@@ -118,7 +132,7 @@ export const bankingCases = [
       await line.waitFor();
       assert.equal(await recurring.getByText('Enter a date between 1900 and 9999.').count(), 0);
       const next = firstOfMonthBefore(-1);
-      assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${next}`);
+      assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${shortDate(next)}`);
       assert.equal(await field(recurring, 'Description').inputValue(), '');
       assert.equal(await field(recurring, 'Amount (USD)').inputValue(), '');
 
@@ -130,10 +144,10 @@ export const bankingCases = [
 
       await line.getByRole('button', { name: 'Pause' }).click();
       await line.getByRole('button', { name: 'Resume' }).waitFor();
-      assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${next} · paused`);
+      assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${shortDate(next)} · paused`);
       await line.getByRole('button', { name: 'Resume' }).click();
       await line.getByRole('button', { name: 'Pause' }).waitFor();
-      assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${next}`);
+      assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${shortDate(next)}`);
       // Nothing was due in between, so resuming posted nothing more.
       assert.equal((await registerRows(page)).filter(([, d]) => d.startsWith('Gym')).length, 4);
 
@@ -161,7 +175,7 @@ export const bankingCases = [
       await field(form, 'Memo / check #').fill('oat milk');
       await field(form, 'Amount').press('Enter');
       await page.locator('table.register tbody tr').first().filter({ hasText: 'Corner Coffee' }).waitFor();
-      assert.deepEqual((await registerRows(page))[0], ['Jul 20', 'Corner Coffee · oat milk', `${MINUS}$4.50`, '$6,341.23']);
+      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-20'), 'Corner Coffee · oat milk', `${MINUS}$4.50`, '$6,341.23']);
       assert.equal(await tileValue(page, 'Register balance'), '$6,341.23');
       assert.deepEqual(
         [await field(form, 'Description').inputValue(), await field(form, 'Memo / check #').inputValue(), await field(form, 'Amount').inputValue()],
@@ -203,14 +217,14 @@ export const bankingCases = [
       // A credit card opens owing money; its balances are in euros once the account is.
       await field(account, 'Opening balance').fill('-250.5');
       await field(account, 'Currency').selectOption('EUR');
-      assert.equal(await tileValue(page, 'Register balance'), '-€250.50');
-      assert.equal(await chosen.textContent(), 'Card-€250.50');
+      assert.equal(await tileValue(page, 'Register balance'), `${MINUS}€250.50`);
+      assert.equal(await chosen.textContent(), `Card${MINUS}€250.50`);
       await card(page, 'Add entry').getByText('Amount').waitFor();
       await card(page, 'Recurring').getByText('Amount (EUR)').waitFor();
 
       await account.getByRole('button', { name: 'Delete account' }).click();
       assert.equal(await answer(page, 'No'), 'Delete "Card" and its transactions?');
-      assert.equal(await chosen.textContent(), 'Card-€250.50');
+      assert.equal(await chosen.textContent(), `Card${MINUS}€250.50`);
 
       await account.getByRole('button', { name: 'Delete account' }).click();
       await answer(page, 'Yes');

@@ -10,6 +10,7 @@ import { settingsCases } from './settings-cases.mjs';
 import { planCases } from './plan-cases.mjs';
 import { bankingImportCases } from './banking-import-cases.mjs';
 import { bankingCases } from './banking-cases.mjs';
+import { registerCases } from './register-cases.mjs';
 import { retirementCases } from './retirement-cases.mjs';
 import { goalsCases } from './goals-cases.mjs';
 import { simulationsCases } from './simulations-cases.mjs';
@@ -45,7 +46,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...bankingCatchUpCases, ...planCases]) {
+  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...bankingCatchUpCases, ...registerCases, ...planCases]) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();

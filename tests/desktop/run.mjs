@@ -16,6 +16,7 @@ import './app.e2e.mjs';
 import './desktop-citizen.e2e.mjs';
 import './banking-import.e2e.mjs';
 import './banking.e2e.mjs';
+import './register.e2e.mjs';
 import './hostile-data.e2e.mjs';
 import './network.e2e.mjs';
 import './launch-copies.e2e.mjs';
