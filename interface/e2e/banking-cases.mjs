@@ -20,6 +20,7 @@ function longDate(iso) {
   return new Date(year, month - 1, day, 12).toLocaleDateString('en-US', { month: 'long', day: 'numeric', year: 'numeric' });
 }
 
+/** Opens the preview's Banking tab on the sample household. */
 export async function openBanking(page, url) {
   await page.goto(url);
   await page.getByRole('heading', { level: 1 }).waitFor();

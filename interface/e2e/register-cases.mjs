@@ -3,23 +3,10 @@
 // search, filters and orders with their count and sum.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
+import { card, field, openBanking, tileValue } from './banking-cases.mjs';
 
 const MINUS = '\u2212';
 
-async function openBanking(page, url) {
-  await page.goto(url);
-  await page.getByRole('heading', { level: 1 }).waitFor();
-  await page.getByRole('tab', { name: 'Banking' }).click();
-  await page.getByRole('heading', { name: 'Register — Primary Checking' }).waitFor();
-}
-
-const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
-const tileValue = (page, caption) => page.locator('.tile').filter({ hasText: caption }).locator('.val').textContent();
-const field = (scope, caption) =>
-  scope
-    .locator('label')
-    .filter({ has: scope.page().locator(`xpath=./span[normalize-space(.)=${JSON.stringify(caption)}]`) })
-    .locator('input, select');
 const rows = (page) => page.locator('table.register tbody tr');
 
 /** The register's rows as the texts of their cells between the mark and the buttons. */

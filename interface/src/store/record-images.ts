@@ -4,22 +4,9 @@
 // same date; otherwise SQLite gives it a new one.
 import type { SqlConnection } from '../db/sql';
 import type { RecurringRuleImage, TransactionImage } from '../model/record-images';
-import type { EntryType, Frequency } from '../model/records';
+import type { BankTransaction, RecurringRule } from '../model/records';
 
-interface EntryImageRow {
-  position: number;
-  id: string;
-  accountId: string;
-  date: string;
-  descr: string;
-  memo: string;
-  type: EntryType;
-  amountCents: number;
-  cleared: number;
-  importId: string | null;
-  createdAt: string;
-  modifiedAt: string | null;
-}
+type EntryImageRow = Omit<BankTransaction, 'cleared'> & { cleared: number; position: number; createdAt: string; modifiedAt: string | null };
 
 /** The entry as stored, or null when there is none with that id. */
 export async function transactionImage(db: SqlConnection, id: string): Promise<TransactionImage | null> {
@@ -66,20 +53,7 @@ export async function restoreTransaction(db: SqlConnection, image: TransactionIm
   );
 }
 
-interface RuleImageRow {
-  position: number;
-  id: string;
-  accountId: string;
-  descr: string;
-  memo: string;
-  type: EntryType;
-  amountCents: number;
-  frequency: Frequency;
-  anchorDay: number;
-  nextDate: string;
-  active: number;
-  createdAt: string;
-}
+type RuleImageRow = Omit<RecurringRule, 'active'> & { active: number; position: number; createdAt: string };
 
 /** The rule as stored, or null when there is none with that id. */
 export async function recurringRuleImage(db: SqlConnection, id: string): Promise<RecurringRuleImage | null> {

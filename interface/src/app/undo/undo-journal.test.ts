@@ -18,13 +18,8 @@ afterEach(() => {
 
 type Db = ReturnType<typeof openNodeSqlite>;
 
-/** A Store on a fresh database holding one account with an imported, a typed and an edited entry and two rules. */
-async function seededStore(): Promise<{ client: DataClient; rows: () => Promise<unknown[]> }> {
-  const db: Db = openNodeSqlite();
-  const store = await openStore(db);
-  // A plan first, so opening does not replace the household with the default one.
-  await store.importPrototype(defaultBackupDocument());
-  await store.createBankAccount({ id: 'a', type: 'Checking', name: 'A' });
+/** One account with an imported, a typed and an edited entry, and two rules. */
+async function seed(store: DataClient): Promise<void> {
   const entry = { accountId: 'a', memo: '', type: 'debit' as const, amountCents: 450, cleared: true };
   await store.addTransaction({ ...entry, id: 'imported', date: '2026-01-05', descr: 'Corner Coffee', importId: 'FIT1' });
   await store.addTransaction({ ...entry, id: 'typed', date: '2026-01-05', descr: 'Bakery', cleared: false });
@@ -33,6 +28,16 @@ async function seededStore(): Promise<{ client: DataClient; rows: () => Promise<
   const rule = { accountId: 'a', memo: 'recurring', type: 'debit' as const, amountCents: 1000, frequency: 'monthly' as const, anchorDay: 1, active: true };
   await store.upsertRecurringRule({ ...rule, id: 'gym', descr: 'Gym', nextDate: '2099-01-01' });
   await store.upsertRecurringRule({ ...rule, id: 'paper', descr: 'Paper', nextDate: '2099-01-01' });
+}
+
+/** The household on a fresh SQLite database, and every stored row of it. */
+async function seededStore(): Promise<{ client: DataClient; rows: () => Promise<unknown[]> }> {
+  const db: Db = openNodeSqlite();
+  const store = await openStore(db);
+  // A plan first, so opening does not replace the household with the default one.
+  await store.importPrototype(defaultBackupDocument());
+  await store.createBankAccount({ id: 'a', type: 'Checking', name: 'A' });
+  await seed(store);
   const rows = async () => [
     ...(await db.select('SELECT rowid, * FROM bank_transaction ORDER BY rowid')),
     ...(await db.select('SELECT rowid, * FROM recurring_rule ORDER BY rowid')),
@@ -40,22 +45,14 @@ async function seededStore(): Promise<{ client: DataClient; rows: () => Promise<
   return { client: store, rows };
 }
 
-/** The preview store with the same account, entries and rules. */
+/** The household in the preview store, and everything it holds of it. */
 async function seededPreview(): Promise<{ client: DataClient; rows: () => Promise<unknown[]> }> {
   const client = new MockClient();
   const { memory } = client;
   memory.accounts = [{ id: 'a', type: 'Checking', name: 'A', openingBalanceCents: 0 }];
   memory.recurring = [];
   memory.txns = { a: [] };
-  const store = client as DataClient;
-  const entry = { accountId: 'a', memo: '', type: 'debit' as const, amountCents: 450, cleared: true };
-  await store.addTransaction({ ...entry, id: 'imported', date: '2026-01-05', descr: 'Corner Coffee', importId: 'FIT1' });
-  await store.addTransaction({ ...entry, id: 'typed', date: '2026-01-05', descr: 'Bakery', cleared: false });
-  await store.addTransaction({ ...entry, id: 'edited', date: '2026-01-09', descr: 'Rent', importId: 'FIT2' });
-  await store.updateTransaction('edited', { memo: 'March' });
-  const rule = { accountId: 'a', memo: 'recurring', type: 'debit' as const, amountCents: 1000, frequency: 'monthly' as const, anchorDay: 1, active: true };
-  await store.upsertRecurringRule({ ...rule, id: 'gym', descr: 'Gym', nextDate: '2099-01-01' });
-  await store.upsertRecurringRule({ ...rule, id: 'paper', descr: 'Paper', nextDate: '2099-01-01' });
+  await seed(client);
   const rows = async () => structuredClone([memory.txns, [...memory.modified], memory.recurring]);
   return { client, rows };
 }
