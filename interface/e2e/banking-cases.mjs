@@ -7,7 +7,7 @@ import { join } from 'node:path';
 const MINUS = '\u2212';
 
 /** A calendar date as the register writes it: "Jul 07", with ", 2025" when not this year. */
-function shortDate(iso) {
+export function shortDate(iso) {
   const [year, month, day] = iso.split('-').map(Number);
   const date = new Date(year, month - 1, day, 12);
   const withYear = year !== new Date().getFullYear();

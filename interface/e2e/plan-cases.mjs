@@ -103,7 +103,7 @@ export const planCases = [
       assert.equal(await page.locator('.actual-thin').count(), 0);
       await use.click();
       await page.getByText(new RegExp(`Your plan assumes \\$${annual}/yr — close to reality\\.$`)).waitFor();
-      assert.equal(await page.getByLabel("Retirement spending / yr (today's $)").inputValue(), annual.replace(/,/g, ''));
+      assert.equal(await page.getByLabel("Retirement spending / yr (today's $)").inputValue(), annual);
       await page.getByRole('tab', { name: 'Overview' }).click();
       assert.equal(await tileValue(page, 'Your gap'), `$${annual}/yr`);
     },

@@ -3,7 +3,7 @@
 // search, filters and orders with their count and sum.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { card, field, openBanking, tileValue } from './banking-cases.mjs';
+import { card, field, openBanking, shortDate, tileValue } from './banking-cases.mjs';
 
 const MINUS = '\u2212';
 
@@ -23,7 +23,7 @@ export const registerCases = [
     async ({ page, url }) => {
       await openBanking(page, url);
       const top = rows(page).first();
-      assert.deepEqual((await registerRows(page))[0], ['Jul 14', 'Mortgage · check #1204', `${MINUS}$1,850.00`, '$6,345.73']);
+      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — First National · check #1204', `${MINUS}$1,850.00`, '$6,345.73']);
 
       // Enter on the focused row opens its fields, the description first; Enter saves.
       await top.focus();
@@ -35,7 +35,7 @@ export const registerCases = [
       await field(editor, 'Amount').fill('1,900.00');
       await field(editor, 'Amount').press('Enter');
       await editor.waitFor({ state: 'detached' });
-      assert.deepEqual((await registerRows(page))[0], ['Jul 14', 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
+      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
       assert.equal(await tileValue(page, 'Register balance'), '$6,295.73');
       assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('data-entry')), 't7', 'the edited row keeps the focus');
 
@@ -62,7 +62,7 @@ export const registerCases = [
       await field(editor, 'Amount').press('Enter');
       await editor.getByText('Enter a date between 1900 and 9999.').waitFor();
       await editor.getByRole('button', { name: 'Cancel' }).click();
-      assert.deepEqual((await registerRows(page))[0], ['Jul 14', 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
+      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
     },
   ],
   [
@@ -73,7 +73,7 @@ export const registerCases = [
       const bar = page.locator('.undo-bar');
       assert.equal(await bar.textContent(), '');
 
-      await rows(page).nth(2).getByRole('button', { name: 'Delete entry' }).click();
+      await rows(page).filter({ hasText: 'Greenmarket Grocery' }).first().getByRole('button', { name: 'Delete entry' }).click();
       await bar.getByText('Deleted "Greenmarket Grocery".').waitFor();
       assert.equal((await registerRows(page)).length, before.length - 1);
       await page.screenshot({ path: join(shots, 'register-undo-offer.png') });
@@ -87,10 +87,10 @@ export const registerCases = [
       await field(page.locator('.register-filters'), 'Search').focus();
       await page.keyboard.press('Control+z');
       assert.equal(await tileValue(page, 'Outstanding'), '1 uncleared · $40.00 outstanding');
-      await bar.getByText('Marked "Mortgage" cleared.').waitFor();
+      await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor();
       await page.locator('h1').click();
       await page.keyboard.press('Control+z');
-      await bar.getByText('Marked "Mortgage" cleared.').waitFor({ state: 'detached' });
+      await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor({ state: 'detached' });
       assert.equal(await tileValue(page, 'Outstanding'), '2 uncleared · $1,890.00 outstanding');
 
       // Deleting a rule offers Undo too; the rule comes back with its line.
@@ -126,7 +126,7 @@ export const registerCases = [
       await field(filters, 'Search').fill('greenmarket');
       assert.equal(await summary(page), `4 entries · ${MINUS}$893.70`);
       assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', ''], 'no running balance over a search');
-      assert.deepEqual((await registerRows(page)).map(([date]) => date), ['Jul 08', 'Jun 08', 'May 22', 'May 08']);
+      assert.deepEqual((await registerRows(page)).map(([date]) => date), [shortDate('2026-07-08'), shortDate('2026-06-08'), shortDate('2026-05-22'), shortDate('2026-05-08')]);
 
       // An amount as typed finds the entries of that amount; a check number is found in the memo.
       await field(filters, 'Search').fill('40.00');
@@ -142,7 +142,7 @@ export const registerCases = [
       await field(filters, 'Show').selectOption('all');
       await field(filters, 'From').fill('2026-07-01');
       await field(filters, 'To').fill('2026-07-10');
-      assert.deepEqual((await registerRows(page)).map(([date]) => date), ['Jul 10', 'Jul 08', 'Jul 07', 'Jul 05']);
+      assert.deepEqual((await registerRows(page)).map(([date]) => date), [shortDate('2026-07-10'), shortDate('2026-07-08'), shortDate('2026-07-07'), shortDate('2026-07-05')]);
       await field(filters, 'From').fill('');
       await field(filters, 'To').fill('');
 
@@ -154,7 +154,7 @@ export const registerCases = [
       assert.equal((await registerRows(page))[0][1], 'Ashford Utilities');
       await page.screenshot({ path: join(shots, 'register-by-description.png') });
       await field(filters, 'Order').selectOption('oldest');
-      assert.deepEqual((await registerRows(page))[0], ['May 05', 'State Farm — auto', `${MINUS}$212.60`, '$5,887.40']);
+      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-05-05'), 'State Farm — auto', `${MINUS}$212.60`, '$5,887.40']);
       assert.equal(await summary(page), '21 entries · +$245.73');
     },
   ],
