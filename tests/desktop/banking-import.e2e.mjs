@@ -70,7 +70,7 @@ async function measureLayout(ctx, file) {
       await openBanking(app);
       await sleep(800);
       const tab = await centreOf(app, '[role="tab"]', 'Banking');
-      const plain = await centreOf(app, '.card-head h2', 'Reconcile');
+      const plain = await centreOf(app, '.card-head h2', 'Add entry');
       await scrollToEnd(app);
       const choose = await centreOf(app, 'button', 'Import statement…');
       const chooser = await app.session.command('POST', '/element', { using: 'css selector', value: '[data-testid="statement-chooser"]' });

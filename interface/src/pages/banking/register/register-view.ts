@@ -49,6 +49,17 @@ function searchText(entry: BankTransaction): string {
 
 const collator = new Intl.Collator('en-US', { sensitivity: 'base', numeric: true });
 
+/**
+ * The rows by description, A to Z. The collator ranks each distinct description once (a register
+ * repeats its payees), and the rows are sorted by those ranks: collating 100,000 pairs took
+ * about half a second in the shell's web view, ranking and sorting numbers a fraction of it.
+ */
+function byDescription(rows: readonly RegisterRow[]): RegisterRow[] {
+  const distinct = [...new Set(rows.map((row) => row.entry.descr))].sort(collator.compare);
+  const rank = new Map(distinct.map((descr, i) => [descr, i]));
+  return [...rows].sort((a, b) => rank.get(a.entry.descr)! - rank.get(b.entry.descr)!);
+}
+
 /** The rows in the chosen order; `rows` come newest first, as `registerRows` gives them. */
 export function orderedRows(rows: readonly RegisterRow[], order: RegisterOrder): readonly RegisterRow[] {
   switch (order) {
@@ -58,7 +69,7 @@ export function orderedRows(rows: readonly RegisterRow[], order: RegisterOrder):
       return [...rows].reverse();
     // Ties keep the newest first, since the sort is stable.
     case 'description':
-      return [...rows].sort((a, b) => collator.compare(a.entry.descr, b.entry.descr));
+      return byDescription(rows);
     case 'largest':
       return [...rows].sort((a, b) => b.entry.amountCents - a.entry.amountCents);
     case 'smallest':
