@@ -2,7 +2,7 @@
 // fields with Save and Cancel.
 import { useState } from 'preact/hooks';
 import { RemoveButton } from '../../app/widgets';
-import { utcToday } from '../../app/today';
+import { utcToday } from '../../model/utc-today';
 import type { RecurringRule } from '../../model/records';
 import { ruleDetailText } from './banking-text';
 import { editedRule, ruleFormOf, type RuleForm } from './entry-forms';
