@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { shortDate } from './banking-cases.mjs';
 
 /** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
@@ -238,7 +239,7 @@ export const bankingImportCases = [
       await acknowledgeAll(page);
       await commit(page, 'Committed 0 entries (+$0.00), skipped 2 already imported.');
       assert.deepEqual(await registerDescriptions(page), ['Payroll', 'Corner Coffee']);
-      const today = await page.evaluate(() => new Date().toLocaleDateString());
+      const today = await page.evaluate(() => new Date().toLocaleDateString('en-US', { month: 'short', day: '2-digit' }));
       assert.deepEqual(await historyRows(page), [
         ['may.csv', today, 'Committed', '0 (+2 dup)', 'Roll back'],
         ['may.csv', today, 'Committed', '2', 'Roll back'],
@@ -353,9 +354,9 @@ export const bankingImportCases = [
       assert.deepEqual(
         await review.locator('.mapping-entries tbody tr').evaluateAll((rows) => rows.map((r) => [...r.children].map((td) => td.textContent))),
         [
-          ['2026-01-02', 'KARTE 1234 BAECKEREI', '', '−$4.50'],
-          ['2026-01-15', 'GEHALT ACME GMBH', '', '+$1,500.00'],
-          ['2026-01-20', 'MIETE', '', '−$900.00'],
+          [shortDate('2026-01-02'), 'KARTE 1234 BAECKEREI', '', '−$4.50'],
+          [shortDate('2026-01-15'), 'GEHALT ACME GMBH', '', '+$1,500.00'],
+          [shortDate('2026-01-20'), 'MIETE', '', '−$900.00'],
         ],
       );
       await review.getByLabel('Layout name').fill('Giro');

@@ -29,7 +29,7 @@ export const goalsCases = [
       const loan = calculator(page);
       assert.equal(await loan.getByLabel('What are you financing?').inputValue(), 'mortgage30');
       const fields = ['Price', 'Down payment', 'Rate % / yr', 'Term (months)'];
-      assert.deepEqual(await Promise.all(fields.map((f) => loan.getByLabel(f).inputValue())), ['350000', '70000', '6.5', '360']);
+      assert.deepEqual(await Promise.all(fields.map((f) => loan.getByLabel(f).inputValue())), ['350,000', '70,000', '6.5', '360']);
       assert.deepEqual(await loanTiles(page), [
         ['Monthly payment', '$1,769.79', 'on $280,000 financed'],
         ['Total interest', '$357,125', 'over 360 months'],
@@ -46,7 +46,7 @@ export const goalsCases = [
       const loan = calculator(page);
       await loan.getByLabel('What are you financing?').selectOption({ label: 'Car — 60-month loan' });
       const fields = ['Price', 'Down payment', 'Rate % / yr', 'Term (months)'];
-      assert.deepEqual(await Promise.all(fields.map((f) => loan.getByLabel(f).inputValue())), ['35000', '5000', '7', '60']);
+      assert.deepEqual(await Promise.all(fields.map((f) => loan.getByLabel(f).inputValue())), ['35,000', '5,000', '7', '60']);
       assert.deepEqual((await loanTiles(page))[0], ['Monthly payment', '$594.04', 'on $30,000 financed']);
       assert.equal(await loan.getByText(MORTGAGE_NOTE).count(), 0);
 

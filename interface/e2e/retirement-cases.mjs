@@ -133,7 +133,7 @@ export const retirementCases = [
       await claim.getByRole('button', { name: 'Plan on 62' }).click();
       const social = card(page, 'Social Security');
       assert.equal(await social.getByLabel('Claim age').inputValue(), '62');
-      assert.equal(await social.getByLabel("Estimated monthly benefit (today's $)").inputValue(), '1470');
+      assert.equal(await social.getByLabel("Estimated monthly benefit (today's $)").inputValue(), '1,470');
       assert.equal((await claimRows(page))[0][0], '62 · current plan');
       // The comparison reruns on the changed plan; scaled back from 62 the benefits are the
       // same, so are the futures, and so are the figures.
@@ -222,7 +222,7 @@ export const retirementCases = [
       assert.equal(await holdingsNamed(page, 'MSFT'), 0);
 
       await page.getByRole('tab', { name: 'Retirement' }).click();
-      assert.equal(await (await accountRow(page, 'Brokerage')).getByLabel('Balance').inputValue(), '25000');
+      assert.equal(await (await accountRow(page, 'Brokerage')).getByLabel('Balance').inputValue(), '25,000');
     },
   ],
 ];
