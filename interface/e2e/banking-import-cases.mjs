@@ -252,7 +252,7 @@ export const bankingImportCases = [
       await rollback.getByText('1 of 2 imported entries were changed by hand after the import. Choose what happens to them:').waitFor();
       assert.deepEqual(
         await rollback.locator('tbody tr').evaluateAll((rows) => rows.map((r) => [...r.children].map((td) => td.textContent))),
-        [['2026-01-05', 'Corner Coffee', '$4.50']],
+        [[shortDate('2026-01-05'), 'Corner Coffee', '$4.50']],
       );
       await page.screenshot({ path: join(shots, 'banking-import-rollback.png'), fullPage: true });
       await rollback.getByRole('button', { name: 'Keep my edited entries, remove the rest' }).dblclick();

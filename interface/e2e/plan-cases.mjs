@@ -74,7 +74,7 @@ export const planCases = [
       assert.equal(await page.getByLabel('Year', { exact: true }).inputValue(), String(year + 5));
       assert.equal(await page.getByLabel('Direction').inputValue(), 'outflow');
       assert.equal(await page.getByLabel('Direction').locator('option:checked').textContent(), 'Money out');
-      assert.equal(await page.getByLabel('Amount').inputValue(), '10000');
+      assert.equal(await page.getByLabel('Amount').inputValue(), '10,000');
       assert.equal(await page.getByLabel('What is it?').inputValue(), 'New event');
       // 10,000 in today's money is 11,592.74 five years of 3% inflation later.
       const row = page.locator('.year-table tbody tr').filter({ has: page.locator('td', { hasText: new RegExp(`^${year + 5}$`) }) });

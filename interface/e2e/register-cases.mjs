@@ -88,7 +88,7 @@ export const registerCases = [
       await page.keyboard.press('Control+z');
       assert.equal(await tileValue(page, 'Outstanding'), '1 uncleared · $40.00 outstanding');
       await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor();
-      await page.locator('h1').click();
+      await page.getByRole('heading', { name: 'Register — Primary Checking' }).click();
       await page.keyboard.press('Control+z');
       await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor({ state: 'detached' });
       assert.equal(await tileValue(page, 'Outstanding'), '2 uncleared · $1,890.00 outstanding');
