@@ -14,7 +14,7 @@ const copy = (over: Partial<LaunchCopyFacts>): LaunchCopyFacts => ({
 describe('the launch copies card', () => {
   it.each([
     ['a copy with entries and a net worth', copy({}), { when: 'Dec 16, 2026, 9:05 AM', size: '1.2 MB', entries: '1,204 entries', netWorth: 'net worth $401,401 on 2026-12-16' }],
-    ['a copy in another currency', copy({ currency: 'EUR', entries: 1, netWorth: { date: '2026-01-02', cents: -250 } }), { when: 'Dec 16, 2026, 9:05 AM', size: '1.2 MB', entries: '1 entry', netWorth: 'net worth -€3 on 2026-01-02' }],
+    ['a copy in another currency', copy({ currency: 'EUR', entries: 1, netWorth: { date: '2026-01-02', cents: -250 } }), { when: 'Dec 16, 2026, 9:05 AM', size: '1.2 MB', entries: '1 entry', netWorth: 'net worth \u2212€3 on 2026-01-02' }],
     ['a copy that could not be read', copy({ entries: null, netWorth: null, sizeBytes: 900 }), { when: 'Dec 16, 2026, 9:05 AM', size: '900 bytes', entries: 'could not be read', netWorth: 'no net worth recorded' }],
     ['a copy with a time the shell could not give', copy({ modifiedAt: 'unknown', entries: 0, netWorth: null }), { when: 'unknown', size: '1.2 MB', entries: '0 entries', netWorth: 'no net worth recorded' }],
   ])('shows %s', (_name, facts, line) => {
