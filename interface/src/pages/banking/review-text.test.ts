@@ -61,6 +61,6 @@ describe('pager and issue wording', () => {
     [moreIssuesText(1_204, 3), 'and 1,201 more'],
     [moreIssuesText(3, 3), null],
     [reconcileOfferText({ balanceCents: 215790, date: '2026-01-31' }, 'USD'), "Reconcile to the statement's closing balance $2,157.90 on Jan 31, 2026"],
-    [reconcileOfferText({ balanceCents: -2550, date: '2026-02-28' }, 'GBP'), "Reconcile to the statement's closing balance -£25.50 on Feb 28, 2026"],
+    [reconcileOfferText({ balanceCents: -2550, date: '2026-02-28' }, 'GBP'), "Reconcile to the statement's closing balance \u2212£25.50 on Feb 28, 2026"],
   ])('%s', (text, expected) => expect(text).toBe(expected));
 });
