@@ -175,7 +175,7 @@ export const settingsCases = [
       const sub = () => onOverview(page, () => tile(page, 'Retirement savings').locator('.sub').textContent());
       const before = await sub();
       assert.match(before, /^retiring \d{4} · age 62$/);
-      for (const text of ['', '-5', '30.5', '200']) {
+      for (const text of ['', '-5', '17.5', '200']) {
         await page.getByLabel('Retirement age', { exact: true }).fill(text);
         assert.deepEqual(await field(page, 'Retirement age'), {
           value: text,

@@ -76,9 +76,9 @@ export function NumberField(props: RequiredProps | OptionalProps) {
           setTyped({ text: input.value, against: next.ok ? next.value : props.value });
           if (next.ok && !Object.is(next.value, props.value)) report(next.value);
         }}
-        // Leaving a money field writes the stored value grouped; text that failed stays to be corrected.
+        // On leaving, an accepted text shows the value as stored: money grouped, a year typed 2031.5 as 2032.
         onBlur={() => {
-          if (money && check.ok) setTyped({ text: textOf(props.value, props.rule), against: props.value });
+          if (check.ok) setTyped({ text: textOf(props.value, props.rule), against: props.value });
         }}
       />
       {!check.ok && (

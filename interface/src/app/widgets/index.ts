@@ -12,6 +12,7 @@ export {
   homeAmountStyle,
   MONEY,
   PERCENT,
+  PHASE_PERCENT,
   planToAge,
   RATE,
   RATE_OR_ZERO,

@@ -1,6 +1,6 @@
-// The one rule for numbers people type: a range, whether the number must be whole, and the
-// sentence that says what to enter. Fields check their text against a rule and store nothing
-// that fails it; a backup import clamps into the same ranges.
+// The one rule for numbers people type: a range, whether the number must be whole or is
+// rounded to one, and the sentence that says what to enter. Fields check their text against a
+// rule and store nothing that fails it; a backup import clamps into the same ranges.
 
 import { amountStyle, groupedAmount, readAmount, type AmountStyle } from '../../engine/amount-text';
 import { displayCurrencyCode } from '../../engine/money-format';
@@ -15,6 +15,10 @@ export interface NumberRule {
   whole?: boolean;
   /** An amount of money: typed and shown grouped, in the home currency's usual style. */
   money?: boolean;
+  /** The typed number is rounded to a whole one (halves upward) before the range applies; 2031.5 is stored as 2032. */
+  round?: boolean;
+  /** A number below the minimum is stored as the minimum instead of being refused (a loan of −3 months runs 1). */
+  raiseToMin?: boolean;
   /** One line telling what to enter, shown while the text fails the rule. */
   reason: string;
 }
@@ -24,8 +28,11 @@ export type NumberCheck = { ok: true; value: number } | { ok: false; reason: str
 /** A bound as prose: grouped digits and a true minus sign. */
 const shown = quotedFigure;
 
-/** Ages of a person, whole years. A retirement age below the current one stays allowed: people who have already retired use it. */
-export const AGE: NumberRule = { min: 18, max: 110, whole: true, reason: 'Enter an age between 18 and 110.' };
+/**
+ * Ages of a person, in years; a fraction counts (claiming at 66.5 is a real choice). A
+ * retirement age below the current one stays allowed: people who have already retired use it.
+ */
+export const AGE: NumberRule = { min: 18, max: 110, reason: 'Enter an age between 18 and 110.' };
 
 /** The age the plan runs to: above the current age, at most 120. */
 export function planToAge(currentAge: number): NumberRule {
@@ -40,8 +47,11 @@ export const RETURN_PERCENT: NumberRule = {
   reason: `Enter a percentage between ${shown(-50)} and 50.`,
 };
 
-/** Shares of a whole, in percent: volatility, tax, phase spending. */
+/** Shares of a whole, in percent: volatility, tax. */
 export const PERCENT: NumberRule = { min: 0, max: 100, reason: 'Enter a percentage between 0 and 100.' };
+
+/** A retirement phase's spending against the base; the first years often spend more than it. */
+export const PHASE_PERCENT: NumberRule = { min: 0, max: 300, reason: 'Enter a percentage between 0 and 300.' };
 
 /** An amount where a negative one has no meaning. */
 export const MONEY: NumberRule = { min: 0, max: MAX_UNITS, money: true, reason: `Enter an amount between 0 and ${shown(MAX_UNITS)}.` };
@@ -71,8 +81,8 @@ export const RATE_OR_ZERO: NumberRule = {
   reason: `Enter a rate below ${shown(1e6)}, or 0 for no rate yet.`,
 };
 
-/** A calendar year. */
-export const YEAR: NumberRule = { min: 1900, max: 9999, whole: true, reason: 'Enter a year between 1900 and 9999.' };
+/** A calendar year; a fraction typed is rounded to its year. */
+export const YEAR: NumberRule = { min: 1900, max: 9999, round: true, reason: 'Enter a year between 1900 and 9999.' };
 
 /** A whole count between two bounds, such as a number of simulated futures. */
 export function wholeCount(min: number, max: number): NumberRule {
@@ -85,7 +95,7 @@ const NUMBER_TEXT = /^[+-]?(\d+(\.\d*)?|\.\d+)(e[+-]?\d+)?$/i;
 /** True when the value lies inside the rule. */
 export function withinRule(value: number, rule: NumberRule): boolean {
   if (!Number.isFinite(value)) return false;
-  if (rule.whole && !Number.isInteger(value)) return false;
+  if ((rule.whole || rule.round) && !Number.isInteger(value)) return false;
   if (rule.minExclusive ? value <= rule.min : value < rule.min) return false;
   return rule.maxExclusive ? value < rule.max : value <= rule.max;
 }
@@ -104,7 +114,9 @@ export function fieldText(value: number, rule: NumberRule): string {
 export function checkNumber(text: string, rule: NumberRule): NumberCheck {
   if (rule.money) return checkMoney(text, rule, homeAmountStyle());
   const trimmed = text.trim().replace(/^\u2212/, '-');
-  const value = NUMBER_TEXT.test(trimmed) ? Number(trimmed) : Number.NaN;
+  const typed = NUMBER_TEXT.test(trimmed) ? Number(trimmed) : Number.NaN;
+  const rounded = rule.round ? Math.round(typed) : typed;
+  const value = rule.raiseToMin && rounded < rule.min ? rule.min : rounded;
   if (!withinRule(value, rule)) return { ok: false, reason: rule.reason };
   // "-0" is stored as 0.
   return { ok: true, value: value === 0 ? 0 : value };

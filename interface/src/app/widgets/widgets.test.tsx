@@ -33,8 +33,8 @@ describe('NumberField', () => {
     const changes: number[] = [];
     render(<StoredAge initial={47} changes={changes} />);
     const input = screen.getByLabelText('Age') as HTMLInputElement;
-    for (const text of ['', '-5', '200', '47.5', '61', '6', '62']) fireEvent.input(input, { target: { value: text } });
-    expect(changes).toEqual([61, 62]);
+    for (const text of ['', '-5', '200', '66.5', '61', '6', '62']) fireEvent.input(input, { target: { value: text } });
+    expect(changes).toEqual([66.5, 61, 62]);
 
     fireEvent.input(input, { target: { value: '' } });
     expect(input.getAttribute('aria-invalid')).toBe('true');
@@ -42,7 +42,7 @@ describe('NumberField', () => {
     expect(reason.textContent).toBe('Enter an age between 18 and 110.');
     // The emptied text stays under the cursor; the stored value is untouched.
     expect(input.value).toBe('');
-    expect(changes).toEqual([61, 62]);
+    expect(changes).toEqual([66.5, 61, 62]);
 
     // The reason is not part of the field's name.
     expect(screen.getByLabelText('Age')).toBe(input);

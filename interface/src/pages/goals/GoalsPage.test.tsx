@@ -41,7 +41,7 @@ describe('GoalsPage', () => {
     expect(field(roof!, 'Target').getAttribute('aria-invalid')).toBe('true');
     expect(state.data!.goals[1]!.targetCents).toBe(3_000_000);
     type(field(roof!, 'By year'), '2031.5');
-    expect(state.data!.goals[1]!.deadlineYear).toBe(2027);
+    expect(state.data!.goals[1]!.deadlineYear).toBe(2032);
     state.dispose();
   });
 
@@ -84,7 +84,8 @@ describe('GoalsPage', () => {
     expect(tileValues()[0]).toEqual(['$594.04', 'on $30,000 financed']);
     expect(screen.queryByText(/Principal & interest only/)).toBeNull();
 
-    type(field(calculator(), 'Term (months)'), '0.4');
+    type(field(calculator(), 'Term (months)'), '-3');
+    fireEvent.focusOut(field(calculator(), 'Term (months)'));
     expect(field(calculator(), 'Term (months)').value).toBe('1');
     expect(tileValues()[1]).toEqual(['$175', 'over 1 months']); // a month's interest at 7 % on 30,000
     type(field(calculator(), 'Term (months)'), '12.6');

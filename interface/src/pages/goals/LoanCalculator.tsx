@@ -12,7 +12,6 @@ import {
   LOAN_RATE,
   LOAN_TERM,
   PRESET_CHOICES,
-  wholeMonths,
   type LoanForm,
 } from './loan-form';
 
@@ -48,7 +47,7 @@ export function LoanCalculator({ app }: { app: GoalsApp }) {
           label="Term (months)"
           rule={LOAN_TERM}
           value={form.months}
-          onChange={(months) => edit({ months: wholeMonths(months) })}
+          onChange={(months) => edit({ months })}
         />
       </div>
       <div class="loan-tiles">

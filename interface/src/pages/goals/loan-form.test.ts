@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { checkNumber } from '../../app/widgets/number-rules';
-import { choosePreset, downPaymentGoal, INITIAL_LOAN_FORM, LOAN_RATE, LOAN_TERM, PRESET_CHOICES, wholeMonths, type LoanForm } from './loan-form';
+import { choosePreset, downPaymentGoal, INITIAL_LOAN_FORM, LOAN_RATE, LOAN_TERM, PRESET_CHOICES, type LoanForm } from './loan-form';
 
 const form = (change: Partial<LoanForm>): LoanForm => ({ ...INITIAL_LOAN_FORM, ...change });
 
@@ -35,14 +35,16 @@ describe('the term as typed', () => {
     ['0', 1],
     ['0.4', 1],
     ['0.5', 1],
+    ['1.5', 2],
     ['12.6', 13],
+    ['-3', 1],
     ['360', 360],
+    ['1200.4', 1200],
   ])('%s months is stored as %i', (typed, months) => {
-    const check = checkNumber(typed, LOAN_TERM);
-    expect(check.ok && wholeMonths(check.value)).toBe(months);
+    expect(checkNumber(typed, LOAN_TERM)).toEqual({ ok: true, value: months });
   });
 
-  it.each(['-1', '1201', 'abc', ''])('%j is refused', (typed) => {
+  it.each(['1201', '1200.5', 'abc', '', 'NaN'])('%j is refused', (typed) => {
     expect(checkNumber(typed, LOAN_TERM).ok).toBe(false);
   });
 });

@@ -40,19 +40,14 @@ const TYPICAL_CAR = { price: 35_000, down: 5_000 };
 /** Rates a loan can carry, in percent a year. */
 export const LOAN_RATE: NumberRule = { min: 0, max: 50, reason: 'Enter a rate between 0 and 50 percent.' };
 
-/** Loan terms as typed: fractions are allowed here and rounded to whole months by `wholeMonths`. */
-export const LOAN_TERM: NumberRule = { min: 0, max: 1200, reason: 'Enter a term of up to 1,200 months.' };
+/** Loan terms in whole months, at least one: 0.4 and −3 run 1 month, 12.6 runs 13. */
+export const LOAN_TERM: NumberRule = { min: 1, max: 1200, round: true, raiseToMin: true, reason: 'Enter a term of up to 1,200 months.' };
 
 /** The form after choosing a preset: its rate and term, no message, a car priced as a car. */
 export function choosePreset(form: LoanForm, preset: LoanPresetKey): LoanForm {
   const { rate, months } = LOAN_PRESETS[preset];
   const next = { ...form, preset, rate, months, message: '' };
   return preset === 'auto' && form.price > CAR_PRICE_LIMIT ? { ...next, ...TYPICAL_CAR } : next;
-}
-
-/** A typed term as whole months, at least one: 0 and 0.4 give 1, 12.6 gives 13. */
-export function wholeMonths(typed: number): number {
-  return Math.max(1, Math.round(typed));
 }
 
 /** The goal "Save down payment as a goal" adds: the down payment, due three years out. */

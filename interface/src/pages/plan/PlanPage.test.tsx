@@ -85,7 +85,7 @@ describe('PlanPage', () => {
     expect(event).toMatchObject({ year: new Date().getFullYear() + 5, amount: 10000, kind: 'outflow', label: 'New event' });
     expect((screen.getByLabelText('Direction') as HTMLSelectElement).value).toBe('outflow');
     typeInto('Year', '2031.5');
-    expect(state.data!.events[0].year).toBe(event.year);
+    expect(state.data!.events[0].year).toBe(2032);
     fireEvent.click(screen.getByRole('button', { name: 'Remove' }));
     expect(state.data!.events).toEqual([]);
     screen.getByText(/^Lump sums in or out/);

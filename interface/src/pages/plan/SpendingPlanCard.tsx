@@ -1,5 +1,5 @@
 // "Spending plan": retirement spending, its three phases and the tax on withdrawals.
-import { AGE, Card, MONEY, NumberField, PERCENT, type NumberRule } from '../../app/widgets';
+import { AGE, Card, MONEY, NumberField, PERCENT, PHASE_PERCENT, type NumberRule } from '../../app/widgets';
 import type { Assumptions } from '../../model/plan-document';
 import type { PlanApp } from './plan-app';
 
@@ -7,9 +7,9 @@ type SpendingKey = 'retireSpending' | 'gogo' | 'slow' | 'nogo' | 'phase2Age' | '
 
 const FIELDS: ReadonlyArray<readonly [key: SpendingKey, label: string, rule: NumberRule]> = [
   ['retireSpending', "Retirement spending / yr (today's $)", MONEY],
-  ['gogo', 'Go-go %', PERCENT],
-  ['slow', 'Slow-go %', PERCENT],
-  ['nogo', 'No-go %', PERCENT],
+  ['gogo', 'Go-go %', PHASE_PERCENT],
+  ['slow', 'Slow-go %', PHASE_PERCENT],
+  ['nogo', 'No-go %', PHASE_PERCENT],
   ['phase2Age', 'Slow-go starts at age', AGE],
   ['phase3Age', 'No-go starts at age', AGE],
   ['taxRate', 'Effective tax rate %', PERCENT],

@@ -6,6 +6,7 @@ import {
   AGE,
   MONEY,
   PERCENT,
+  PHASE_PERCENT,
   planToAge,
   RATE_OR_ZERO,
   RETURN_PERCENT,
@@ -56,9 +57,9 @@ const FIELDS: readonly RangedField[] = [
   field('Share in stocks', assumptions, 'stockShare', PERCENT),
   field('Tax rate', assumptions, 'taxRate', PERCENT),
   field('Retirement spending', assumptions, 'retireSpending', MONEY),
-  field('Go-go spending', assumptions, 'gogo', PERCENT),
-  field('Slow-go spending', assumptions, 'slow', PERCENT),
-  field('No-go spending', assumptions, 'nogo', PERCENT),
+  field('Go-go spending', assumptions, 'gogo', PHASE_PERCENT),
+  field('Slow-go spending', assumptions, 'slow', PHASE_PERCENT),
+  field('No-go spending', assumptions, 'nogo', PHASE_PERCENT),
   field('Slow-go from age', assumptions, 'phase2Age', AGE),
   field('No-go from age', assumptions, 'phase3Age', AGE),
   { label: 'Plan to age', holder: assumptions, key: 'horizonAge', rule: (d) => planToAge(Number(d.profile?.age)) },
@@ -73,10 +74,11 @@ const FIELDS: readonly RangedField[] = [
 /** The allowed value nearest to a number outside an inclusive or whole rule. */
 export function nearestAllowed(value: number, rule: NumberRule): number {
   // A whole rule's exclusive bound moves one step inside it.
-  const step = rule.whole ? 1 : 0;
+  const whole = rule.whole || rule.round;
+  const step = whole ? 1 : 0;
   const low = rule.minExclusive ? rule.min + step : rule.min;
   const high = rule.maxExclusive ? rule.max - step : rule.max;
-  const rounded = rule.whole ? Math.round(value) : value;
+  const rounded = whole ? Math.round(value) : value;
   return Math.min(high, Math.max(low, rounded));
 }
 

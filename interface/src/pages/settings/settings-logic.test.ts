@@ -129,7 +129,8 @@ describe('plan values brought into range', () => {
   const cases: [string, (d: BackupDocument) => void, Move[]][] = [
     ['an age of 0', (d) => void (d.profile.age = 0), [['Age', 0, 18]]],
     ['a negative age', (d) => void (d.profile.age = -5), [['Age', -5, 18]]],
-    ['a fractional retirement age', (d) => void (d.profile.retirementAge = 61.6), [['Retirement age', 61.6, 62]]],
+    ['nothing for a fractional retirement or claim age', (d) => void ((d.profile.retirementAge = 61.6), (d.socialSecurity.claimAge = 66.5)), []],
+    ['a go-go share of 400 %', (d) => void (d.assumptions.gogo = 400), [['Go-go spending', 400, 300]]],
     ['a plan-to age below the age', (d) => void (d.assumptions.horizonAge = 40), [['Plan to age', 40, 48]]],
     ['a plan-to age of 1e999 (infinity in JSON)', (d) => void (d.assumptions.horizonAge = Infinity), [['Plan to age', Infinity, 120]]],
     [
