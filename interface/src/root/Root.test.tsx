@@ -79,6 +79,22 @@ describe('Root', () => {
     state.dispose();
   });
 
+  it('moves between tabs with the arrow, Home and End keys, keeping only the selected tab in the Tab order, and names each page once', async () => {
+    const state = new AppState(new MockClient(), false);
+    await shown(state);
+    const selected = () => screen.getAllByRole('tab').filter((t) => t.getAttribute('aria-selected') === 'true').map((t) => t.textContent);
+    const stops = () => screen.getAllByRole('tab').filter((t) => t.tabIndex === 0).map((t) => t.textContent);
+    expect([selected(), stops()]).toEqual([['Overview'], ['Overview']]);
+    const steps: [string, string][] = [['ArrowLeft', 'Settings'], ['ArrowRight', 'Overview'], ['ArrowRight', 'Banking'], ['End', 'Settings'], ['Home', 'Overview']];
+    for (const [key, tab] of steps) {
+      fireEvent.keyDown(document.activeElement === document.body ? screen.getByRole('tab', { name: 'Overview' }) : document.activeElement!, { key });
+      expect([key, selected(), stops(), document.activeElement?.textContent]).toEqual([key, [tab], [tab], tab]);
+      expect(screen.getAllByRole('heading', { level: 1 })).toHaveLength(1);
+    }
+    expect(screen.getByRole('tabpanel').getAttribute('aria-labelledby')).toBe(screen.getByRole('tab', { name: 'Overview' }).id);
+    state.dispose();
+  });
+
   it('raises the banner over the tabs when a background write fails, keeping the change', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const client = new MockClient();

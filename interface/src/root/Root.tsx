@@ -3,7 +3,6 @@ import { useEffect, useState } from 'preact/hooks';
 import { BankingPage } from '../pages/banking/BankingPage';
 import { GoalsPage } from '../pages/goals/GoalsPage';
 import { OverviewPage } from '../pages/overview/OverviewPage';
-import { PlaceholderPage } from '../pages/PlaceholderPage';
 import { PlanPage } from '../pages/plan/PlanPage';
 import { PortfolioPage } from '../pages/portfolio/PortfolioPage';
 import { RetirementPage } from '../pages/retirement/RetirementPage';
@@ -13,8 +12,8 @@ import type { App } from '../app/app-data';
 import type { AppState } from '../app/app-state';
 import { Header } from '../app/Header';
 import { OpeningScreen } from '../app/OpeningScreen';
-import { TabBar } from '../app/TabBar';
-import { TABS, type TabId } from '../app/tabs';
+import { TAB_PANEL_ID, TabBar, tabButtonId } from '../app/TabBar';
+import { OWN_HEADING, tabLabel, type TabId } from '../app/tabs';
 
 /** Only the active page exists; leaving a tab discards its page's local state. */
 function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (tab: TabId) => void }) {
@@ -36,7 +35,7 @@ function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (t
     case 'settings':
       return <SettingsPage app={app} />;
     default:
-      return <PlaceholderPage key={tab} title={TABS.find(([id]) => id === tab)![1]} />;
+      return tab satisfies never;
   }
 }
 
@@ -64,7 +63,10 @@ export function Root({ state, startError = null }: { state: AppState | null; sta
       <main class="wrap">
         {state.error !== null && <div class="card error" role="alert">{state.error}</div>}
         <TabBar active={tab} onSelect={setTab} />
-        <ActivePage tab={tab} app={app} navigate={setTab} />
+        <div role="tabpanel" id={TAB_PANEL_ID} aria-labelledby={tabButtonId(tab)}>
+          {!OWN_HEADING.has(tab) && <h1 class="sr-only">{tabLabel(tab)}</h1>}
+          <ActivePage tab={tab} app={app} navigate={setTab} />
+        </div>
       </main>
     </>
   );

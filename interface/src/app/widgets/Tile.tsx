@@ -10,6 +10,7 @@ export function Tile(props: {
   tone?: Tone;
   subTone?: Tone;
   onOpen?: () => void;
+  /** What the tile opens, as said after its figure: "open the Retirement tab". */
   openLabel?: string;
 }) {
   const body = (
@@ -21,7 +22,8 @@ export function Tile(props: {
   );
   if (!props.onOpen) return <div class="tile">{body}</div>;
   return (
-    <button type="button" class="tile" aria-label={props.openLabel} onClick={props.onOpen}>
+    // The name says the figure first, then where the tile leads: "Retirement savings $52,300 — open the Retirement tab".
+    <button type="button" class="tile" aria-label={tileName(props.caption, props.value, props.openLabel)} onClick={props.onOpen}>
       {body}
     </button>
   );
@@ -34,4 +36,9 @@ export function Tiles({ min = 180, children }: { min?: number; children: Compone
       {children}
     </div>
   );
+}
+
+/** A tile button's accessible name: its caption and figure, then what pressing it does. */
+export function tileName(caption: string, value: string, opens: string | undefined): string {
+  return opens ? `${caption} ${value} — ${opens}` : `${caption} ${value}`;
 }

@@ -2,6 +2,7 @@
 export { Card, type CardFold, type CardTone } from './Card';
 export { Chart, type ChartAxes, type ChartBand, type ChartLine, type ChartMarker } from './Chart';
 export { confirmAction, type ConfirmOptions } from './confirm-action';
+export { HiddenHeader } from './HiddenHeader';
 export { failureText, plainFailureText, storageFailureText } from './failure-text';
 export { Note } from './Note';
 export { NumberField } from './NumberField';

@@ -135,11 +135,11 @@ describe('card, tiles and chart', () => {
     const open = vi.fn();
     render(
       <Tiles min={200}>
-        <Tile caption="Stocks" value="$10" sub="+$1 (+10.0%)" subTone="good" onOpen={open} openLabel="Open the Portfolio tab" />
+        <Tile caption="Stocks" value="$10" sub="+$1 (+10.0%)" subTone="good" onOpen={open} openLabel="open the Portfolio tab" />
         <Tile caption="Net worth" value="$10" sub="everything, today" />
       </Tiles>,
     );
-    fireEvent.click(screen.getByRole('button', { name: 'Open the Portfolio tab' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Stocks $10 — open the Portfolio tab' }));
     expect(open).toHaveBeenCalledOnce();
     expect(screen.getByText('Net worth').parentElement!.tagName).toBe('DIV');
   });

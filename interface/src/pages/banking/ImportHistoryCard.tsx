@@ -1,5 +1,5 @@
 // The import history card: every batch of the account, newest first, with its way back in.
-import { Card } from '../../app/widgets';
+import { Card, HiddenHeader } from '../../app/widgets';
 import type { ImportBatchSummary, LogVerification } from '../../store/import/pipeline';
 import { shortDate } from '../../engine/date-format';
 import { AuditLogLine } from './AuditLogLine';
@@ -23,7 +23,7 @@ export function ImportHistoryCard(props: {
             <th>When</th>
             <th>Status</th>
             <th class="num">Entries</th>
-            <th />
+            <HiddenHeader />
           </tr>
         </thead>
         <tbody>

@@ -60,7 +60,7 @@ describe('OverviewPage', () => {
     expect(tileOf('Readiness').querySelector('.val')!.className).toContain('good');
     expect(container.querySelector('path.band-area')!.getAttribute('d')).toMatch(/ Z$/);
     expect(container.querySelector('path.history-line')!.getAttribute('d')!.split(' ')).toHaveLength(9);
-    fireEvent.click(screen.getByRole('button', { name: 'Open the Portfolio tab' }));
+    fireEvent.click(screen.getByRole('button', { name: /— open the Portfolio tab$/ }));
     expect(navigate).toHaveBeenCalledWith('portfolio');
     expect(screen.getByText('Barclays Savings').closest('tr')!.querySelector('.num')!.textContent).toBe('£2,006.80');
     state.dispose();

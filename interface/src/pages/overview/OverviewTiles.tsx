@@ -26,14 +26,14 @@ export function OverviewTiles(props: {
         value={formatHomeMoney(figures.retirementSavings)}
         sub={`retiring ${figures.retirementYear} · age ${profile.retirementAge}`}
         onOpen={() => navigate('retirement')}
-        openLabel="Open the Retirement tab"
+        openLabel="open the Retirement tab"
       />
       <Tile
         caption="Bank accounts"
         value={formatHomeMoney(figures.bankTotal)}
         sub={registerAccountsText(props.app.data.bankAccounts.length)}
         onOpen={() => navigate('banking')}
-        openLabel="Open the Banking tab"
+        openLabel="open the Banking tab"
       />
       <Tile
         caption="Stocks"
@@ -41,7 +41,7 @@ export function OverviewTiles(props: {
         sub={stockGainText(figures.stockGain, figures.stockGainPct)}
         subTone={figures.stockGain >= 0 ? 'good' : 'bad'}
         onOpen={() => navigate('portfolio')}
-        openLabel="Open the Portfolio tab"
+        openLabel="open the Portfolio tab"
       />
     </Tiles>
   );

@@ -1,6 +1,6 @@
 // The stock lots, their value and gain, and the sale panel.
 import { useRef, useState } from 'preact/hooks';
-import { Card, Note } from '../../app/widgets';
+import { Card, HiddenHeader, Note } from '../../app/widgets';
 import { utcToday } from '../../model/utc-today';
 import type { PortfolioApp } from './portfolio-app';
 import { newLot } from './portfolio-figures';
@@ -32,7 +32,7 @@ export function HoldingsCard({ app }: { app: PortfolioApp }) {
             <th class="num">Cur.</th>
             <th class="num">Value</th>
             <th class="num">Gain</th>
-            <th class="actions" />
+            <HiddenHeader class="actions" />
           </tr>
         </thead>
         <tbody>
