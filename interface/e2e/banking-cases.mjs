@@ -76,7 +76,7 @@ export const bankingCases = [
       await openBanking(page, url);
       const reconcile = card(page, 'Reconcile');
       await reconcile.getByText('Never reconciled — the monthly two-minute habit').waitFor();
-      assert.equal(await tileValue(page, 'Outstanding'), '2 uncleared · $1,890.00 outstanding');
+      assert.equal(await tileValue(page, 'Outstanding'), `2 payments ${MINUS}$1,890.00`);
       const register = await tileValue(page, 'Register balance');
 
       await reconcile.getByRole('button', { name: 'Reconcile…' }).click();
@@ -87,21 +87,23 @@ export const bankingCases = [
       assert.equal(await finish.isDisabled(), true);
       await reconcile.getByText('2 uncleared entries — mark the ones that appear on this statement:').waitFor();
 
-      await reconcile.getByRole('button', { name: `○ ${shortDate('2026-07-07')} · Dr. Ferrand — copay · ${MINUS}$40.00` }).click();
+      await reconcile.getByRole('checkbox', { name: `${shortDate('2026-07-07')} · Dr. Ferrand — copay · ${MINUS}$40.00` }).check();
       assert.equal(await figures.textContent(), 'Cleared balance: $8,195.73 · difference: \u2212$1,850.00');
       assert.equal(await finish.isDisabled(), true);
       await reconcile.getByText('1 uncleared entry — mark the ones').waitFor();
 
-      await reconcile.getByRole('button', { name: new RegExp(`^○ ${shortDate('2026-07-14')} · Mortgage`) }).click();
+      await reconcile.getByRole('checkbox', { name: new RegExp(`^${shortDate('2026-07-14')} · Mortgage`) }).check();
       assert.equal(await figures.textContent(), 'Cleared balance: $6,345.73 · difference: Balanced ✓');
-      assert.equal(await reconcile.locator('.uncleared').count(), 0, 'the list of entries to mark is gone');
+      // The ticked entries stay listed, ticked, until the card closes.
+      assert.equal(await reconcile.getByRole('checkbox', { checked: true }).count(), 2);
       await page.screenshot({ path: join(shots, 'banking-balanced.png'), fullPage: true });
 
-      await finish.click();
+      // Enter in the statement balance finishes, as the button does.
+      await field(reconcile, 'Statement ending balance (USD)').press('Enter');
       const today = new Date().toISOString().slice(0, 10);
       const done = `Reconciled through ${longDate(today)} at $6,345.73.`;
-      await reconcile.locator('.status.ok').filter({ hasText: done }).waitFor();
-      assert.equal(await reconcile.locator('p.lead').textContent(), done);
+      await reconcile.locator('p.lead.good').filter({ hasText: done }).waitFor();
+      assert.equal(await reconcile.getByText(done).count(), 1, 'said once');
       assert.equal(await reconcile.getByRole('button', { name: 'Finish reconciliation' }).count(), 0, 'the card closed');
       assert.equal(await tileValue(page, 'Outstanding'), 'All entries cleared');
       assert.equal(await tileValue(page, 'Cleared balance'), '$6,345.73');
@@ -128,7 +130,8 @@ export const bankingCases = [
 
       const first = firstOfMonthBefore(3);
       await typeDate(field(recurring, 'First date'), first);
-      await recurring.getByRole('button', { name: '+ Add rule' }).click();
+      // Enter in a field of the form adds the rule, as the button does.
+      await field(recurring, 'Amount (USD)').press('Enter');
       const line = recurring.locator('.rule-line');
       await line.waitFor();
       assert.equal(await recurring.getByText('Enter a date between 1900 and 9999.').count(), 0);
@@ -183,6 +186,7 @@ export const bankingCases = [
         ['', '', ''],
       );
       assert.equal(await field(form, 'Date').inputValue(), '2026-07-20', 'the date stays for the next entry');
+      assert.equal(await field(form, 'Date').evaluate((input) => input === document.activeElement), true, 'the cursor is back in the first field');
 
       // Incomplete input is ignored without a word.
       await field(form, 'Description').fill('No amount');

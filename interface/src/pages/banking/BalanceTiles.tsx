@@ -13,7 +13,7 @@ export function BalanceTiles({ figures, currency }: { figures: AccountFigures; c
         <Tile caption="Cleared balance" value={formatCents(figures.clearedCents, currency)} sub="should match your bank statement" />
         <Tile
           caption="Outstanding"
-          value={outstandingText(figures.unclearedCount, figures.outstandingCents, currency)}
+          value={outstandingText(figures.outstandingDebits, figures.outstandingCredits, currency)}
           sub=""
         />
       </Tiles>

@@ -7,7 +7,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
 import { MockClient } from '../../preview/mock-client';
-import { shortDate } from '../../engine/date-format';
+import { longDate, shortDate } from '../../engine/date-format';
 import { REGISTER_PAGE } from './register/RegisterCard';
 
 afterEach(() => {
@@ -115,6 +115,58 @@ describe('the Banking page', () => {
     });
     expect(add).toHaveBeenCalledTimes(1);
     expect(add).toHaveBeenCalledWith({ accountId: 'chk1', statementDate: expect.any(String), statementBalanceCents: 823573 });
+    state.dispose();
+  });
+
+  it('reconciles with Enter, says so once, warns when an entry it covered is uncleared, and closes with Escape', async () => {
+    const state = await openBanking(new MockClient());
+    const card = within(cardOf('Reconcile'));
+    fireEvent.click(card.getByRole('button', { name: 'Reconcile…' }));
+    const list = () => card.getAllByRole('checkbox').map((box) => [box.closest('label')!.textContent, (box as HTMLInputElement).checked]);
+    expect(list()).toEqual([
+      ['Jul 07 · Dr. Ferrand — copay · \u2212$40.00', false],
+      ['Jul 14 · Mortgage — First National · \u2212$1,850.00', false],
+    ]);
+    // A tick clears the entry and keeps it listed, so a wrong one can be taken back.
+    fireEvent.click(card.getAllByRole('checkbox')[0]!);
+    expect(list()[0]).toEqual(['Jul 07 · Dr. Ferrand — copay · \u2212$40.00', true]);
+    expect(card.getByText(/^Cleared balance:/).textContent).toBe('Cleared balance: $8,195.73');
+    fireEvent.click(card.getAllByRole('checkbox')[0]!);
+    expect(list()[0]![1]).toBe(false);
+
+    const balance = card.getByLabelText('Statement ending balance (USD)');
+    type(balance, '8235.73');
+    await act(async () => {
+      fireEvent.keyDown(balance, { key: 'Enter' });
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    const today = new Date().toISOString().slice(0, 10);
+    expect(card.getAllByText(`Reconciled through ${longDate(today)} at $8,235.73.`)).toHaveLength(1);
+    expect(card.queryByText(/no longer matches/)).toBeNull();
+
+    const rent = state.app!.data.txns.chk1!.find((entry) => entry.cleared && entry.date <= today)!;
+    act(() => state.app!.updateTxn(rent.id, 'chk1', { cleared: false }));
+    card.getByText(`The cleared balance no longer matches your reconciliation of ${longDate(today)}: an entry on or before that date was uncleared, changed or added since.`);
+    act(() => state.app!.updateTxn(rent.id, 'chk1', { cleared: true }));
+    expect(card.queryByText(/no longer matches/)).toBeNull();
+
+    fireEvent.click(card.getByRole('button', { name: 'Reconcile…' }));
+    await act(async () => {
+      fireEvent.keyDown(card.getByLabelText('Statement date'), { key: 'Escape' });
+    });
+    expect(card.queryByRole('button', { name: 'Finish reconciliation' })).toBeNull();
+    expect(document.activeElement).toBe(card.getByRole('button', { name: 'Reconcile…' }));
+    state.dispose();
+  });
+
+  it('puts the cursor back in the first field after adding an entry', async () => {
+    const state = await openBanking(new MockClient());
+    const card = within(cardOf('Add entry'));
+    type(card.getByLabelText('Description'), 'Coffee');
+    type(card.getByLabelText('Amount'), '4.5');
+    fireEvent.click(card.getByRole('button', { name: 'Add' }));
+    expect(state.app!.data.txns.chk1!.at(-1)).toMatchObject({ descr: 'Coffee', amountCents: 450, type: 'debit' });
+    expect(document.activeElement).toBe(card.getByLabelText('Date'));
     state.dispose();
   });
 

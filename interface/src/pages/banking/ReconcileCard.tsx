@@ -1,6 +1,7 @@
 // Reconciling the selected account against a bank statement: the statement's date and ending
-// balance, the difference to the cleared balance, and the uncleared entries to mark until the
-// two agree.
+// balance, the difference to the cleared balance, and the uncleared entries to tick off until
+// the two agree. Enter in the balance finishes, Escape closes the card; a warning shows when
+// the cleared entries up to the last statement no longer add up to its balance.
 import { useEffect, useMemo, useReducer, useRef, useState } from 'preact/hooks';
 import { useCardFold } from './card-folds';
 import { Card, failedStatus, SIGNED_MONEY, StatusLine } from '../../app/widgets';
@@ -9,10 +10,11 @@ import type { BankAccount, BankTransaction } from '../../model/records';
 import type { StatementBalance as StatedBalance } from '../../statements/types';
 import { AmountField } from './AmountField';
 import type { BankingApp } from './banking-app';
-import { unclearedEntries } from './banking-figures';
-import { formatCents, NEVER_RECONCILED, reconciledText, unclearedEntryText, unclearedPrompt } from './banking-text';
+import { driftWarning, formatCents, NEVER_RECONCILED, reconciledText } from './banking-text';
 import { DateField } from './DateField';
 import { checkDate } from './date-rule';
+import { reconcileListEntries, reconciliationDrifted } from './reconcile-figures';
+import { ReconcileList } from './ReconcileList';
 import {
   finishReconciliation,
   initialReconcile,
@@ -21,30 +23,6 @@ import {
   reconciliationToRecord,
   statementBalance,
 } from './reconcile-steps';
-
-/** Uncleared entries drawn at first and added by each "Show more"; a register can hold thousands. */
-const UNCLEARED_PAGE = 50;
-
-function UnclearedList(props: { entries: BankTransaction[]; currency: string; onMark: (entry: BankTransaction) => void }) {
-  const [shown, setShown] = useState(UNCLEARED_PAGE);
-  return (
-    <div class="uncleared">
-      <p class="small muted">{unclearedPrompt(props.entries.length)}</p>
-      <div class="uncleared-list">
-        {props.entries.slice(0, shown).map((entry) => (
-          <button key={entry.id} type="button" class="btn small" onClick={() => props.onMark(entry)}>
-            {unclearedEntryText(entry, props.currency)}
-          </button>
-        ))}
-        {props.entries.length > shown && (
-          <button type="button" class="btn small show-more" onClick={() => setShown(shown + UNCLEARED_PAGE)}>
-            Show more
-          </button>
-        )}
-      </div>
-    </div>
-  );
-}
 
 /** The Reconcile card of the selected account. */
 export function ReconcileCard(props: {
@@ -59,6 +37,10 @@ export function ReconcileCard(props: {
   const { app, account, currency, clearedCents } = props;
   const [state, dispatch] = useReducer(reconcileReducer, undefined, () => initialReconcile(utcToday()));
   const finishing = useRef(false);
+  // Entries ticked off since the card opened stay in the list, so a wrong tick can be undone.
+  const [ticked, setTicked] = useState<ReadonlySet<string>>(new Set());
+  const opener = useRef<HTMLButtonElement>(null);
+  const refocusOpener = useRef(false);
   const shownAccount = useRef(account.id);
   shownAccount.current = account.id;
 
@@ -84,7 +66,14 @@ export function ReconcileCard(props: {
     card.current?.scrollIntoView?.({ block: 'nearest' });
   }, [props.prefill]);
 
-  const uncleared = useMemo(() => (state.open ? unclearedEntries(props.entries) : []), [state.open, props.entries]);
+  useEffect(() => {
+    if (state.open) setTicked(new Set());
+    else if (refocusOpener.current) opener.current?.focus();
+    refocusOpener.current = false;
+  }, [state.open, account.id]);
+
+  const listed = useMemo(() => (state.open ? reconcileListEntries(props.entries, ticked) : []), [state.open, props.entries, ticked]);
+  const drifted = reconciliationDrifted(state.latest, account.openingBalanceCents, props.entries);
   const balance = statementBalance(state.balanceText, clearedCents);
   const balanced = balance.kind === 'entered' && balance.differenceCents === 0;
   const toRecord = reconciliationToRecord(account.id, state, clearedCents);
@@ -95,27 +84,39 @@ export function ReconcileCard(props: {
     if (!toRecord || finishing.current) return;
     finishing.current = true;
     dispatch({ type: 'finishing' });
-    const outcome = await finishReconciliation(toRecord, currency, app);
+    const outcome = await finishReconciliation(toRecord, app);
     finishing.current = false;
     // Another account chosen meanwhile has its own card state; this outcome is not about it.
     if (shownAccount.current === toRecord.accountId) dispatch(outcome);
   };
 
-  const opener = !state.open && (
-    <button type="button" class="btn small" onClick={() => dispatch({ type: 'open' })}>
+  const tick = (entry: BankTransaction, cleared: boolean) => {
+    if (cleared) setTicked((ids) => new Set(ids).add(entry.id));
+    app.updateTxn(entry.id, account.id, { cleared });
+  };
+  const close = (event: KeyboardEvent) => {
+    if (event.key !== 'Escape') return;
+    event.preventDefault();
+    refocusOpener.current = true;
+    dispatch({ type: 'cancel' });
+  };
+
+  const openButton = !state.open && (
+    <button type="button" class="btn small" ref={opener} onClick={() => dispatch({ type: 'open' })}>
       Reconcile…
     </button>
   );
   return (
     <div ref={card}>
-    <Card title="Reconcile" aside={(!fold.folded && opener) || undefined} class="reconcile" fold={fold}>
+    <Card title="Reconcile" aside={(!fold.folded && openButton) || undefined} class="reconcile" fold={fold}>
       {state.latest !== undefined && (
-        <p class="small muted lead">
+        <p class={state.justFinished ? 'small good lead' : 'small muted lead'} role={state.justFinished ? 'status' : undefined}>
           {state.latest ? reconciledText(state.latest.statementDate, state.latest.statementBalanceCents, currency) : NEVER_RECONCILED}
         </p>
       )}
+      {drifted && state.latest && <p class="small warn drift">{driftWarning(state.latest.statementDate)}</p>}
       {state.open && (
-        <>
+        <div class="reconcile-open" onKeyDown={close}>
           <div class="row">
             <DateField label="Statement date" value={state.statementDate} onChange={(text) => dispatch({ type: 'date', text })} />
             <AmountField
@@ -123,10 +124,19 @@ export function ReconcileCard(props: {
               rule={SIGNED_MONEY}
               text={state.balanceText}
               onText={(text) => dispatch({ type: 'balance', text })}
+              onEnter={finish}
             />
           </div>
           {!dateCheck.ok && <p class="small bad">{dateCheck.reason}</p>}
-          <p class="reconcile-figures">
+          {listed.length > 0 && (
+            <ReconcileList
+              key={account.id}
+              entries={listed}
+              currency={currency}
+              onTick={tick}
+            />
+          )}
+          <p class="reconcile-figures" aria-live="polite">
             Cleared balance: <strong>{formatCents(clearedCents, currency)}</strong>
             {balance.kind === 'entered' && (
               <>
@@ -147,15 +157,7 @@ export function ReconcileCard(props: {
               Cancel
             </button>
           </div>
-          {!balanced && uncleared.length > 0 && (
-            <UnclearedList
-              key={account.id}
-              entries={uncleared}
-              currency={currency}
-              onMark={(entry) => app.updateTxn(entry.id, account.id, { cleared: true })}
-            />
-          )}
-        </>
+        </div>
       )}
       <StatusLine status={state.status} />
     </Card>

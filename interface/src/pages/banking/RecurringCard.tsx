@@ -71,7 +71,9 @@ export function RecurringCard(props: {
     }
   };
 
-  const add = () => {
+  // Enter in any field of the form adds the rule, as the button does.
+  const add = (event: Event) => {
+    event.preventDefault();
     const outcome = ruleFromForm(form, account.id, utcToday(), crypto.randomUUID());
     setDateReason(outcome.kind === 'refuse' ? outcome.reason : null);
     if (outcome.kind !== 'write') return;
@@ -101,14 +103,14 @@ export function RecurringCard(props: {
         />
       ))}
       <RecurringBacklog app={app} account={account} rules={rules} />
-      <div class="row rule-form">
+      <form class="row rule-form" noValidate onSubmit={add}>
         <RuleFields form={form} currency={currency} dateLabel="First date" onEdit={edit} />
         <div class="fix">
-          <button type="button" class="btn" disabled={busy} onClick={add}>
+          <button type="submit" class="btn" disabled={busy}>
             + Add rule
           </button>
         </div>
-      </div>
+      </form>
       {dateReason !== null && <p class="small bad">{dateReason}</p>}
       <StatusLine status={status} />
     </Card>

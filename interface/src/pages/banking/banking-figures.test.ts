@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
 import type { BankTransaction } from '../../model/records';
 import { openStore } from '../../store/store';
-import { accountFigures, registerRows, unclearedEntries } from './banking-figures';
+import { accountFigures, registerRows } from './banking-figures';
 
 let serial = 0;
 const entry = (date: string, type: 'debit' | 'credit', amountCents: number, cleared = false, id = `e${++serial}`): BankTransaction => ({
@@ -17,26 +17,28 @@ const entry = (date: string, type: 'debit' | 'credit', amountCents: number, clea
   importId: null,
 });
 
+const none = { count: 0, cents: 0 };
+
 describe('account figures', () => {
   it.each([
-    ['no entries', 10_000, [], { balanceCents: 10_000, clearedCents: 10_000, unclearedCount: 0, outstandingCents: 0 }],
+    ['no entries', 10_000, [], { balanceCents: 10_000, clearedCents: 10_000, unclearedCount: 0, outstandingDebits: none, outstandingCredits: none }],
     [
       'an uncleared debit',
       10_000,
       [entry('2026-01-02', 'debit', 500)],
-      { balanceCents: 9_500, clearedCents: 10_000, unclearedCount: 1, outstandingCents: 500 },
+      { balanceCents: 9_500, clearedCents: 10_000, unclearedCount: 1, outstandingDebits: { count: 1, cents: 500 }, outstandingCredits: none },
     ],
     [
-      'outstanding adds credits and debits without their sign',
+      'outstanding keeps debits and credits apart',
       0,
       [entry('2026-01-02', 'debit', 300), entry('2026-01-03', 'credit', 200), entry('2026-01-04', 'credit', 1, true)],
-      { balanceCents: -99, clearedCents: 1, unclearedCount: 2, outstandingCents: 500 },
+      { balanceCents: -99, clearedCents: 1, unclearedCount: 2, outstandingDebits: { count: 1, cents: 300 }, outstandingCredits: { count: 1, cents: 200 } },
     ],
     [
       'a negative opening balance (a credit card)',
       -125_050,
       [entry('2026-02-01', 'credit', 25_050, true)],
-      { balanceCents: -100_000, clearedCents: -100_000, unclearedCount: 0, outstandingCents: 0 },
+      { balanceCents: -100_000, clearedCents: -100_000, unclearedCount: 0, outstandingDebits: none, outstandingCredits: none },
     ],
   ])('%s', (_name, opening, entries, figures) => {
     expect(accountFigures(opening, entries)).toEqual(figures);
@@ -80,10 +82,5 @@ describe('register rows', () => {
 
   it('of an empty register are none', () => {
     expect(registerRows(100, [])).toEqual([]);
-  });
-
-  it('keep the uncleared entries in snapshot order', () => {
-    const list = [entry('2026-01-03', 'debit', 1, false, 'x'), entry('2026-01-01', 'debit', 1, true), entry('2026-01-02', 'debit', 1, false, 'y')];
-    expect(unclearedEntries(list).map((e) => e.id)).toEqual(['x', 'y']);
   });
 });

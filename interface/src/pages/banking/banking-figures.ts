@@ -11,8 +11,16 @@ export interface AccountFigures {
   /** Opening balance plus the cleared entries only. */
   clearedCents: number;
   unclearedCount: number;
-  /** The uncleared amounts added up without regard to sign. */
-  outstandingCents: number;
+  /** The uncleared debits: how many, and their amounts added up (positive). */
+  outstandingDebits: Outstanding;
+  /** The uncleared credits: how many, and their amounts added up. */
+  outstandingCredits: Outstanding;
+}
+
+/** Uncleared entries of one type: how many, and their amounts added up. */
+export interface Outstanding {
+  count: number;
+  cents: number;
 }
 
 /** Balances and the uncleared summary of one account, in one pass over its entries. */
@@ -20,19 +28,21 @@ export function accountFigures(openingBalanceCents: number, entries: readonly Ba
   const opening = amountOrZero(openingBalanceCents);
   let balanceCents = opening;
   let clearedCents = opening;
-  let unclearedCount = 0;
-  let outstandingCents = 0;
+  const outstandingDebits = { count: 0, cents: 0 };
+  const outstandingCredits = { count: 0, cents: 0 };
   for (const entry of entries) {
     const cents = signedAmount(entry);
     balanceCents += cents;
     if (entry.cleared) {
       clearedCents += cents;
     } else {
-      unclearedCount++;
-      outstandingCents += Math.abs(cents);
+      const side = entry.type === 'credit' ? outstandingCredits : outstandingDebits;
+      side.count++;
+      side.cents += Math.abs(cents);
     }
   }
-  return { balanceCents, clearedCents, unclearedCount, outstandingCents };
+  const unclearedCount = outstandingDebits.count + outstandingCredits.count;
+  return { balanceCents, clearedCents, unclearedCount, outstandingDebits, outstandingCredits };
 }
 
 export interface RegisterRow {
@@ -56,9 +66,4 @@ export function registerRows(openingBalanceCents: number, entries: readonly Bank
     rows[byDate.length - 1 - i] = { entry: byDate[i], balanceCents };
   }
   return rows;
-}
-
-/** The entries not yet cleared, in snapshot order. */
-export function unclearedEntries(entries: readonly BankTransaction[]): BankTransaction[] {
-  return entries.filter((entry) => !entry.cleared);
 }

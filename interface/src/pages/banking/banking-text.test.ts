@@ -52,11 +52,12 @@ describe('signed money', () => {
 
 describe('outstanding and reconciliation texts', () => {
   it.each([
-    [0, 0, 'All entries cleared'],
-    [1, 4013, '1 uncleared · $40.13 outstanding'],
-    [3, 1250000, '3 uncleared · $12,500.00 outstanding'],
-  ])('%s uncleared summing %s cents', (count, cents, text) => {
-    expect(outstandingText(count, cents, 'USD')).toBe(text);
+    [[0, 0], [0, 0], 'All entries cleared'],
+    [[1, 8420], [1, 245000], '1 payment \u2212$84.20 · 1 deposit +$2,450.00'],
+    [[3, 1250000], [0, 0], '3 payments \u2212$12,500.00'],
+    [[0, 0], [2, 4013], '2 deposits +$40.13'],
+  ])('debits %j and credits %j', ([debits, debitCents], [credits, creditCents], text) => {
+    expect(outstandingText({ count: debits!, cents: debitCents! }, { count: credits!, cents: creditCents! }, 'USD')).toBe(text);
   });
 
   it('says where the last reconciliation stood', () => {
@@ -66,11 +67,12 @@ describe('outstanding and reconciliation texts', () => {
   it('counts the entries left to mark in the singular only for one', () => {
     expect(unclearedPrompt(1)).toBe('1 uncleared entry — mark the ones that appear on this statement:');
     expect(unclearedPrompt(2)).toBe('2 uncleared entries — mark the ones that appear on this statement:');
+    expect(unclearedPrompt(0)).toBe('Every entry is cleared — untick any that is not on this statement.');
   });
 
   it('lists an uncleared entry with its date, description and signed amount', () => {
-    expect(unclearedEntryText(entry({}), 'USD', 2026)).toBe('○ Jul 05 · Greenmarket · \u2212$12.00');
-    expect(unclearedEntryText(entry({ type: 'credit', descr: 'Payroll' }), 'USD', 2025)).toBe('○ Jul 05, 2026 · Payroll · +$12.00');
+    expect(unclearedEntryText(entry({}), 'USD', 2026)).toBe('Jul 05 · Greenmarket · \u2212$12.00');
+    expect(unclearedEntryText(entry({ type: 'credit', descr: 'Payroll' }), 'USD', 2025)).toBe('Jul 05, 2026 · Payroll · +$12.00');
   });
 });
 

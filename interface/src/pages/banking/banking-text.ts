@@ -5,6 +5,7 @@ import { amountOrZero } from '../../engine/amount';
 import { longDate, shortDate } from '../../engine/date-format';
 import { formatMoneyExact, MINUS } from '../../engine/money-format';
 import type { BankTransaction, EntryType, Frequency, RecurringRule } from '../../model/records';
+import type { Outstanding } from './banking-figures';
 
 
 export const NEVER_RECONCILED =
@@ -43,10 +44,15 @@ export function entriesWord(count: number): string {
   return count === 1 ? 'entry' : 'entries';
 }
 
-/** The Outstanding tile: "3 uncleared · $120.00 outstanding", or "All entries cleared". */
-export function outstandingText(unclearedCount: number, outstandingCents: number, currency: string): string {
-  if (unclearedCount === 0) return ALL_CLEARED;
-  return `${unclearedCount} uncleared · ${formatCents(outstandingCents, currency)} outstanding`;
+/**
+ * The Outstanding tile, payments and deposits apart: "1 payment −$84.20 · 1 deposit +$2,450.00",
+ * or "All entries cleared". Adding them up without their sign would name a sum nobody owes.
+ */
+export function outstandingText(debits: Outstanding, credits: Outstanding, currency: string): string {
+  const parts: string[] = [];
+  if (debits.count > 0) parts.push(`${debits.count} ${debits.count === 1 ? 'payment' : 'payments'} ${formatEntryAmount('debit', debits.cents, currency)}`);
+  if (credits.count > 0) parts.push(`${credits.count} ${credits.count === 1 ? 'deposit' : 'deposits'} ${formatEntryAmount('credit', credits.cents, currency)}`);
+  return parts.length === 0 ? ALL_CLEARED : parts.join(' · ');
 }
 
 /** "Reconciled through June 30, 2026 at $4,210.33." */
@@ -54,14 +60,20 @@ export function reconciledText(statementDate: string, balanceCents: number, curr
   return `Reconciled through ${longDate(statementDate)} at ${formatCents(balanceCents, currency)}.`;
 }
 
-/** The line above the uncleared entries the user can mark while reconciling. */
+/** The warning when the cleared entries up to the last statement no longer add up to its balance. */
+export function driftWarning(statementDate: string): string {
+  return `The cleared balance no longer matches your reconciliation of ${longDate(statementDate)}: an entry on or before that date was uncleared, changed or added since.`;
+}
+
+/** The line above the entries the user ticks off while reconciling. */
 export function unclearedPrompt(count: number): string {
+  if (count === 0) return 'Every entry is cleared — untick any that is not on this statement.';
   return `${count} uncleared ${entriesWord(count)} — mark the ones that appear on this statement:`;
 }
 
-/** One markable uncleared entry: "○ Jul 05 · Greenmarket · −$12.00". */
+/** One entry of the reconcile list: "Jul 05 · Greenmarket · −$12.00". */
 export function unclearedEntryText(entry: BankTransaction, currency: string, currentYear?: number): string {
-  return `○ ${shortDate(entry.date, currentYear)} · ${entry.descr} · ${formatEntryAmount(entry.type, entry.amountCents, currency)}`;
+  return `${shortDate(entry.date, currentYear)} · ${entry.descr} · ${formatEntryAmount(entry.type, entry.amountCents, currency)}`;
 }
 
 const FREQUENCY_TEXT: Record<Frequency, string> = {

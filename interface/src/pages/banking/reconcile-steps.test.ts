@@ -61,11 +61,12 @@ describe('the card', () => {
   it('finishes: records, reads the latest back, closes and says so', async () => {
     const steps = { addReconciliation: vi.fn(async () => 'r1'), listReconciliations: vi.fn(async () => [latest]) };
     const input = { accountId: 'a', statementDate: '2026-07-31', statementBalanceCents: 1234 };
-    const action = await finishReconciliation(input, 'USD', steps);
+    const action = await finishReconciliation(input, steps);
     expect(steps.addReconciliation).toHaveBeenCalledWith(input);
     const state = reconcileReducer(reconcileReducer(open({ balanceText: '12.34' }), { type: 'finishing' }), action);
-    expect(state).toMatchObject({ open: false, finishing: false, latest });
-    expect(state.status).toEqual({ kind: 'ok', text: 'Reconciled through July 31, 2026 at $12.34.' });
+    // The card's own sentence about the latest reconciliation confirms it, in the good colour.
+    expect(state).toMatchObject({ open: false, finishing: false, latest, status: null, justFinished: true });
+    expect(reconcileReducer(state, { type: 'open' }).justFinished).toBe(false);
   });
 
   it('keeps the card open with the balance typed when the save fails', async () => {
@@ -76,7 +77,7 @@ describe('the card', () => {
       listReconciliations: vi.fn(async () => [latest]),
     };
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    const action = await finishReconciliation({ accountId: 'a', statementDate: '2026-07-31', statementBalanceCents: 1 }, 'USD', steps);
+    const action = await finishReconciliation({ accountId: 'a', statementDate: '2026-07-31', statementBalanceCents: 1 }, steps);
     const state = reconcileReducer(open({ balanceText: '0.01', finishing: true }), action);
     expect(state).toMatchObject({ open: true, finishing: false, balanceText: '0.01' });
     expect(state.status).toEqual({ kind: 'error', text: `${SAVE_FAILED_PREFIX}the data file is busy — try again in a moment` });

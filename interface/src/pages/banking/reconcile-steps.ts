@@ -2,12 +2,11 @@
 // the typed ending balance means against the cleared balance, and the finishing step with the
 // Store calls injected. A reconciliation is recorded only when the statement and the cleared
 // entries agree to the cent.
-import { checkNumber, failedStatus, okStatus, SIGNED_MONEY, type Status } from '../../app/widgets';
+import { checkNumber, failedStatus, SIGNED_MONEY, type Status } from '../../app/widgets';
 import { toCents } from '../../model/to-cents';
 import type { NewReconciliation } from '../../model/record-inputs';
 import type { Reconciliation } from '../../model/records';
 import type { StatementBalance as StatedBalance } from '../../statements/types';
-import { reconciledText } from './banking-text';
 import { checkDate } from './date-rule';
 
 export interface ReconcileState {
@@ -17,8 +16,10 @@ export interface ReconcileState {
   balanceText: string;
   /** The account's latest reconciliation: null when it has none, undefined while it is read. */
   latest: Reconciliation | null | undefined;
-  /** How the last finish went. */
+  /** How the last finish went, when it failed, or why the reconciliations could not be read. */
   status: Status | null;
+  /** The latest reconciliation was recorded just now: its sentence is shown as the confirmation. */
+  justFinished: boolean;
   /** A finish is under way: the button stays disabled so it cannot be recorded twice. */
   finishing: boolean;
 }
@@ -33,21 +34,21 @@ export type ReconcileAction =
   | { type: 'loaded'; latest: Reconciliation | null }
   | { type: 'load-failed'; status: Status }
   | { type: 'finishing' }
-  | { type: 'finished'; latest: Reconciliation | null; status: Status }
+  | { type: 'finished'; latest: Reconciliation }
   | { type: 'failed'; status: Status };
 
 /** The card as it first appears: closed, the statement dated today. */
 export function initialReconcile(today: string): ReconcileState {
-  return { open: false, statementDate: today, balanceText: '', latest: undefined, status: null, finishing: false };
+  return { open: false, statementDate: today, balanceText: '', latest: undefined, status: null, finishing: false, justFinished: false };
 }
 
 /** The card's next state. */
 export function reconcileReducer(state: ReconcileState, action: ReconcileAction): ReconcileState {
   switch (action.type) {
     case 'open':
-      return { ...state, open: true, status: null };
+      return { ...state, open: true, status: null, justFinished: false };
     case 'prefill':
-      return { ...state, open: true, status: null, statementDate: action.statementDate, balanceText: action.balanceText };
+      return { ...state, open: true, status: null, justFinished: false, statementDate: action.statementDate, balanceText: action.balanceText };
     case 'cancel':
       return { ...state, open: false };
     case 'date':
@@ -56,7 +57,7 @@ export function reconcileReducer(state: ReconcileState, action: ReconcileAction)
       return { ...state, balanceText: action.text };
     case 'account-changed':
       // The statement date stays: the user is likely reconciling several accounts to one date.
-      return { ...state, open: false, balanceText: '', status: null, latest: undefined };
+      return { ...state, open: false, balanceText: '', status: null, latest: undefined, justFinished: false };
     case 'loaded':
       return { ...state, latest: action.latest };
     case 'load-failed':
@@ -64,7 +65,8 @@ export function reconcileReducer(state: ReconcileState, action: ReconcileAction)
     case 'finishing':
       return { ...state, finishing: true, status: null };
     case 'finished':
-      return { ...state, finishing: false, open: false, latest: action.latest, status: action.status };
+      // The card's sentence about the latest reconciliation is the confirmation: said once.
+      return { ...state, finishing: false, open: false, latest: action.latest, status: null, justFinished: true };
     case 'failed':
       return { ...state, finishing: false, status: action.status };
   }
@@ -108,7 +110,6 @@ export const SAVE_FAILED_PREFIX = 'The reconciliation was not saved: ';
 /** Records the reconciliation and reads back the latest one; the action that ends the finish. */
 export async function finishReconciliation(
   input: NewReconciliation,
-  currency: string,
   steps: ReconcileSteps,
 ): Promise<ReconcileAction> {
   try {
@@ -116,14 +117,14 @@ export async function finishReconciliation(
   } catch (failure) {
     return { type: 'failed', status: failedStatus(SAVE_FAILED_PREFIX, failure) };
   }
-  const status = okStatus(reconciledText(input.statementDate, input.statementBalanceCents, currency));
+  const saved: Reconciliation = { id: '', reconciledAt: new Date().toISOString(), ...input };
   try {
-    const [latest = null] = await steps.listReconciliations(input.accountId);
-    return { type: 'finished', latest, status };
+    const [latest = saved] = await steps.listReconciliations(input.accountId);
+    return { type: 'finished', latest };
   } catch (failure) {
     // The record is saved; only reading it back failed, so the card shows what was saved.
     console.error('[tallowmere] reading reconciliations back failed:', failure);
-    return { type: 'finished', latest: { id: '', reconciledAt: new Date().toISOString(), ...input }, status };
+    return { type: 'finished', latest: saved };
   }
 }
 
