@@ -95,6 +95,12 @@ describe('GoalsPage', () => {
     expect(within(calculator()).getByRole('status').textContent).toBe('Added "Car down payment" as a $5,000 goal.');
     expect(state.data!.goals[2]).toMatchObject({ label: 'Car down payment', targetCents: 500_000, currentCents: 0, deadlineYear: state.app!.baseYear + 3 });
     expect(goalCards()).toHaveLength(3);
+    // A second press updates that goal rather than adding its twin.
+    type(field(calculator(), 'Down payment'), '6000');
+    fireEvent.click(screen.getByRole('button', { name: 'Save down payment as a goal' }));
+    expect(within(calculator()).getByRole('status').textContent).toBe('Updated "Car down payment" to a $6,000 goal.');
+    expect(goalCards()).toHaveLength(3);
+    expect(state.data!.goals[2]).toMatchObject({ label: 'Car down payment', targetCents: 600_000 });
 
     // Choosing a preset clears the message; a house keeps the car's price.
     type(field(calculator(), 'What are you financing?'), 'mortgage15');

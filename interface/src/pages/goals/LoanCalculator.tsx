@@ -22,9 +22,9 @@ export function LoanCalculator({ app }: { app: GoalsApp }) {
   const preset = LOAN_PRESETS[form.preset];
 
   const saveGoal = () => {
-    const goal = downPaymentGoal(form, crypto.randomUUID(), app.baseYear);
+    const { goal, updated } = downPaymentGoal(form, app.data.goals, crypto.randomUUID(), app.baseYear);
     app.upsertGoal(goal);
-    edit({ message: savedGoalMessage(goal.label, form.down) });
+    edit({ message: savedGoalMessage(goal.label, form.down, updated) });
   };
 
   return (

@@ -43,6 +43,6 @@ export function loanTiles({ price, down, rate, months }: Pick<LoanForm, 'price' 
 }
 
 /** Added "House down payment" as a $70,000 goal. */
-export function savedGoalMessage(label: string, down: number): string {
-  return `Added "${label}" as a ${formatHomeMoney(down)} goal.`;
+export function savedGoalMessage(label: string, down: number, updated = false): string {
+  return updated ? `Updated "${label}" to a ${formatHomeMoney(down)} goal.` : `Added "${label}" as a ${formatHomeMoney(down)} goal.`;
 }

@@ -63,12 +63,18 @@ describe('the rate as typed', () => {
 
 describe('downPaymentGoal', () => {
   it('saves the down payment in cents under the preset’s goal label, due three years out', () => {
-    expect(downPaymentGoal(form({ preset: 'auto', down: 5_000.555 }), 'id-1', 2026)).toEqual({
-      id: 'id-1',
-      label: 'Car down payment',
-      targetCents: 500_056,
-      currentCents: 0,
-      deadlineYear: 2029,
+    expect(downPaymentGoal(form({ preset: 'auto', down: 5_000.555 }), [], 'id-1', 2026)).toEqual({
+      goal: { id: 'id-1', label: 'Car down payment', targetCents: 500_056, currentCents: 0, deadlineYear: 2029 },
+      updated: false,
+    });
+  });
+
+  it('updates the goal of the same label instead of adding a second one, keeping what is saved and its year', () => {
+    const saved = { id: 'g7', label: 'Car down payment', targetCents: 400_000, currentCents: 120_000, deadlineYear: 2028 };
+    const other = { id: 'g1', label: 'House down payment', targetCents: 1, currentCents: 0, deadlineYear: null };
+    expect(downPaymentGoal(form({ preset: 'auto', down: 6_000 }), [other, saved], 'id-2', 2026)).toEqual({
+      goal: { ...saved, targetCents: 600_000 },
+      updated: true,
     });
   });
 });

@@ -50,13 +50,21 @@ export function choosePreset(form: LoanForm, preset: LoanPresetKey): LoanForm {
   return preset === 'auto' && form.price > CAR_PRICE_LIMIT ? { ...next, ...TYPICAL_CAR } : next;
 }
 
-/** The goal "Save down payment as a goal" adds: the down payment, due three years out. */
-export function downPaymentGoal(form: LoanForm, id: string, baseYear: number): Goal {
-  return {
-    id,
-    label: LOAN_PRESETS[form.preset].goalLabel,
-    targetCents: toCents(form.down),
-    currentCents: 0,
-    deadlineYear: baseYear + 3,
-  };
+/**
+ * The goal "Save down payment as a goal" writes: a new goal of the down payment, due three
+ * years out; or, when a goal of the preset's label exists already, that goal with the down
+ * payment as its new target (what is saved and its year stay), so pressing twice never
+ * makes two of the same goal.
+ */
+export function downPaymentGoal(
+  form: LoanForm,
+  goals: readonly Goal[],
+  newId: string,
+  baseYear: number,
+): { goal: Goal; updated: boolean } {
+  const label = LOAN_PRESETS[form.preset].goalLabel;
+  const targetCents = toCents(form.down);
+  const existing = goals.find((goal) => goal.label === label);
+  if (existing) return { goal: { ...existing, targetCents }, updated: true };
+  return { goal: { id: newId, label, targetCents, currentCents: 0, deadlineYear: baseYear + 3 }, updated: false };
 }
