@@ -23,7 +23,28 @@ function colour(tokens: Record<string, string>, name: string): Rgba {
   if (hex) return [parseInt(hex[1]!, 16), parseInt(hex[2]!, 16), parseInt(hex[3]!, 16), 1];
   const rgba = /^rgba\((\d+),\s*(\d+),\s*(\d+),\s*([\d.]+)\)$/.exec(value);
   if (rgba) return [Number(rgba[1]), Number(rgba[2]), Number(rgba[3]), Number(rgba[4])];
+  const oklch = /^oklch\(([\d.]+) ([\d.]+) ([\d.]+)(?: \/ ([\d.]+))?\)$/.exec(value);
+  if (oklch) return fromOklch(Number(oklch[1]), Number(oklch[2]), Number(oklch[3]), oklch[4] === undefined ? 1 : Number(oklch[4]));
   throw new Error(`${name}: cannot read ${value}`);
+}
+
+/** An OKLCH colour in sRGB (the published OKLab matrices), clipped to the gamut. */
+function fromOklch(l: number, c: number, hue: number, alpha: number): Rgba {
+  const a = c * Math.cos((hue * Math.PI) / 180);
+  const b = c * Math.sin((hue * Math.PI) / 180);
+  const l3 = (l + 0.3963377774 * a + 0.2158037573 * b) ** 3;
+  const m3 = (l - 0.1055613458 * a - 0.0638541728 * b) ** 3;
+  const s3 = (l - 0.0894841775 * a - 1.291485548 * b) ** 3;
+  const linear = [
+    4.0767416621 * l3 - 3.3077115913 * m3 + 0.2309699292 * s3,
+    -1.2684380046 * l3 + 2.6097574011 * m3 - 0.3413193965 * s3,
+    -0.0041960863 * l3 - 0.7034186147 * m3 + 1.707614701 * s3,
+  ];
+  const encode = (x: number) => {
+    const v = Math.min(1, Math.max(0, x));
+    return 255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * v ** (1 / 2.4) - 0.055);
+  };
+  return [encode(linear[0]!), encode(linear[1]!), encode(linear[2]!), alpha];
 }
 
 /** A translucent colour painted over an opaque one. */
@@ -44,7 +65,7 @@ function contrast(a: Rgba, b: Rgba): number {
   return (hi! + 0.05) / (lo! + 0.05);
 }
 
-/** The surfaces small muted text sits on: page, card, input and the segment track on a card. */
+/** The plain surfaces: page, card, input and the segment track on a card. */
 function surfaces(tokens: Record<string, string>): [string, Rgba][] {
   const card = colour(tokens, '--card');
   return [
@@ -55,14 +76,44 @@ function surfaces(tokens: Record<string, string>): [string, Rgba][] {
   ];
 }
 
+/** Every surface text is drawn on: page, card, input, segment track, and the soft row tints on a card. */
+function textSurfaces(tokens: Record<string, string>): [string, Rgba][] {
+  const card = colour(tokens, '--card');
+  return [
+    ...surfaces(tokens),
+    ['good row', over(colour(tokens, '--good-soft'), card)],
+    ['bad row', over(colour(tokens, '--bad-soft'), card)],
+  ];
+}
+
 describe('colour tokens', () => {
+  // Every text colour the sheets use on those surfaces: body, muted and the three tones (the
+  // plan table's phases, statuses, field reasons, the register's marks).
   it.each([
     ['light', light],
     ['dark', dark],
-  ])('%s: small muted text reads at 4.5:1 or more on every surface', (_, tokens) => {
-    for (const [name, surface] of surfaces(tokens)) {
-      expect(contrast(over(colour(tokens, '--muted'), surface), surface), name).toBeGreaterThanOrEqual(4.5);
+  ])('%s: every text colour reads at 4.5:1 or more on every surface it is drawn on', (_, tokens) => {
+    const measured: string[] = [];
+    for (const text of ['--ink', '--muted', '--good', '--warn', '--bad']) {
+      for (const [name, surface] of textSurfaces(tokens)) {
+        const ratio = contrast(over(colour(tokens, text), surface), surface);
+        if (ratio < 4.5) measured.push(`${text} on ${name}: ${ratio.toFixed(2)}`);
+      }
     }
+    expect(measured).toEqual([]);
+  });
+
+  it.each([
+    ['light', light],
+    ['dark', dark],
+  ])('%s: the header band and the primary button read at 4.5:1 or more', (_, tokens) => {
+    const band = colour(tokens, '--band-bg');
+    const ink = colour(tokens, '--ink');
+    expect([
+      contrast(colour(tokens, '--band-ink'), band),
+      contrast(over(colour(tokens, '--band-muted'), band), band),
+      contrast(colour(tokens, '--bg'), ink),
+    ].every((ratio) => ratio >= 4.5)).toBe(true);
   });
 
   it('dark: the chosen segment stands out from its track at 3:1 or more', () => {
