@@ -15,6 +15,7 @@ import { retirementCases } from './retirement-cases.mjs';
 import { goalsCases } from './goals-cases.mjs';
 import { simulationsCases } from './simulations-cases.mjs';
 import { bankingCatchUpCases } from './banking-catch-up-cases.mjs';
+import { a11yCases } from './a11y-cases.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const dist = resolve(here, '..', 'dist');
@@ -46,7 +47,7 @@ const only = process.argv[2];
 let passed = 0;
 let failed = 0;
 try {
-  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...bankingCatchUpCases, ...registerCases, ...planCases]) {
+  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...bankingCatchUpCases, ...registerCases, ...planCases, ...a11yCases]) {
     if (only && !name.includes(only)) continue;
     const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
     const page = await context.newPage();

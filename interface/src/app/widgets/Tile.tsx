@@ -22,9 +22,11 @@ export function Tile(props: {
   );
   if (!props.onOpen) return <div class="tile">{body}</div>;
   return (
-    // The name says the figure first, then where the tile leads: "Retirement savings $52,300 — open the Retirement tab".
-    <button type="button" class="tile" aria-label={tileName(props.caption, props.value, props.openLabel)} onClick={props.onOpen}>
+    // Named by what it shows, then where it leads ("Retirement savings $52,300 … — open the
+    // Retirement tab"): the visible text stays part of the name, as speech input needs.
+    <button type="button" class="tile" onClick={props.onOpen}>
       {body}
+      {props.openLabel && <span class="sr-only"> — {props.openLabel}</span>}
     </button>
   );
 }
@@ -36,9 +38,4 @@ export function Tiles({ min = 180, children }: { min?: number; children: Compone
       {children}
     </div>
   );
-}
-
-/** A tile button's accessible name: its caption and figure, then what pressing it does. */
-export function tileName(caption: string, value: string, opens: string | undefined): string {
-  return opens ? `${caption} ${value} — ${opens}` : `${caption} ${value}`;
 }

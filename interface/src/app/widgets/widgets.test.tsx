@@ -139,7 +139,7 @@ describe('card, tiles and chart', () => {
         <Tile caption="Net worth" value="$10" sub="everything, today" />
       </Tiles>,
     );
-    fireEvent.click(screen.getByRole('button', { name: 'Stocks $10 — open the Portfolio tab' }));
+    fireEvent.click(screen.getByRole('button', { name: /^Stocks ?\$10 ?\+\$1 \(\+10\.0%\) — open the Portfolio tab$/ }));
     expect(open).toHaveBeenCalledOnce();
     expect(screen.getByText('Net worth').parentElement!.tagName).toBe('DIV');
   });
