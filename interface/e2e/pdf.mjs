@@ -13,6 +13,20 @@ export function pdfPageSize(file) {
   return execFileSync('pdfinfo', [file], { encoding: 'utf8' }).match(/^Page size:\s+(.*)$/m)[1];
 }
 
+/** The box every word of the first page lies within, in points from the top left, with the page's size. */
+export function pdfTextBounds(file) {
+  const html = execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', file, '-'], { encoding: 'utf8' });
+  const [, width, height] = html.match(/<page width="([\d.]+)" height="([\d.]+)">/).map(Number);
+  const bounds = { left: Infinity, top: Infinity, right: 0, bottom: 0, width, height };
+  for (const [, xMin, yMin, xMax, yMax] of html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">/g)) {
+    bounds.left = Math.min(bounds.left, Number(xMin));
+    bounds.top = Math.min(bounds.top, Number(yMin));
+    bounds.right = Math.max(bounds.right, Number(xMax));
+    bounds.bottom = Math.max(bounds.bottom, Number(yMax));
+  }
+  return bounds;
+}
+
 // WebKit sets "fi", "fl" and "ff" as ligature glyphs, which pdftotext hands back as single
 // characters (U+FB01…); compatibility normalisation reads them as the letters they stand for.
 function readText([command, ...args]) {

@@ -4,6 +4,7 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { checkSampleSummaryPdf, checkShortRowsPrinted } from './plan-summary-check.mjs';
+import { pdfPages, pdfPageSize } from './pdf.mjs';
 
 const SENTENCE = (year) =>
   `Retiring in ${year + 15} at age 62 with about $1,678,484, spending $72,000 a year in today's dollars, your money lasts past age 95.`;
@@ -128,7 +129,7 @@ export const planCases = [
         assert.equal(await focusedText(page), 'Print / Save as PDF');
 
         const prepared = new Intl.DateTimeFormat('en-US', { month: 'long', day: 'numeric', year: 'numeric', timeZone }).format(new Date());
-        assert.equal(await dialog.locator('.summary-header p').textContent(), `Marla & Teo · prepared ${prepared}`);
+        assert.equal(await dialog.locator('.summary-header p').first().textContent(), `Marla & Teo · prepared ${prepared}`);
         assert.equal(await dialog.locator('.summary-total td').last().textContent(), netWorth);
 
         await page.evaluate(() => {
@@ -154,6 +155,39 @@ export const planCases = [
       } finally {
         await local.close();
       }
+    },
+  ],
+  [
+    'Plan page: the summary asks for Letter for a US household and A4 for a euro household on a British computer',
+    async ({ context, url }) => {
+      const folder = mkdtempSync(join(tmpdir(), 'tallowmere-paper-'));
+      const printed = async (locale, currency) => {
+        const local = await context.browser().newContext({ viewport: { width: 1200, height: 760 }, locale });
+        try {
+          const page = await local.newPage();
+          await page.goto(url);
+          await page.getByRole('heading', { level: 1 }).waitFor();
+          if (currency) {
+            await page.getByRole('tab', { name: 'Settings' }).click();
+            await page.getByRole('combobox', { name: 'Currency' }).first().selectOption(currency);
+          }
+          await page.getByRole('tab', { name: 'Plan' }).click();
+          await page.getByRole('button', { name: 'Print plan summary…' }).click();
+          await page.emulateMedia({ media: 'print' });
+          const file = join(folder, `paper-${locale}.pdf`);
+          // The paper the page asks for, as a print dialog takes it.
+          writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+          return file;
+        } finally {
+          await local.close();
+        }
+      };
+      const letter = await printed('en-US');
+      assert.match(pdfPageSize(letter), /\(letter\)$/);
+      assert.equal(pdfPages(letter), 1);
+      const a4 = await printed('en-GB', 'EUR');
+      assert.match(pdfPageSize(a4), /\(A4\)$/);
+      assert.equal(pdfPages(a4), 1);
     },
   ],
   [

@@ -10,7 +10,7 @@ export function AccountsSection({ snapshot, netWorth }: { snapshot: PlanSnapshot
   const note = rateNote(snapshot);
   return (
     <section class="summary-section">
-      <h2>Accounts</h2>
+      <h2>Accounts (today's values)</h2>
       <table class="t">
         <thead>
           <tr>

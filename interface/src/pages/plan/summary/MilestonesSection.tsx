@@ -15,7 +15,7 @@ export function MilestonesSection(props: { doc: PlanDocument; rows: readonly Pro
   const { doc, rows, baseYear } = props;
   return (
     <section class="summary-section">
-      <h2>Projection milestones</h2>
+      <h2>Projection milestones (future dollars)</h2>
       <table class="t">
         <TableHead columns={COLUMNS} firstNumber={FIRST_NUMBER_COLUMN} />
         <tbody>

@@ -8,8 +8,12 @@ import { WordMark } from '../../../app/WordMark';
 import type { PlanApp } from '../plan-app';
 import { planFigures } from '../plan-figures';
 import { AccountsSection } from './AccountsSection';
+import { GoalsEventsSection } from './GoalsEventsSection';
+import { householdText } from './summary-household';
 import { IncomeSection } from './IncomeSection';
 import { MilestonesSection } from './MilestonesSection';
+import { SummaryChart } from './SummaryChart';
+import { pageRule, paperFor } from './summary-paper';
 import { preparedLine, SUMMARY_FOOTER, summaryTiles } from './summary-text';
 import { SummaryTiles } from './SummaryTiles';
 import { useOverlay } from './use-overlay';
@@ -35,15 +39,24 @@ export function PlanSummaryPreview(props: {
         </button>
         <span class="small muted">Printing happens on this computer — the plan never leaves it.</span>
       </div>
+      {/* The paper follows the household: Letter in the US and Canada, A4 elsewhere. */}
+      <style>{pageRule(paperFor(doc.currency, navigator.language))}</style>
       <article class="plan-summary-sheet">
         <header class="summary-header">
           <WordMark height={26} />
           <h1>Financial plan summary</h1>
           <p class="muted">{preparedLine(doc.profile, new Date())}</p>
+          <p class="muted summary-household">{householdText(doc)}</p>
         </header>
         <SummaryTiles tiles={summaryTiles(doc, { ...figures, quick: app.quick })} />
         <AccountsSection snapshot={app.data} netWorth={figures.netWorth} />
-        <IncomeSection doc={doc} />
+        <div class="summary-pair">
+          <div>
+            <IncomeSection doc={doc} />
+            <GoalsEventsSection currency={doc.currency} goals={app.data.goals} events={app.data.events} />
+          </div>
+          <SummaryChart rows={app.rows} retirementAge={doc.profile.retirementAge} currency={doc.currency} />
+        </div>
         <MilestonesSection doc={doc} rows={app.rows} baseYear={app.baseYear} />
         <footer class="summary-footer">{SUMMARY_FOOTER}</footer>
       </article>
