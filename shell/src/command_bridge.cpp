@@ -139,6 +139,7 @@ const std::unordered_map<std::string_view, CommandBridge::Handler>& CommandBridg
       {"data_location", &CommandBridge::data_location},
       {"open_url", &CommandBridge::open_url},
       {"dialog_ask", &CommandBridge::dialog_ask},
+      {"window_theme", &CommandBridge::window_theme},
       {"sql_load", &CommandBridge::sql_load},
       {"sql_execute", &CommandBridge::sql_execute},
       {"sql_select", &CommandBridge::sql_select},
@@ -172,6 +173,14 @@ void CommandBridge::open_url(json args, BridgeReply reply) {
   if (auto allowed = check_openable_url(url.value()); !allowed) return reply(allowed.error());
   auto opened = platform_.open_uri(url.value());
   opened ? reply(json(nullptr)) : reply(opened.error());
+}
+
+// The page's theme, for what the system draws around and over it (drop-down lists).
+void CommandBridge::window_theme(json args, BridgeReply reply) {
+  auto dark = args.find("dark");
+  if (dark == args.end() || !dark->is_boolean()) return reply(Error{"missing true/false argument 'dark'"});
+  platform_.prefer_dark_theme(dark->get<bool>());
+  reply(json(nullptr));
 }
 
 void CommandBridge::dialog_ask(json args, BridgeReply reply) {

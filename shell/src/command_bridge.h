@@ -64,6 +64,7 @@ class CommandBridge {
   void data_location(nlohmann::json args, BridgeReply reply);
   void open_url(nlohmann::json args, BridgeReply reply);
   void dialog_ask(nlohmann::json args, BridgeReply reply);
+  void window_theme(nlohmann::json args, BridgeReply reply);
   void sql_load(nlohmann::json args, BridgeReply reply);
   void sql_execute(nlohmann::json args, BridgeReply reply);
   void sql_select(nlohmann::json args, BridgeReply reply);

@@ -29,6 +29,11 @@ class Platform {
   virtual void ask(const DialogRequest& request, std::function<void(std::string)> answer) = 0;
   /** Hands an address (already checked) to the system's default handler. */
   virtual Result<Done> open_uri(const std::string& uri) = 0;
+  /**
+   * Follows the page's light or dark theme in what the system draws for the window: its frame
+   * and the drop-down lists, which the page's own colours never reach.
+   */
+  virtual void prefer_dark_theme(bool dark) = 0;
 };
 
 /**

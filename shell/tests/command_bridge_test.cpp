@@ -91,6 +91,14 @@ TEST_F(CommandBridgeTest, OpensOnlyWebMailAndPhoneAddresses) {
   EXPECT_EQ(platform.opened, std::vector<std::string>{"https://tallowmere.app"});
 }
 
+TEST_F(CommandBridgeTest, PassesThePageThemeToTheWindowSystem) {
+  EXPECT_EQ(ok(command("window_theme", {{"dark", true}})), json(nullptr));
+  EXPECT_EQ(ok(command("window_theme", {{"dark", false}})), json(nullptr));
+  EXPECT_EQ(failure(command("window_theme", {{"dark", "yes"}})), "missing true/false argument 'dark'");
+  EXPECT_EQ(failure(command("window_theme", json::object())), "missing true/false argument 'dark'");
+  EXPECT_EQ(platform.themes, (std::vector<bool>{true, false}));
+}
+
 TEST_F(CommandBridgeTest, AsksTheDialogAndAnswersTheChosenLabel) {
   platform.answer = "No";
   EXPECT_EQ(ok(command("dialog_ask", {{"message", "Delete this goal?"}, {"title", "Tallowmere"}, {"kind", "info"}})),

@@ -27,6 +27,8 @@ class FakePlatform : public Platform {
     opened.push_back(uri);
     return Done{};
   }
+  std::vector<bool> themes;
+  void prefer_dark_theme(bool dark) override { themes.push_back(dark); }
 };
 
 }  // namespace tallowmere::testing

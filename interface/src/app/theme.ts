@@ -1,6 +1,7 @@
 // The colour theme: a per-device preference in local storage, resolved against the operating
 // system's colour scheme and written to the root element, where every colour token is keyed.
 import { THEME_STORAGE_KEY } from '../constants';
+import { tellShellTheme } from '../native/window-theme';
 
 export type ThemePreference = 'light' | 'dark' | 'system';
 export type ResolvedTheme = 'light' | 'dark';
@@ -43,6 +44,7 @@ export function currentTheme(): ResolvedTheme {
 export function applyTheme(preference: ThemePreference): ResolvedTheme {
   const theme = resolveTheme(preference);
   document.documentElement.dataset.theme = theme;
+  tellShellTheme(theme);
   for (const listener of listeners) listener(theme, preference);
   return theme;
 }

@@ -3,6 +3,7 @@ import { invoke, insideShell } from './bridge';
 import { ask } from './confirm';
 import { openUrl } from './open-url';
 import { appVersion } from './version';
+import { tellShellTheme } from './window-theme';
 
 interface Posted {
   key: string;
@@ -59,6 +60,17 @@ describe('the command bridge', () => {
     const rows = [{ id: 'a', amount_cents: 1250, memo: null }];
     fakeShell(() => ({ json: JSON.stringify(rows) }));
     expect(await invoke('sql_select', { db: 'sqlite:tallowmere.db', sql: 'SELECT 1', values: [] })).toEqual(rows);
+  });
+
+  it('tells the shell the page’s theme, and shrugs off a shell that refuses it', async () => {
+    const posted = fakeShell(() => Promise.reject(new Error('unknown command window_theme')));
+    tellShellTheme('dark');
+    tellShellTheme('light');
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(posted.map((message) => [message.command, message.args])).toEqual([
+      ['window_theme', { dark: true }],
+      ['window_theme', { dark: false }],
+    ]);
   });
 
   it('passes the shell’s error text on as the rejection', async () => {

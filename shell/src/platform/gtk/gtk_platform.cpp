@@ -76,4 +76,12 @@ Result<Done> GtkPlatform::open_uri(const std::string& uri) {
   return Done{};
 }
 
+// WebKit draws a drop-down's list as a GTK menu, in the GTK theme; without this a dark page
+// opens white lists. The setting is per process and changes the theme's variant, not the theme.
+void GtkPlatform::prefer_dark_theme(bool dark) {
+  if (GtkSettings* settings = gtk_settings_get_default()) {
+    g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
+  }
+}
+
 }  // namespace tallowmere::gtk

@@ -15,6 +15,7 @@ class GtkPlatform final : public Platform {
   void post_to_main(std::function<void()> task) override;
   void ask(const DialogRequest& request, std::function<void(std::string)> answer) override;
   Result<Done> open_uri(const std::string& uri) override;
+  void prefer_dark_theme(bool dark) override;
 
  private:
   GtkWindow* parent_ = nullptr;
