@@ -1,21 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
-import type { BankTransaction } from '../../model/records';
 import { openStore } from '../../store/store';
+import { bankEntry } from './bank-entry.fixture';
 import { accountFigures, registerRows } from './banking-figures';
 
-let serial = 0;
-const entry = (date: string, type: 'debit' | 'credit', amountCents: number, cleared = false, id = `e${++serial}`): BankTransaction => ({
-  id,
-  accountId: 'a',
-  date,
-  descr: id,
-  memo: '',
-  type,
-  amountCents,
-  cleared,
-  importId: null,
-});
+const entry = bankEntry;
 
 const none = { count: 0, cents: 0 };
 

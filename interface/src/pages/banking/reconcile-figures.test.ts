@@ -1,18 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import type { BankTransaction, Reconciliation } from '../../model/records';
+import type { Reconciliation } from '../../model/records';
+import { bankEntry } from './bank-entry.fixture';
 import { clearedThroughCents, reconcileListEntries, reconciliationDrifted } from './reconcile-figures';
 
-const entry = (id: string, date: string, type: 'debit' | 'credit', amountCents: number, cleared: boolean): BankTransaction => ({
-  id,
-  accountId: 'a',
-  date,
-  descr: id,
-  memo: '',
-  type,
-  amountCents,
-  cleared,
-  importId: null,
-});
+const entry = (id: string, date: string, type: 'debit' | 'credit', amountCents: number, cleared: boolean) => bankEntry(date, type, amountCents, cleared, id);
 
 // Opened at 1,000.00; reconciled on 2026-12-16 at 1,639.68 with the pay and the groceries cleared.
 const pay = entry('pay', '2026-12-01', 'credit', 72_388, true);
