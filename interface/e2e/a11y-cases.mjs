@@ -79,6 +79,18 @@ export const a11yCases = [
       assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Overview');
     },
   ],
+  [
+    'fit: a wrapped caption keeps its input level with the row while a field shows its reason',
+    async ({ page, url }) => {
+      await page.setViewportSize({ width: 900, height: 560 });
+      await openPreview(page, url);
+      await openTab(page, 'Settings');
+      await page.getByLabel('Age', { exact: true }).fill('5');
+      const row = page.locator('.row').filter({ has: page.getByLabel('Current annual income (pre-tax)') });
+      const tops = await row.locator('input').evaluateAll((inputs) => inputs.map((input) => Math.round(input.getBoundingClientRect().top)));
+      assert.equal(new Set(tops).size, 1, `the inputs stand at ${tops.join(', ')}`);
+    },
+  ],
   ...[
     [900, 560],
     [1200, 760],
