@@ -144,7 +144,7 @@ export const bankingCases = [
       const posted = (await registerRows(page)).filter(([, description]) => description.startsWith('Gym'));
       assert.equal(posted.length, 4);
       assert.ok(posted.every(([, description, amount]) => description === 'Gym · recurring' && amount === `${MINUS}$25.00`));
-      assert.equal(await tileValue(page, 'Outstanding'), '6 uncleared · $1,990.00 outstanding');
+      assert.equal(await tileValue(page, 'Outstanding'), `6 payments ${MINUS}$1,990.00`);
 
       await line.getByRole('button', { name: 'Pause' }).click();
       await line.getByRole('button', { name: 'Resume' }).waitFor();
@@ -201,7 +201,7 @@ export const bankingCases = [
       const top = page.locator('table.register tbody tr').first();
       await top.getByRole('button', { name: 'Uncleared — click to clear' }).click();
       await top.getByRole('button', { name: 'Cleared — click to unclear' }).waitFor();
-      assert.equal(await tileValue(page, 'Outstanding'), '1 uncleared · $40.00 outstanding');
+      assert.equal(await tileValue(page, 'Outstanding'), `1 payment ${MINUS}$40.00`);
     },
   ],
   [

@@ -101,7 +101,7 @@ export const cases = [
     'a tile opens its tab',
     async ({ page, url }) => {
       await openPreview(page, url);
-      await page.getByRole('button', { name: /^Bank accounts \$[\d,]+ .* — open the Banking tab$/ }).click();
+      await page.getByRole('button', { name: /^Bank accounts ?\$[\d,]+.* — open the Banking tab$/ }).click();
       assert.equal(await page.locator('.tabs button.on').textContent(), 'Banking');
     },
   ],

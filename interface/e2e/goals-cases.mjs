@@ -40,7 +40,7 @@ export const goalsCases = [
     },
   ],
   [
-    'Goals page: the car preset prices a typical car and drops the mortgage note; a term of 0.4 becomes one month',
+    'Goals page: the car preset prices a typical car and drops the mortgage note; a term of −3 is stored as one month',
     async ({ page, url }) => {
       await openTab(page, url, 'Goals');
       const loan = calculator(page);
@@ -50,7 +50,9 @@ export const goalsCases = [
       assert.deepEqual((await loanTiles(page))[0], ['Monthly payment', '$594.04', 'on $30,000 financed']);
       assert.equal(await loan.getByText(MORTGAGE_NOTE).count(), 0);
 
-      await loan.getByLabel('Term (months)').fill('0.4');
+      await loan.getByLabel('Term (months)').fill('-3');
+      // Once the field is left it shows what was stored.
+      await loan.getByLabel('Term (months)').press('Tab');
       assert.equal(await loan.getByLabel('Term (months)').inputValue(), '1');
       assert.equal((await loanTiles(page))[1][2], 'over 1 months');
       await loan.getByLabel('Rate % / yr').fill('75');

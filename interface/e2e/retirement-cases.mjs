@@ -199,7 +199,8 @@ export const retirementCases = [
       assert.equal(await sold.locator('td.num').first().textContent(), '+$2,008.00');
       assert.match(await sold.textContent(), /stock sale/);
       const outstanding = await page.locator('.tile').filter({ hasText: 'Outstanding' }).locator('.val').textContent();
-      assert.match(outstanding, /^3 uncleared · /);
+      // The sale is the one uncleared deposit, beside the sample's two uncleared payments.
+      assert.equal(outstanding, '2 payments \u2212$1,890.00 · 1 deposit +$2,008.00');
     },
   ],
   [

@@ -12,10 +12,12 @@ import { test } from './lib/harness.mjs';
 import { pressButton, readOverview, withApp } from './page.mjs';
 
 const SAMPLE_HEADING = 'Marla & Teo · joint plan';
-// From the top of the page: the theme toggle, then the tabs; the Plan tab is the sixth.
-const TABS_TO_PLAN_TAB = 7;
-// From the Plan tab: Simulations, Settings, then the page's first control, "Print plan summary…".
-const TABS_TO_SUMMARY_BUTTON = 3;
+// From the top of the page: the theme toggle, then the tab list, whose one stop is the selected tab.
+const TABS_TO_TAB_LIST = 2;
+// In the tab list the arrow keys move and open: the Plan tab is five to the right of the Overview.
+const RIGHTS_TO_PLAN_TAB = 5;
+// From the tab list, Tab reaches the page's first control, "Print plan summary…".
+const TABS_TO_SUMMARY_BUTTON = 1;
 
 /** Launches build/tallowmere without a driver; resolves once the page has drawn its loaded data. */
 async function launchDirectly(profile, display) {
@@ -96,8 +98,8 @@ test('plan: the summary prints from the shell as one page holding only the summa
           return undefined; // xdotool exits non-zero while nothing matches
         }
       }, { what: 'the Tallowmere window' });
-      press(ctx.display, windowId, 'Tab', TABS_TO_PLAN_TAB);
-      press(ctx.display, windowId, 'Return');
+      press(ctx.display, windowId, 'Tab', TABS_TO_TAB_LIST);
+      press(ctx.display, windowId, 'Right', RIGHTS_TO_PLAN_TAB);
       press(ctx.display, windowId, 'Tab', TABS_TO_SUMMARY_BUTTON);
       press(ctx.display, windowId, 'Return');
       // The preview takes the focus on its first control, "Print / Save as PDF".

@@ -23,6 +23,7 @@ import './launch-copies.e2e.mjs';
 import './verify-log.e2e.mjs';
 import './storage-failure.e2e.mjs';
 import './backup-household.e2e.mjs';
+import './theme.e2e.mjs';
 
 if (!existsSync(binaryPath)) {
   console.error(`no shell at ${binaryPath}; build it first (make build)`);
