@@ -141,9 +141,28 @@ void refuse_speculative_connections(WebKitSettings* settings) {
   }
 }
 
-// Printing normally shows GTK's print dialog (the default handler). Tests name a print folder
-// to have every print written there as a PDF without a dialog.
+// What a printout keeps clear on every side. WebKit takes a page's margins from GTK's page setup,
+// not from the page's @page rule, and GTK's default leaves 6.35 mm, inside what many printers reach.
+constexpr double kPrintMarginMm = 12.0;
+
+// The system's paper (Letter in US and Canadian locales, A4 elsewhere) with margins of at least
+// kPrintMarginMm.
+void set_print_margins(WebKitPrintOperation* operation) {
+  GRef<GtkPageSetup> setup(gtk_page_setup_new());
+  GtkPageSetup* page = setup.get();
+  auto at_least = [](double margin) { return margin < kPrintMarginMm ? kPrintMarginMm : margin; };
+  gtk_page_setup_set_top_margin(page, at_least(gtk_page_setup_get_top_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
+  gtk_page_setup_set_bottom_margin(page, at_least(gtk_page_setup_get_bottom_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
+  gtk_page_setup_set_left_margin(page, at_least(gtk_page_setup_get_left_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
+  gtk_page_setup_set_right_margin(page, at_least(gtk_page_setup_get_right_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
+  webkit_print_operation_set_page_setup(operation, setup.get());
+}
+
+// Printing normally shows GTK's print dialog (the default handler, which runs after this one
+// with the margins set). Tests name a print folder to have every print written there as a PDF
+// without a dialog.
 gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
+  set_print_margins(operation);
   const auto& folder = static_cast<MainWindow::Impl*>(data)->setup.print_dir;
   if (!folder) return FALSE;
   GText uri(g_filename_to_uri(first_unused_path(*folder, "print.pdf").c_str(), nullptr, nullptr));
