@@ -60,7 +60,7 @@ export function checkSampleSummaryPdf(file, { netWorth, prepared, year }) {
   }
   assert.deepEqual(printedMilestoneAges(lines), SAMPLE_MILESTONE_AGES);
   // The chart's axes: money up the side, ages along the bottom.
-  for (const label of ['$0', '$2.5M', '$5M', '$7.5M', 'age 47', '95']) {
+  for (const label of ['$0', '$2M', '$4M', '$6M', 'age 47', 'age 95']) {
     assert.ok(text.includes(label), `the chart lacks the axis label ${JSON.stringify(label)}`);
   }
   // Nothing within the 12 mm (34 pt) margins; a word's box is its font's full height, which

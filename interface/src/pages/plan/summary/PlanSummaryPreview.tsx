@@ -55,7 +55,7 @@ export function PlanSummaryPreview(props: {
             <IncomeSection doc={doc} />
             <GoalsEventsSection currency={doc.currency} goals={app.data.goals} events={app.data.events} />
           </div>
-          <SummaryChart rows={app.rows} retirementAge={doc.profile.retirementAge} currency={doc.currency} />
+          <SummaryChart rows={app.rows} retirementAge={doc.profile.retirementAge} />
         </div>
         <MilestonesSection doc={doc} rows={app.rows} baseYear={app.baseYear} />
         <footer class="summary-footer">{SUMMARY_FOOTER}</footer>

@@ -1,47 +1,37 @@
-// The printed summary's chart of total assets by age, with its axes: round money steps up the
-// side and every tenth age along the bottom, placed on a fixed canvas.
+// The printed summary's chart of total assets by age: its scale, its axes (round money steps up
+// the side, ages with their years along the bottom) and the retirement mark. Future dollars.
+import type { ChartAxes, ChartMarker } from '../../../app/widgets';
+import { ageTicks, moneyTicks, seriesMax } from '../../../engine/chart-paths';
+import { formatHomeMoneyCompact } from '../../../engine/money-format';
+import type { ProjectionRow } from '../../../engine/projection';
 
-/** The canvas and the room kept for the axis labels, in chart units. */
-export const CHART = { width: 340, height: 170, left: 40, bottom: 14, top: 6 } as const;
+// The chart is half a page wide: every twentieth age keeps "age 90" off the last label.
+const AGE_STEP = 20;
 
-/** Round steps from 0 to at least `max`: three or four of 1, 2, 2.5 or 5 times a power of ten. */
-export function moneyTicks(max: number): number[] {
-  if (!(max > 0)) return [0];
-  const raw = max / 3;
-  const power = 10 ** Math.floor(Math.log10(raw));
-  const step = [1, 2, 2.5, 5, 10].map((m) => m * power).find((s) => s >= raw)!;
-  const ticks: number[] = [];
-  for (let value = 0; value < max + step; value += step) {
-    ticks.push(value);
-    if (value >= max) break;
-  }
-  return ticks;
+export interface SummaryChart {
+  totals: number[];
+  scale: number;
+  axes: ChartAxes;
+  marker: ChartMarker | undefined;
 }
 
-/** The ages labelled along the bottom: the first, every multiple of ten at least five years from either end, and the last. */
-export function ageTicks(firstAge: number, lastAge: number): number[] {
-  const ticks = [firstAge];
-  // A multiple of ten close to either end would print over that end's label.
-  for (let age = Math.ceil((firstAge + 5) / 10) * 10; age <= lastAge - 5; age += 10) ticks.push(age);
-  if (lastAge !== firstAge) ticks.push(lastAge);
-  return ticks;
-}
-
-/** A money tick as "$1.5M" in the given currency, or "1.5M" for a code the formatter refuses. */
-export function compactMoney(value: number, currency: string): string {
-  try {
-    return new Intl.NumberFormat('en-US', { style: 'currency', currency, notation: 'compact', minimumFractionDigits: 0, maximumFractionDigits: 1 }).format(value);
-  } catch {
-    return new Intl.NumberFormat('en-US', { notation: 'compact', maximumFractionDigits: 1 }).format(value);
-  }
-}
-
-/** Where a value and an age stand on the canvas, for a chart topped at `top` over the ages given. */
-export function chartScale(top: number, firstAge: number, lastAge: number) {
-  const plotWidth = CHART.width - CHART.left;
-  const plotHeight = CHART.height - CHART.bottom - CHART.top;
+/** The chart of the rows' totals, or undefined for a plan without projection rows. */
+export function summaryChart(rows: readonly ProjectionRow[], retirementAge: number): SummaryChart | undefined {
+  if (rows.length === 0) return undefined;
+  const totals = rows.map((row) => row.total);
+  const scale = seriesMax([totals]);
+  const first = rows[0]!.age;
+  const retirementIndex = rows.findIndex((row) => row.age === retirementAge);
   return {
-    x: (age: number) => CHART.left + (lastAge === firstAge ? 0 : ((age - firstAge) / (lastAge - firstAge)) * plotWidth),
-    y: (value: number) => CHART.top + plotHeight - (Math.max(0, value) / (top || 1)) * plotHeight,
+    totals,
+    scale,
+    axes: {
+      y: moneyTicks(scale).map((value) => ({ value, label: formatHomeMoneyCompact(value) })),
+      x: {
+        count: rows.length,
+        ticks: ageTicks(first, rows.length, AGE_STEP).map((index) => ({ index, label: `age ${first + index}`, sub: String(rows[index]!.year) })),
+      },
+    },
+    marker: retirementIndex > 0 ? { index: retirementIndex, count: rows.length, label: '' } : undefined,
   };
 }

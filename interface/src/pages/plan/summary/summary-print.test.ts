@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { setDisplayCurrency } from '../../../engine/money-format';
 import { sampleFigureApp } from '../plan-test-app.fixture';
-import { ageTicks, compactMoney, moneyTicks } from './summary-chart';
+import { summaryChart } from './summary-chart';
 import { eventLines, goalLine, householdText } from './summary-household';
 import { pageRule, paperFor } from './summary-paper';
 
@@ -27,29 +27,24 @@ describe('the paper', () => {
   });
 });
 
-describe('the chart axes', () => {
-  it.each([
-    [1_678_484, [0, 1_000_000, 2_000_000]],
-    [1_400_000, [0, 500_000, 1_000_000, 1_500_000]],
-    [4_200_000, [0, 2_000_000, 4_000_000, 6_000_000]],
-    [750, [0, 250, 500, 750]],
-    [0, [0]],
-    [Number.NaN, [0]],
-  ])('money up to %s steps %j', (max, ticks) => {
-    expect(moneyTicks(max)).toEqual(ticks);
+describe('the chart', () => {
+  const row = (age: number, total: number) => ({ age, year: 1979 + age, phase: 'Working' as const, income: 0, spend: 0, wd: 0, trad: 0, roth: 0, taxable: 0, total, short: false });
+
+  it('scales to the largest total, steps the money and labels the ages with their years, marking retirement', () => {
+    setDisplayCurrency('USD');
+    const rows = Array.from({ length: 49 }, (_, i) => row(47 + i, 100_000 * (i + 1)));
+    const chart = summaryChart(rows, 62)!;
+    expect(chart.scale).toBe(4_900_000);
+    expect(chart.axes.y.map((tick) => tick.label)).toEqual(['$0', '$1M', '$2M', '$3M', '$4M']);
+    expect(chart.axes.x.ticks.map((tick) => [tick.label, tick.sub])).toEqual([
+      ['age 47', '2026'], ['age 60', '2039'], ['age 80', '2059'], ['age 95', '2074'],
+    ]);
+    expect(chart.marker).toEqual({ index: 15, count: 49, label: '' });
   });
 
-  it.each([
-    [47, 95, [47, 60, 70, 80, 90, 95]],
-    [48, 93, [48, 60, 70, 80, 93]],
-    [60, 95, [60, 70, 80, 90, 95]],
-    [66, 66, [66]],
-  ])('ages %i to %i read %j', (first, last, ticks) => {
-    expect(ageTicks(first, last)).toEqual(ticks);
-  });
-
-  it('writes money short, and plainly for a code it cannot format', () => {
-    expect([compactMoney(1_500_000, 'USD'), compactMoney(250_000, 'EUR'), compactMoney(2_000_000, 'US')]).toEqual(['$1.5M', '€250K', '2M']);
+  it('has no retirement mark when retirement lies outside the years, and no chart without years', () => {
+    expect(summaryChart([row(70, 1), row(71, 2)], 62)!.marker).toBeUndefined();
+    expect(summaryChart([], 62)).toBeUndefined();
   });
 });
 
