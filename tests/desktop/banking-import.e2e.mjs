@@ -232,7 +232,8 @@ test('banking import: a CSV chosen in the GTK file chooser is committed, and aft
       { date: '2026-01-07', descr: 'Payroll', type: 'credit', cents: 150000, cleared: 1, imported: 1 },
     ], 'entries in the database');
     checkEqual(stored.batch, [{ status: 'committed', parsed_count: 2, committed_count: 2, skipped_dup_count: 0, excluded_count: 0 }], 'the batch');
-    checkEqual(stored.log.map((row) => row.event), ['parse', 'issue_resolved', 'commit'], 'log events');
+    // The review acknowledges an issue through its kind's group: one event for every issue of it.
+    checkEqual(stored.log.map((row) => row.event), ['parse', 'issues_resolved', 'commit'], 'log events');
     check(chainHolds(stored.log), 'the import log chain does not verify');
   } finally {
     profile.remove();

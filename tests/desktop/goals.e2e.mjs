@@ -52,7 +52,9 @@ test('goals: a goal edited on the Goals page survives a relaunch', async (ctx) =
     await withApp(ctx, profile, async (app) => {
       await openGoals(app);
       const again = await waitFor(() => readFirstGoal(app), { what: 'the goal after the relaunch' });
-      checkEqual(again.fields, edited, 'the goal’s fields after the relaunch');
+      // Money fields show their stored value grouped once they are not being edited.
+      const grouped = edited.map(([caption, value]) => [caption, caption === 'Target' ? '12,500.25' : caption === 'Saved so far' ? '3,000' : value]);
+      checkEqual(again.fields, grouped, 'the goal’s fields after the relaunch');
       checkEqual(again.progress, '$3,000 of $12,500 · 24% — by 2031', 'the progress line after the relaunch');
     });
   } finally {

@@ -98,7 +98,7 @@ test('hostile data: a database saved by a newer version opens for nothing and is
   }
 });
 
-test('hostile data: a stored lot of 1e308 shares is left out with a note, the rest opens and today is recorded', async (ctx) => {
+test('hostile data: a stored lot of 1e308 shares is left out and listed, the rest opens and today is recorded', async (ctx) => {
   const profile = makeProfile('huge-lot');
   try {
     await withApp(ctx, profile, overviewShown);
@@ -109,8 +109,12 @@ test('hostile data: a stored lot of 1e308 shares is left out with a note, the re
     await withApp(ctx, profile, async (app) => {
       const shown = await overviewShown(app);
       checkEqual(shown.tiles['Net worth'].value, '$20', 'the net worth of the lot that could be used');
-      const card = await waitFor(() => launchCard(app), { what: 'the launch card' });
-      check(card.includes('Left out stock lot "HUGE": the shares figure (1e+308) is beyond what Tallowmere can use'), card);
+      // What the load left out is listed on its own card, where it can be deleted.
+      const card = await waitFor(
+        () => app.evaluate(`return document.querySelector('.left-out')?.textContent ?? ''`),
+        { what: 'the left-out card' },
+      );
+      check(card.includes('Stock lot "HUGE": the shares figure (1e+308) is beyond what Tallowmere can use'), card);
     });
     const today = readDatabase(profile, (db) => db.prepare('SELECT net_worth_cents AS cents FROM net_worth_snapshot WHERE snap_date = ?').get(utcToday()));
     checkEqual(today, { cents: 2000 }, "today's point");
