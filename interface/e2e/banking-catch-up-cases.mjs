@@ -42,7 +42,7 @@ export const bankingCatchUpCases = [
       assert.equal(await line.count(), 0);
       assert.equal(await tileValue(page, 'Outstanding'), `${weeks + 2} payments \u2212$${grouped(weeks + 1890)}.00`);
       // The rule's next date is next week's.
-      assert.match(await recurring.locator('.rule-line .rule-text').textContent(), /weekly · next \d{4}-\d{2}-\d{2}$/);
+      assert.match(await recurring.locator('.rule-line .rule-text').textContent(), /weekly · next [A-Z][a-z]{2} \d{2}(, \d{4})?$/);
     },
   ],
   [

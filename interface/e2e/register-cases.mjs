@@ -83,15 +83,15 @@ export const registerCases = [
 
       // Ctrl+Z in a text field undoes the typing there, not the register.
       await rows(page).first().getByRole('button', { name: 'Uncleared — click to clear' }).click();
-      assert.equal(await tileValue(page, 'Outstanding'), '1 uncleared · $40.00 outstanding');
+      assert.equal(await tileValue(page, 'Outstanding'), '1 payment \u2212$40.00');
       await field(page.locator('.register-filters'), 'Search').focus();
       await page.keyboard.press('Control+z');
-      assert.equal(await tileValue(page, 'Outstanding'), '1 uncleared · $40.00 outstanding');
+      assert.equal(await tileValue(page, 'Outstanding'), '1 payment \u2212$40.00');
       await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor();
       await page.getByRole('heading', { name: 'Register — Primary Checking' }).click();
       await page.keyboard.press('Control+z');
       await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor({ state: 'detached' });
-      assert.equal(await tileValue(page, 'Outstanding'), '2 uncleared · $1,890.00 outstanding');
+      assert.equal(await tileValue(page, 'Outstanding'), '2 payments \u2212$1,890.00');
 
       // Deleting a rule offers Undo too; the rule comes back with its line.
       const recurring = card(page, 'Recurring');

@@ -1,8 +1,7 @@
 // The launch copies the shell keeps: what each holds, read from the copy without opening it for
 // writing, and putting one back, after which the application starts over on it.
-import { readLaunchCopy } from '../../db/launch-copy-db';
 import { listLaunchCopies, restoreLaunchCopy, type LaunchCopy } from '../../native/launch-copies';
-import { summarizeCopy, type CopySummary } from '../../store/launch-copy-summary';
+import type { CopySummary } from '../../store/launch-copy-summary';
 import { startOver } from '../start-over';
 import type { AppMethods } from './state-access';
 
@@ -17,6 +16,11 @@ export function launchCopyMethods() {
     async launchCopies() {
       const copies = await listLaunchCopies();
       if (copies === null) return null;
+      // The database code is loaded only now, so it stays out of the first screen's bundle.
+      const [{ readLaunchCopy }, { summarizeCopy }] = await Promise.all([
+        import('../../db/launch-copy-db'),
+        import('../../store/launch-copy-summary'),
+      ]);
       const facts: LaunchCopyFacts[] = [];
       // One at a time: each copy is opened, read and let go before the next.
       for (const copy of copies) {
