@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { makeProfile, repoRoot, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, readDatabase, utcToday, withApp } from './page.mjs';
+import { clickByText, readDatabase, utcToday, withApp, dropStatement } from './page.mjs';
 
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', ''].join('\r\n');
 const statusText = (app, scope = '') =>
@@ -33,21 +33,6 @@ const openTab = (app, name) => waitFor(() => clickByText(app, '[role="tab"]', na
 async function chooseBackup(app, file) {
   const chooser = await app.session.command('POST', '/element', { using: 'css selector', value: '[data-testid="backup-chooser"]' });
   await app.session.command('POST', `/element/${Object.values(chooser)[0]}/value`, { text: file });
-}
-
-/** Drops a statement on the import card, as a drag from the desktop does. */
-function dropStatement(app, name, text) {
-  return app.evaluate(
-    `const [name, text] = arguments;
-     const transfer = new DataTransfer();
-     transfer.items.add(new File([text], name, { type: 'text/csv' }));
-     const target = document.querySelector('.import-drop .card');
-     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     return true;`,
-    name,
-    text,
-  );
 }
 
 async function importStatement(app, expected) {

@@ -131,3 +131,18 @@ export async function closeFromWindowManager(app) {
   });
   await waitFor(() => !existsSync(`/proc/${pid}`), { what: 'the shell to exit' });
 }
+
+/** Drops a statement file on the import card, as a user dragging it from the file manager does. */
+export function dropStatement(app, name, text) {
+  return app.evaluate(
+    `const [name, text] = arguments;
+     const transfer = new DataTransfer();
+     transfer.items.add(new File([text], name, { type: 'text/csv' }));
+     const target = document.querySelector('.import-drop .card');
+     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+     return true;`,
+    name,
+    text,
+  );
+}

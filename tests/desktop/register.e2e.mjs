@@ -3,7 +3,7 @@
 // edited (the card that asks what to keep, instead of the plain question).
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, readDatabase, withApp } from './page.mjs';
+import { clickByText, overviewShown, readDatabase, withApp, dropStatement } from './page.mjs';
 
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', ''].join('\r\n');
 
@@ -19,21 +19,6 @@ async function openBanking(app) {
 function registerRows(app) {
   return app.evaluate(`return [...document.querySelectorAll('table.register tbody tr')].map((row) =>
     [...row.querySelectorAll('td')].slice(2, 4).map((cell) => cell.textContent));`);
-}
-
-/** Drops a statement file on the import card, as a user dragging it from the file manager. */
-function dropStatement(app, name, text) {
-  return app.evaluate(
-    `const [name, text] = arguments;
-     const transfer = new DataTransfer();
-     transfer.items.add(new File([text], name, { type: 'text/csv' }));
-     const target = document.querySelector('.import-drop .card');
-     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     return true;`,
-    name,
-    text,
-  );
 }
 
 test('register: an imported entry edited in place stays edited after a relaunch, and its rollback keeps it on request', async (ctx) => {

@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { makeProfile, openDatabase, repoRoot, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, withApp } from './page.mjs';
+import { clickByText, overviewShown, withApp, dropStatement } from './page.mjs';
 
 const Database = createRequire(join(repoRoot, 'interface/package.json'))('better-sqlite3');
 
@@ -39,19 +39,6 @@ function statement(rows) {
   return lines.join('\n');
 }
 
-function dropFile(app, name, text) {
-  return app.evaluate(
-    `const [name, text] = arguments;
-     const transfer = new DataTransfer();
-     transfer.items.add(new File([text], name, { type: 'text/csv' }));
-     const target = document.querySelector('.import-drop .card');
-     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));`,
-    name,
-    text,
-  );
-}
-
 test('storage failures: a disk that fills while a statement is staged is said as a full disk in the data folder, not as a bad file', async (ctx) => {
   const profile = makeProfile('fills');
   if (!mountSmallDisk(profile.dataHome, '8m')) return profile.remove();
@@ -66,7 +53,7 @@ test('storage failures: a disk that fills while a statement is staged is said as
       } catch {
         // dd stops with an error once the disk is full, which is the point
       }
-      await dropFile(app, 'big.csv', statement(30_000));
+      await dropStatement(app, 'big.csv', statement(30_000));
       const status = await waitFor(
         () => app.evaluate(`const s = document.querySelector('.import-drop .status.error .status-text'); return s ? s.textContent : null`),
         { what: 'the failed staging', timeout: 60000 },

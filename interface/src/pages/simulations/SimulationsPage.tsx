@@ -9,6 +9,7 @@ import { RangeOfFuturesCard } from './RangeOfFuturesCard';
 import { SimulationTiles } from './SimulationTiles';
 import type { SimulationsApp } from './simulations-app';
 import { BATCH_RUNS } from './simulations-figures';
+import { HISTORY_RANGE_NOTE, RANDOM_RANGE_NOTE } from './simulations-text';
 import { useOnDemandRun } from './use-simulation-run';
 
 /** The Simulations page; each last result stays, whatever the plan does, until its next run. */
@@ -29,9 +30,7 @@ export function SimulationsPage({ app }: { app: SimulationsApp }) {
             class="random-range"
             ariaLabel="Simulated savings by age: the 10th to 90th percentile band and the median"
           >
-            The shaded band is where 8 out of 10 simulated futures landed; the dark line is the typical path. The dashed
-            line marks retirement. None of this is luck you did or didn't have — it's the range of market returns nobody
-            controls.
+            {RANDOM_RANGE_NOTE}
           </RangeOfFuturesCard>
         </>
       ) : (
@@ -49,8 +48,7 @@ export function SimulationsPage({ app }: { app: SimulationsApp }) {
             class="history-range"
             ariaLabel="Savings by age through every historical starting year: the 10th to 90th percentile band and the median"
           >
-            The shaded band is where 8 out of 10 starting years landed; the dark line is the typical one. Each starting
-            year keeps your plan's own inflation and spending; only the market returns are history's.
+            {HISTORY_RANGE_NOTE}
           </RangeOfFuturesCard>
         </>
       )}

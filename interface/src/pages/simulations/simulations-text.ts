@@ -149,3 +149,11 @@ export function futureDollarsNote(plan: Pick<RunPlan, 'baseYear' | 'inflation'>,
     `${formatHomeMoneyExact(worth)}.`
   );
 }
+
+/** Under the range chart of the random futures. */
+export const RANDOM_RANGE_NOTE =
+  "The shaded band is where 8 out of 10 simulated futures landed; the dark line is the typical path. The dashed line marks retirement. None of this is luck you did or didn't have — it's the range of market returns nobody controls.";
+
+/** Under the range chart of the historical starting years. */
+export const HISTORY_RANGE_NOTE =
+  "The shaded band is where 8 out of 10 starting years landed; the dark line is the typical one. Each starting year keeps your plan's own inflation and spending; only the market returns are history's.";
