@@ -17,11 +17,20 @@ export async function withApp({ display }, profile, body, env) {
   }
 }
 
-/** Resolves once the interface has opened its database through the bridge. */
+/** The schema version a launch of this build migrates a data file to. */
+export const SCHEMA_VERSION = 9;
+
+/**
+ * Resolves once the interface has opened its database through the bridge and migrated it: the
+ * connection's foreign keys are on from the first statement, but the tables exist only once the
+ * last migration has recorded its version.
+ */
 export function databaseOpened(app) {
-  return waitFor(async () => (await app.bridge('sql_select', {
-    db: 'sqlite:tallowmere.db', sql: 'PRAGMA foreign_keys', values: [],
-  })).value?.[0]?.foreign_keys === 1, { what: 'the interface to open its database', timeout: 20000 });
+  const pragma = async (name) => (await app.bridge('sql_select', {
+    db: 'sqlite:tallowmere.db', sql: `PRAGMA ${name}`, values: [],
+  })).value?.[0]?.[name];
+  return waitFor(async () => existsSync(app.profile.dbPath) && await pragma('foreign_keys') === 1
+    && await pragma('user_version') === SCHEMA_VERSION, { what: 'the interface to open its database', timeout: 20000 });
 }
 
 /** Waits for the Overview drawn from loaded data; resolves with what it shows. */

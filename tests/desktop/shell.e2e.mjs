@@ -4,14 +4,7 @@ import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, chmodSy
 import { join } from 'node:path';
 import { binaryPath, childrenOf, makeProfile, openDatabase, waitFor, writeFile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { withApp } from './page.mjs';
-
-/** Resolves once the interface has opened its database through ShellDb. */
-async function databaseOpened(app) {
-  return waitFor(async () => existsSync(app.profile.dbPath) && (await app.bridge('sql_select', {
-    db: 'sqlite:tallowmere.db', sql: 'PRAGMA foreign_keys', values: [],
-  })).value?.[0]?.foreign_keys === 1, { what: 'the interface to open its database', timeout: 20000 });
-}
+import { databaseOpened, withApp } from './page.mjs';
 
 test('without a display it says so and exits non-zero; --version needs none', ({}) => {
   const env = { PATH: process.env.PATH, HOME: '/nonexistent' };

@@ -2,7 +2,7 @@
 // launch that neither migrates nor re-seeds anything.
 import { makeProfile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { overviewShown, readDatabase, withApp } from './page.mjs';
+import { overviewShown, readDatabase, SCHEMA_VERSION, withApp } from './page.mjs';
 
 const TABLES = [
   'plan_doc', 'bank_account', 'bank_transaction', 'stock_lot', 'goal', 'custom_account', 'one_time_event',
@@ -31,7 +31,7 @@ test('store: a first launch leaves a version-9 database with sixteen tables and 
   try {
     await withApp(ctx, profile, overviewShown);
     const first = storedState(profile);
-    checkEqual(first.version, 9, 'user_version after the first launch');
+    checkEqual(first.version, SCHEMA_VERSION, 'user_version after the first launch');
     const named = (type) => first.schema.filter((r) => r.type === type && !r.name.startsWith('sqlite_')).map((r) => r.name);
     checkEqual(named('table'), TABLES, 'tables');
     checkEqual(named('index'), INDEXES, 'named indexes');
