@@ -1,9 +1,11 @@
 import { fileURLToPath } from 'node:url';
-import { defineConfig } from 'vitest/config';
+import { configDefaults, defineConfig } from 'vitest/config';
 import preact from '@preact/preset-vite';
 import { earlyThemeScript } from './src/app/early-theme';
 
 const EARLY_THEME_FILE = 'early-theme.js';
+const TEST_FILES = ['src/**/*.test.ts', 'src/**/*.test.tsx', 'scripts/**/*.test.mjs'];
+const OWN_PROCESS = ['src/engine/spending-dst.test.ts'];
 
 export default defineConfig({
   plugins: [
@@ -37,10 +39,14 @@ export default defineConfig({
     assetsInlineLimit: 0,
   },
   test: {
-    include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'scripts/**/*.test.mjs'],
     environment: 'node',
-    pool: 'forks',
     // Bundled like the build, so the spreadsheet libraries reach the zip library through the alias.
     server: { deps: { inline: ['read-excel-file', 'write-excel-file'] } },
+    projects: [
+      // Worker threads start far faster than processes; the files share nothing but the process.
+      { extends: true, test: { name: 'unit', include: TEST_FILES, exclude: [...configDefaults.exclude, ...OWN_PROCESS], pool: 'threads' } },
+      // A file that sets the time zone needs a process of its own: the zone is the process's.
+      { extends: true, test: { name: 'own-process', include: OWN_PROCESS, pool: 'forks' } },
+    ],
   },
 });

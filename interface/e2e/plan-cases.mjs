@@ -21,8 +21,9 @@ function tileValue(page, caption) {
   return page.locator('.tile').filter({ has: page.locator('.cap', { hasText: caption }) }).locator('.val').textContent();
 }
 
-function focusedText(page) {
-  return page.evaluate(() => document.activeElement?.textContent ?? null);
+/** Resolves once the focus is on the element of `text`: the layer moves it after its next paint. */
+function focusLandsOn(page, text) {
+  return page.waitForFunction((wanted) => document.activeElement?.textContent === wanted, text, { timeout: 5000 });
 }
 
 /** The year the page projects from: the browser's local calendar year. */
@@ -126,7 +127,7 @@ export const planCases = [
         await page.getByRole('button', { name: 'Print plan summary…' }).click();
         const dialog = page.getByRole('dialog', { name: 'Financial plan summary' });
         await dialog.waitFor();
-        assert.equal(await focusedText(page), 'Print / Save as PDF');
+        await focusLandsOn(page, 'Print / Save as PDF');
 
         const prepared = new Intl.DateTimeFormat('en-US', { month: 'long', day: 'numeric', year: 'numeric', timeZone }).format(new Date());
         assert.equal(await dialog.locator('.summary-header p').first().textContent(), `Marla & Teo · prepared ${prepared}`);
@@ -150,7 +151,7 @@ export const planCases = [
 
         await page.keyboard.press('Escape');
         assert.equal(await dialog.count(), 0);
-        assert.equal(await focusedText(page), 'Print plan summary…');
+        await focusLandsOn(page, 'Print plan summary…');
         assert.deepEqual(problems, []);
       } finally {
         await local.close();

@@ -44,31 +44,42 @@ const browser = await chromium.launch({
 });
 
 const only = process.argv[2];
+// Cases share nothing but the browser and the static server (each has its own context and temporary
+// folder), so two run side by side: most of a case is waiting on the page, not the processor.
+const jobs = Number(process.env.TALLOWMERE_BROWSER_JOBS ?? 2);
+const queue = [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases,
+  ...bankingCases, ...bankingCatchUpCases, ...registerCases, ...planCases, ...a11yCases]
+  .filter(([name]) => !only || name.includes(only));
 let passed = 0;
 let failed = 0;
-try {
-  for (const [name, run, options = {}] of [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, ...retirementCases, ...bankingImportCases, ...bankingCases, ...bankingCatchUpCases, ...registerCases, ...planCases, ...a11yCases]) {
-    if (only && !name.includes(only)) continue;
-    const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
-    const page = await context.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-    });
-    try {
-      await run({ page, context, url: server.url, shots, dist });
-      if (problems.length > 0 && !options.expectErrors) throw new Error(problems.join('\n'));
-      passed++;
-      console.log(`ok   ${name}`);
-    } catch (error) {
-      failed++;
-      console.log(`FAIL ${name}\n     ${String(error?.message ?? error).split('\n').join('\n     ')}`);
-      await page.screenshot({ path: join(shots, `failed-${name.replace(/\W+/g, '-')}.png`), fullPage: true }).catch(() => {});
-    } finally {
-      await context.close();
-    }
+
+async function runCase([name, run, options = {}]) {
+  const started = performance.now();
+  const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  try {
+    await run({ page, context, url: server.url, shots, dist });
+    if (problems.length > 0 && !options.expectErrors) throw new Error(problems.join('\n'));
+    passed++;
+    console.log(`ok   ${name} (${Math.round(performance.now() - started)} ms)`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL ${name}\n     ${String(error?.message ?? error).split('\n').join('\n     ')}`);
+    await page.screenshot({ path: join(shots, `failed-${name.replace(/\W+/g, '-')}.png`), fullPage: true }).catch(() => {});
+  } finally {
+    await context.close();
   }
+}
+
+try {
+  await Promise.all(Array.from({ length: Math.max(1, jobs) }, async () => {
+    while (queue.length > 0) await runCase(queue.shift());
+  }));
 } finally {
   await browser.close();
   await server.close();
