@@ -7,6 +7,7 @@ import type { LaunchCopyFacts } from './methods/launch-copy-methods';
 import type { BackupDocument } from '../model/backup-document';
 import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { RecordKind } from '../model/record-checks';
+import type { RegisterTotals } from '../model/register-totals';
 import type { BankAccountPatch, TransactionPatch } from '../model/record-inputs';
 import type {
   BankAccount,
@@ -26,7 +27,10 @@ import type { ColumnMapping } from '../statements/column-mapping';
 export interface AppData {
   doc: PlanDocument;
   bankAccounts: BankAccount[];
+  /** The registers read so far, by account; `App.readRegisters` reads the rest. */
   txns: Record<string, BankTransaction[]>;
+  /** Every account's register summed by the database at the load; a read register counts its entries instead. */
+  registerTotals?: Readonly<Record<string, RegisterTotals>>;
   stocks: StockLot[];
   goals: Goal[];
   customs: CustomAccount[];
@@ -101,6 +105,8 @@ export interface App extends PassThrough {
   addTxn(entry: EntryInput): string;
   updateTxn(id: string, accountId: string, patch: TransactionPatch): void;
   deleteTxn(id: string, accountId: string): void;
+  /** Reads into `data.txns` every account's register not read yet; a page showing entries calls it first. */
+  readRegisters(): Promise<void>;
 
   /**
    * Stages a statement file; a CSV whose header is not recognised may come with the user's `mapping`,

@@ -6,6 +6,7 @@ import { MockClient } from '../preview/mock-client';
 import type { DataClient } from '../store/data-client';
 import { openStore } from '../store/store';
 import type { App } from './app-data';
+import { registerSize } from '../engine/net-worth';
 import { AppState, RELOAD_FAILED_MESSAGE, WRITE_FAILED_MESSAGE } from './app-state';
 import { utcToday } from '../model/utc-today';
 
@@ -42,9 +43,8 @@ describe('loading', () => {
       'getPlanDoc',
       'postDueRecurring',
       'listBankAccounts',
-      'listTransactions',
-      'listTransactions',
-      'listTransactions',
+      'registerTotals',
+      'listUnusualEntries',
       'listStocks',
       'listGoals',
       'listCustomAccounts',
@@ -56,6 +56,11 @@ describe('loading', () => {
     const snapshots = state.data!.snapshots;
     expect(snapshots).toHaveLength(9);
     expect(snapshots.at(-1)).toEqual({ date: utcToday(), netWorthCents: 40944437 });
+    // The registers' rows come when a page asks for them, each account's once.
+    expect(state.data!.txns).toEqual({});
+    await Promise.all([state.app!.readRegisters(), state.app!.readRegisters()]);
+    expect(calls.filter((call) => call === 'listTransactions')).toHaveLength(3);
+    expect(Object.keys(state.data!.txns)).toEqual(['chk1', 'sav1', 'gbp1']);
     state.dispose();
   });
 
@@ -252,7 +257,7 @@ describe('methods that go through the Store', () => {
     const { state, app } = await opened(store);
     await app().importBackup(sampleData());
     expect(app().data.bankAccounts.map((b) => b.id)).toEqual(['chk1', 'sav1', 'gbp1']);
-    expect(app().data.txns.chk1).toHaveLength(21);
+    expect(registerSize(app().data, 'chk1')).toBe(21);
     expect(app().data.snapshots).toEqual([{ date: utcToday(), netWorthCents: 40944437 }]);
     await app().resetAll();
     expect(app().data.doc).toEqual((await store.getPlanDoc())!);
@@ -363,6 +368,7 @@ describe('patches', () => {
   it('writes only the fields a patch carries, on screen and in the preview store alike', async () => {
     const client = new MockClient();
     const { state, app } = await opened(client);
+    await app().readRegisters();
     app().updateBank('gbp1', { name: 'Barclays', currency: undefined });
     app().updateTxn('g1', 'gbp1', { memo: 'monthly', cleared: undefined });
     await state.flush();

@@ -10,7 +10,7 @@ import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { DataClient } from '../store/data-client';
 import { plainFailureText, storageFailureText } from './widgets';
 import type { App, AppData } from './app-data';
-import { loadAppData } from './load-app-data';
+import { loadAppData, usableEntries } from './load-app-data';
 import { bankingMethods } from './methods/banking-methods';
 import { planningMethods } from './methods/planning-methods';
 import { launchCopyMethods } from './methods/launch-copy-methods';
@@ -44,6 +44,10 @@ export class AppState {
   private readonly listeners = new Set<() => void>();
   private appObject: App | null = null;
   private disposed = false;
+  /** The registers being read, while they are. */
+  private registersRead: Promise<void> | null = null;
+  /** Counts the loads, so registers read before a reload are not put into its snapshot. */
+  private loads = 0;
   private readonly methods: AppMethods;
   private readonly journal = new UndoJournal(() => {
     this.appObject = null;
@@ -64,6 +68,7 @@ export class AppState {
       schedulePlanSave: (doc) => this.schedulePlanSave(doc),
       saveNow: () => this.saveNow(),
       rereadRegister: (accountId) => this.rereadRegister(accountId),
+      readRegisters: () => this.readRegisters(),
       reloadAll: () => this.reloadAll(),
       journal: this.journal,
     };
@@ -88,7 +93,7 @@ export class AppState {
   /** Loads the snapshot from the backend; a failure puts the error screen up. */
   async open(): Promise<void> {
     try {
-      this.replaceData(await loadAppData(this.client));
+      this.replaceLoaded(await loadAppData(this.client));
     } catch (failure) {
       this.openFailure = failure;
       this.error = plainFailureText(failure);
@@ -137,6 +142,11 @@ export class AppState {
 
   private notify(): void {
     for (const listener of this.listeners) listener();
+  }
+
+  private replaceLoaded(next: AppData): void {
+    this.loads += 1;
+    this.replaceData(next);
   }
 
   private replaceData(next: AppData): void {
@@ -212,6 +222,27 @@ export class AppState {
     }, PLAN_SAVE_DELAY_MS);
   }
 
+  private readRegisters(): Promise<void> {
+    this.registersRead ??= this.readMissingRegisters().finally(() => (this.registersRead = null));
+    return this.registersRead;
+  }
+
+  private async readMissingRegisters(): Promise<void> {
+    const data = this.data;
+    const missing = data?.bankAccounts.filter((account) => data.txns[account.id] === undefined) ?? [];
+    if (missing.length === 0) return;
+    const load = this.loads;
+    const read = await Promise.all(missing.map(async (account) => usableEntries(await this.client.listTransactions(account.id))));
+    if (load !== this.loads) return;
+    this.update((d) => {
+      const txns = { ...d.txns };
+      // An account deleted meanwhile stays out.
+      const present = new Set(d.bankAccounts.map((account) => account.id));
+      missing.forEach((account, i) => present.has(account.id) && (txns[account.id] ??= read[i]));
+      return { ...d, txns };
+    });
+  }
+
   private async rereadRegister(accountId: string): Promise<void> {
     const entries = await this.client.listTransactions(accountId);
     this.update((data) => ({ ...data, txns: { ...data.txns, [accountId]: entries } }));
@@ -226,7 +257,7 @@ export class AppState {
     // Undo must not put back records of the data that was just replaced.
     this.journal.clear();
     try {
-      this.replaceData(await loadAppData(this.client));
+      this.replaceLoaded(await loadAppData(this.client));
     } catch (failure) {
       console.error('[tallowmere] reading the data back failed:', failure);
       this.error = RELOAD_FAILED_MESSAGE;

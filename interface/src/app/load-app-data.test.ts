@@ -56,8 +56,9 @@ describe('a stored value that cannot be used', () => {
     const data = await loadAppData(store);
     expect(data.leftOut).toEqual(leftOut.map(([kind, id, record, problem]) => ({ kind, id, record, problem })));
     expect(data).not.toHaveProperty('loadNotes');
-    const count = (d: typeof data) => [d.stocks, d.goals, d.customs, Object.values(d.txns).flat()].map((l) => l.length);
-    expect(count(data).reduce((a, b) => a + b)).toBe(count(clean).reduce((a, b) => a + b) - leftOut.length);
+    const entries = (d: typeof data) => Object.values(d.registerTotals ?? {}).reduce((sum, totals) => sum + totals.count, 0);
+    const count = (d: typeof data) => [d.stocks, d.goals, d.customs].reduce((sum, list) => sum + list.length, entries(d));
+    expect(count(data)).toBe(count(clean) - leftOut.length);
     const [{ cents }] = todays(db) as [{ cents: unknown }];
     expect(Number.isSafeInteger(cents)).toBe(true);
     expect(data.snapshots.at(-1)).toEqual({ date: utcToday(), netWorthCents: cents });

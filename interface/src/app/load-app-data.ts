@@ -1,5 +1,6 @@
-// Reads the whole snapshot from the backend in a fixed order, so due recurring entries are
-// posted before any register is read and today's net worth is recorded before the history.
+// Reads the snapshot from the backend in a fixed order, so due recurring entries are posted
+// before the registers are summed and today's net worth is recorded before the history. The
+// registers' rows are not part of it: a page reads them when it first shows them.
 // No stored value can keep the program from opening: a list that cannot be read or a total that
 // is not a number is named in the load's notes, a record that cannot be used is left out and
 // listed with its reason (so it can be deleted), and only a database that cannot be read at all
@@ -8,6 +9,8 @@ import { netWorth } from '../engine/net-worth';
 import { defaultBackupDocument } from '../model/backup-document';
 import { readBackupDocument } from '../model/backup-reading';
 import type { PlanDocument } from '../model/plan-document';
+import type { BankAccount, BankTransaction } from '../model/records';
+import { NO_ENTRIES_TOTALS, withEntryCounted, type RegisterTotals } from '../model/register-totals';
 import { recordProblem, type RecordOf } from '../model/record-checks';
 import type { DataClient } from '../store/data-client';
 import type { AppData, LeftOutRecord, LoadedKind } from './app-data';
@@ -64,6 +67,29 @@ class LoadNotes {
   }
 }
 
+/**
+ * Every account's register totals from the database. Entries the database cannot vouch for are
+ * read and checked one by one: the usable ones are counted, the rest left out and listed.
+ */
+async function sumRegisters(client: DataClient, accounts: readonly BankAccount[], notes: LoadNotes): Promise<Record<string, RegisterTotals>> {
+  const [sums, unusual] = await Promise.all([client.registerTotals(), client.listUnusualEntries()]);
+  const totals: Record<string, RegisterTotals> = {};
+  for (const account of accounts) totals[account.id] = NO_ENTRIES_TOTALS;
+  for (const { accountId, ...sum } of sums) if (accountId in totals) totals[accountId] = sum;
+  for (const account of accounts) {
+    const own = unusual.filter((entry) => entry.accountId === account.id).map((entry) => ({ ...entry, cleared: entry.cleared === 1 }));
+    for (const entry of notes.usable('entry', own, ` of bank account "${account.name}"`)) {
+      totals[account.id] = withEntryCounted(totals[account.id], entry);
+    }
+  }
+  return totals;
+}
+
+/** The entries of an account's register that can be shown; `recordProblem` names the rest, as the load did. */
+export function usableEntries(entries: BankTransaction[]): BankTransaction[] {
+  return entries.filter((entry) => recordProblem('entry', entry) === null);
+}
+
 async function loadPlanDoc(client: DataClient, notes: LoadNotes): Promise<PlanDocument> {
   let doc: unknown;
   try {
@@ -93,12 +119,8 @@ export async function loadAppData(client: DataClient, now: Date = new Date()): P
   await notes.attempt('posting the recurring entries due today', () => client.postDueRecurring(today), 0);
   const listed = await notes.attempt('reading your bank accounts', () => client.listBankAccounts(), []);
   const bankAccounts = notes.usable('bankAccount', listed);
-  const txns: AppData['txns'] = {};
-  for (const account of bankAccounts) {
-    const where = ` of bank account "${account.name}"`;
-    const entries = await notes.attempt(`reading the register${where}`, () => client.listTransactions(account.id), []);
-    txns[account.id] = notes.usable('entry', entries, where);
-  }
+  // The registers themselves are read when a page first shows them (`readRegisters`).
+  const registerTotals = await notes.attempt('reading your registers', () => sumRegisters(client, bankAccounts, notes), {});
   const stocks = notes.usable('stockLot', await notes.attempt('reading your stock lots', () => client.listStocks(), []));
   const goals = notes.usable('goal', await notes.attempt('reading your goals', () => client.listGoals(), []));
   const customs = notes.usable(
@@ -106,7 +128,7 @@ export async function loadAppData(client: DataClient, now: Date = new Date()): P
     await notes.attempt('reading your retirement accounts', () => client.listCustomAccounts(), []),
   );
   const events = notes.usable('oneTimeEvent', await notes.attempt('reading your one-time events', () => client.listEvents(), []));
-  const data: AppData = { doc, bankAccounts, txns, stocks, goals, customs, events, snapshots: [] };
+  const data: AppData = { doc, bankAccounts, txns: {}, registerTotals, stocks, goals, customs, events, snapshots: [] };
   const total = Math.round(netWorth(data) * 100);
   // Beyond 2^53 cents the total is no longer a whole number of cents, and non-finite totals
   // would reach the database as null.

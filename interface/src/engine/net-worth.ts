@@ -11,14 +11,27 @@ function signedCents(entry: BankTransaction): number {
   return signedAmount({ type: entry.type, amountCents: amountOrZero(entry.amountCents) });
 }
 
-/** An account's balance in its own currency, in decimal units, optionally over cleared entries only. */
+/**
+ * An account's balance in its own currency, in decimal units, optionally over cleared entries
+ * only: from its entries once its register is read, from the database's totals before.
+ */
 export function registerBalance(snapshot: PlanSnapshot, account: BankAccount, clearedOnly = false): number {
   let cents = amountOrZero(account.openingBalanceCents);
-  for (const entry of snapshot.txns[account.id] ?? []) {
+  const entries = snapshot.txns[account.id];
+  if (entries === undefined) {
+    const totals = snapshot.registerTotals?.[account.id];
+    return (cents + amountOrZero(clearedOnly ? totals?.clearedSumCents : totals?.sumCents)) / 100;
+  }
+  for (const entry of entries) {
     if (clearedOnly && !entry.cleared) continue;
     cents += signedCents(entry);
   }
   return cents / 100;
+}
+
+/** How many entries an account's register holds, read or not. */
+export function registerSize(snapshot: PlanSnapshot, accountId: string): number {
+  return snapshot.txns[accountId]?.length ?? snapshot.registerTotals?.[accountId]?.count ?? 0;
 }
 
 /** Retirement balances, register balances and lot values, each converted into home units. */

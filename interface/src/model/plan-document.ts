@@ -1,6 +1,7 @@
 // The plan document (the household's planning settings, stored whole as JSON) and the plan
 // input the projection and simulations consume. Money is decimal units; percentages are
 // percent values (7 means 7 %).
+import type { RegisterTotals } from './register-totals';
 import type { BankAccount, BankTransaction, CustomAccount, OneTimeEvent, StockLot } from './records';
 
 export interface Partner {
@@ -86,7 +87,10 @@ export type PlanInput = Omit<PlanDocument, 'currency' | 'rates'> & {
 export interface PlanSnapshot {
   doc: PlanDocument;
   bankAccounts: BankAccount[];
+  /** The registers read so far, by account: each is read when a page first needs it. */
   txns: Record<string, BankTransaction[]>;
+  /** Every account's register summed in the database; an account whose register is read counts its entries instead. */
+  registerTotals?: Readonly<Record<string, RegisterTotals>>;
   customs: CustomAccount[];
   stocks: StockLot[];
 }

@@ -32,6 +32,9 @@ import type {
 import type { HouseholdTrail } from '../model/household-records';
 import { sampleData } from '../model/sample-data';
 import { signedAmount } from '../model/signed-amount';
+import { recordProblem } from '../model/record-checks';
+import { NO_ENTRIES_TOTALS, withEntryCounted } from '../model/register-totals';
+import type { AccountRegisterTotals, UnusualEntry } from '../store/register-totals';
 import type { DataClient } from '../store/data-client';
 import type { HouseholdCounts } from '../model/backup-counts';
 import type { LogVerification } from '../store/import/log';
@@ -197,6 +200,21 @@ export class MockClient implements DataClient {
       }
       return { accountId: account.id, balanceCents: balance, clearedBalanceCents: cleared };
     });
+  }
+
+  async registerTotals(): Promise<AccountRegisterTotals[]> {
+    const found: AccountRegisterTotals[] = [];
+    for (const [accountId, list] of Object.entries(this.memory.txns)) {
+      let totals = NO_ENTRIES_TOTALS;
+      for (const entry of list) if (recordProblem('entry', entry) === null) totals = withEntryCounted(totals, entry);
+      if (totals.count > 0) found.push({ accountId, ...totals });
+    }
+    return found;
+  }
+
+  async listUnusualEntries(): Promise<UnusualEntry[]> {
+    const unusual = Object.values(this.memory.txns).flatMap((list) => list.filter((entry) => recordProblem('entry', entry) !== null));
+    return unusual.map((t) => ({ ...t })).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   }
 
   async listTransactions(accountId: string): Promise<BankTransaction[]> {

@@ -15,6 +15,7 @@ import * as backlog from './recurring-backlog';
 import * as images from './record-images';
 import * as rules from './recurring-rules';
 import * as register from './register';
+import * as totals from './register-totals';
 
 // `never[]` accepts every argument list, so any module function fits.
 type DbFunction = (db: SqlConnection, ...args: never[]) => unknown;
@@ -62,6 +63,8 @@ const STORE_METHODS = {
   updateBankAccount: banking.updateBankAccount,
   deleteBankAccount: banking.deleteBankAccount,
   accountBalances: banking.accountBalances,
+  registerTotals: totals.registerTotals,
+  listUnusualEntries: totals.listUnusualEntries,
   listTransactions: register.listTransactions,
   addTransaction: register.addTransaction,
   updateTransaction: register.updateTransaction,

@@ -1,10 +1,17 @@
 // Changes of one account's register list in the snapshot, each giving a new list.
 import type { BankTransaction } from '../../model/records';
+import { NO_ENTRIES_TOTALS, withEntryCounted } from '../../model/register-totals';
 import type { AppData } from '../app-data';
 
 /** The snapshot with one account's list replaced. */
 export function withEntries(data: AppData, accountId: string, list: BankTransaction[]): AppData {
   return { ...data, txns: { ...data.txns, [accountId]: list } };
+}
+
+/** The snapshot with one more entry counted in the totals of an account whose register is not read. */
+export function withEntryTotalled(data: AppData, entry: BankTransaction): AppData {
+  const totals = data.registerTotals?.[entry.accountId] ?? NO_ENTRIES_TOTALS;
+  return { ...data, registerTotals: { ...data.registerTotals, [entry.accountId]: withEntryCounted(totals, entry) } };
 }
 
 /** The entry put back at its former place, or replacing the entry with its id where that stands. */

@@ -7,6 +7,7 @@ import { utcToday } from '../../model/utc-today';
 import { deleteEntry } from '../actions/delete-entry';
 import { deleteRule } from '../actions/delete-rule';
 import { editEntry } from '../actions/edit-entry';
+import { withEntryTotalled } from '../actions/entry-lists';
 import { withoutId } from './list-edits';
 import type { AppMethods, StateAccess } from './state-access';
 
@@ -48,10 +49,12 @@ export function bankingMethods(state: StateAccess) {
     },
     addTxn(entry) {
       const record = { ...entry, id: crypto.randomUUID(), importId: null };
-      state.update((d) => ({
-        ...d,
-        txns: { ...d.txns, [entry.accountId]: [...(d.txns[entry.accountId] ?? []), record] },
-      }));
+      state.update((d) => {
+        const list = d.txns[entry.accountId];
+        // A register not read yet is counted in its totals; its rows come with the rest when read.
+        if (list === undefined) return withEntryTotalled(d, record);
+        return { ...d, txns: { ...d.txns, [entry.accountId]: [...list, record] } };
+      });
       state.background(() => client.addTransaction({ ...record }));
       return record.id;
     },
@@ -61,6 +64,7 @@ export function bankingMethods(state: StateAccess) {
     deleteTxn(id, accountId) {
       state.journal.record(deleteEntry(state, id, accountId));
     },
+    readRegisters: () => state.readRegisters(),
 
     listRecurring: (accountId) => client.listRecurringRules(accountId),
     async upsertRecurring(rule) {

@@ -20,6 +20,8 @@ export interface StateAccess {
   /** Issues a plan save still waiting for its timer, at once. */
   saveNow(): void;
   rereadRegister(accountId: string): Promise<void>;
+  /** Reads every register the snapshot does not hold yet. */
+  readRegisters(): Promise<void>;
   /** The journal of the actions Undo can take back. */
   readonly journal: UndoJournal;
   /** Reads everything again after a replacing write; a failure raises the banner, never the caller's. */

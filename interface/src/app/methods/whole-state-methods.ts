@@ -15,6 +15,8 @@ export function wholeStateMethods(state: StateAccess) {
   // before, since the connection runs them in order.
   const householdDocument = async (options: BackupExportOptions): Promise<BackupDocument> => {
     state.saveNow();
+    // Every entry goes into the file, read or not by a page.
+    await state.readRegisters();
     const trail = await client.readHouseholdTrail({ statementCopies: options.statementCopies === true });
     return buildBackupDocument(state.data(), trail);
   };

@@ -62,6 +62,8 @@ async function opened(client: DataClient): Promise<{ state: AppState; app: () =>
   states.push(state);
   await state.open();
   if (state.error !== null) throw new Error(state.error);
+  // As the Banking page does before it shows a row.
+  await state.app!.readRegisters();
   return { state, app: () => state.app! };
 }
 

@@ -3,6 +3,8 @@
 // balances, in a box of its own height, so it is in reach on a small window; the cards used now
 // and then follow it and fold to their heading line, as the user leaves them.
 import { useMemo, useState } from 'preact/hooks';
+import { READING_REGISTERS, useRegisters } from '../../app/use-registers';
+import { Card, Note } from '../../app/widgets';
 import type { BankTransaction } from '../../model/records';
 import type { StatementBalance } from '../../statements/types';
 import { AccountCard } from './AccountCard';
@@ -32,6 +34,16 @@ export function BankingPage({ app }: { app: BankingApp }) {
   const opening = account?.openingBalanceCents ?? 0;
   const figures = useMemo(() => accountFigures(opening, entries), [opening, entries]);
   const currency = accountCurrency(account, doc.currency);
+  const registers = useRegisters(app);
+  if (!registers.ready) {
+    return (
+      <section class="banking">
+        <Card title="Register">
+          <Note>{registers.failure ?? READING_REGISTERS}</Note>
+        </Card>
+      </section>
+    );
+  }
   const addAccount = () => {
     setIndex(accounts.length);
     app.addBank();

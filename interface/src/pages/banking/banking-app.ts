@@ -12,6 +12,7 @@ export type BankingApp = Pick<
   | 'addTxn'
   | 'updateTxn'
   | 'deleteTxn'
+  | 'readRegisters'
   | 'stageStatement'
   | 'listImportBatches'
   | 'listImportIssues'

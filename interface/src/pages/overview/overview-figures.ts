@@ -5,7 +5,7 @@ import { seriesMax } from '../../engine/chart-paths';
 import { amountOrZero, currenciesWithoutRate, toHome } from '../../engine/currency';
 import { goalProgress } from '../../engine/goal-progress';
 import { formatHomeMoney, formatMoney, formatMoneyExact } from '../../engine/money-format';
-import { registerBalance } from '../../engine/net-worth';
+import { registerBalance, registerSize } from '../../engine/net-worth';
 import { firstShortfall, type ProjectionRow } from '../../engine/projection';
 import { retirementGap } from '../../engine/retirement-gap';
 import { retirementIndex, retirementYear } from '../../engine/retirement-index';
@@ -64,7 +64,7 @@ export function overviewFigures(app: OverviewApp): OverviewFigures {
     freshStart:
       !spendingSet &&
       retirementSavings + bankTotal + stockValue === 0 &&
-      Object.values(data.txns).every((list) => list.length === 0),
+      data.bankAccounts.every((account) => registerSize(data, account.id) === 0),
     planYears: rows.length,
     firstShort: firstShortfall(rows),
     success: quick?.success,

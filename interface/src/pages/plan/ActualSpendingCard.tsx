@@ -1,16 +1,18 @@
 // "What you actually spend": the register's spending set against the plan's.
+import { READING_REGISTERS, useRegisters } from '../../app/use-registers';
 import { Card, Note } from '../../app/widgets';
 import type { PlanApp } from './plan-app';
 import { actualSpendingText, NO_ESTIMATE_TEXT } from './plan-text';
 import { useSpendingEstimate } from './spending-estimate';
 
 /** The estimate and its verdict, with the button that copies it into the plan once the register is long enough. */
-export function ActualSpendingCard({ app }: { app: Pick<PlanApp, 'data' | 'patchDoc'> }) {
+export function ActualSpendingCard({ app }: { app: Pick<PlanApp, 'data' | 'patchDoc' | 'readRegisters'> }) {
+  const registers = useRegisters(app);
   const estimate = useSpendingEstimate(app.data);
-  if (!estimate) {
+  if (!registers.ready || !estimate) {
     return (
       <Card title="What you actually spend">
-        <Note>{NO_ESTIMATE_TEXT}</Note>
+        <Note>{registers.ready ? NO_ESTIMATE_TEXT : (registers.failure ?? READING_REGISTERS)}</Note>
       </Card>
     );
   }

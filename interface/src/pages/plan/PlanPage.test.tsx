@@ -29,7 +29,7 @@ function typeInto(label: string, text: string) {
 describe('PlanPage', () => {
   it('checks the plan against the register, and copies the register’s figure into it only once there is enough of it', async () => {
     const { state } = await openPlan();
-    screen.getByText(/^from 15 register entries over 71 days \(3 transfers between your own accounts excluded\)\. Your plan assumes \$72,000\/yr — 82% more than the register shows\.$/);
+    await screen.findByText(/^from 15 register entries over 71 days \(3 transfers between your own accounts excluded\)\. Your plan assumes \$72,000\/yr — 82% more than the register shows\.$/);
     screen.getByText(/^Too little register to plan on yet/);
     expect(screen.queryByRole('button', { name: /^Use / })).toBeNull();
 

@@ -4,5 +4,5 @@ import type { App } from '../../app/app-data';
 /** The snapshot and its projection, the plan edit and the one-time events; nothing of banking. */
 export type PlanApp = Pick<
   App,
-  'data' | 'rows' | 'quick' | 'planInput' | 'baseYear' | 'patchDoc' | 'upsertEvent' | 'deleteEvent'
+  'data' | 'rows' | 'quick' | 'planInput' | 'baseYear' | 'patchDoc' | 'upsertEvent' | 'deleteEvent' | 'readRegisters'
 >;

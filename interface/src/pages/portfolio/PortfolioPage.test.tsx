@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, screen, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it } from 'vitest';
+import { registerSize } from '../../engine/net-worth';
 import { chooseIn, fieldIn, openTabOnSample, typeInto } from '../../root/page-on-sample.fixture';
 
 afterEach(cleanup);
@@ -21,12 +22,15 @@ describe('PortfolioPage', () => {
     within(panel()!).getByRole('heading', { name: 'Sell VOO' });
     typeInto(fieldIn(panel()!, 'Shares (you hold 10)'), '4');
     chooseIn(fieldIn(panel()!, 'Deposit proceeds into'), 'bank:chk1');
-    const before = state.data!.txns['chk1']!.length;
+    const before = registerSize(state.data!, 'chk1');
     const record = within(panel()!).getByRole('button', { name: 'Record sale — £400.00' });
     fireEvent.click(record);
     fireEvent.click(record);
 
-    const added = state.data!.txns['chk1']!.slice(before);
+    // The register is not read on this page: the sale counts in its totals, and is stored.
+    expect(registerSize(state.data!, 'chk1')).toBe(before + 1);
+    await act(() => state.app!.readRegisters());
+    const added = state.data!.txns['chk1']!.filter((entry) => entry.memo === 'stock sale');
     expect(added).toHaveLength(1);
     expect(added[0]).toMatchObject({ type: 'credit', amountCents: 50800, cleared: false, descr: 'Sold 4 VOO @ £100.00', memo: 'stock sale' });
     expect(state.data!.stocks[0]!.shares).toBe(6);
