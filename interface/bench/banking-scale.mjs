@@ -117,13 +117,16 @@ export async function measureBanking(evaluate, { opens = 7, toggles = 15, keystr
   return { open, toggle, keystroke };
 }
 
-/** The report lines of one run. */
-export function report(where, figures) {
+/** The report lines of one run over an account of `entries` entries (a quarter of them uncleared). */
+export function report(where, figures, entries = ENTRIES) {
   const f = (ms) => `${ms.toFixed(1)} ms`;
   const line = (name, values) => `  ${name} median ${f(median(values))}, worst ${f(Math.max(...values))} (${values.length} runs)`;
+  const [first, ...later] = figures.open;
   return [
-    `Banking page, one account of ${ENTRIES.toLocaleString('en-US')} entries (${UNCLEARED.toLocaleString('en-US')} uncleared), ${where}`,
-    line('open tab to register drawn:  ', figures.open),
+    `Banking page, one account of ${entries.toLocaleString('en-US')} entries (${Math.ceil(entries / 4).toLocaleString('en-US')} uncleared), ${where}`,
+    // The launch reads no register; the first open of the tab reads them, later opens find them read.
+    `  first open to register drawn:  ${f(first)}`,
+    line('later opens to register drawn:', later),
     line('cleared toggle to redraw:     ', figures.toggle),
     line('keystroke in "Add entry":     ', figures.keystroke),
   ].join('\n');

@@ -2,7 +2,7 @@
 // written into the database with the page's own Store, the page reloads it, and the Banking
 // tab is opened, cleared marks toggled and "Add entry" typed into, each timed inside the page
 // to the painted frame.
-//   node tests/desktop/bench-banking.mjs
+//   node tests/desktop/bench-banking.mjs [--entries N]   (20,000 unless given)
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { App, makeProfile, repoRoot, waitFor } from './lib/app.mjs';
@@ -25,6 +25,9 @@ const WRITE_HOUSEHOLD = `
   await store.importPrototype(document);
   return (await store.listTransactions('chk1')).length;`;
 
+const entriesAt = process.argv.indexOf('--entries');
+const entries = entriesAt >= 0 ? Number(process.argv[entriesAt + 1]) : 20_000;
+
 const xvfb = await startXvfb();
 const profile = makeProfile('bench-banking');
 try {
@@ -32,15 +35,15 @@ try {
   try {
     await overviewShown(app);
     await app.session.command('POST', '/timeouts', { script: 600_000 });
-    const written = await app.evaluate(`return (async () => { ${WRITE_HOUSEHOLD} })();`, scaleHousehold());
-    if (written !== 20_000) throw new Error(`the household holds ${written} entries`);
+    const written = await app.evaluate(`return (async () => { ${WRITE_HOUSEHOLD} })();`, scaleHousehold(entries));
+    if (written !== entries) throw new Error(`the household holds ${written} entries`);
     await app.evaluate('location.reload(); return true;');
     await waitFor(async () => (await app.evaluate(`return document.querySelector('h1.page-head')?.textContent ?? null`)) === 'Scale’s plan', {
       what: 'the household loaded',
-      timeout: 60_000,
+      timeout: 120_000,
     });
     const figures = await measureBanking((script) => app.evaluate(`return (async () => { ${script} })();`));
-    console.log(report('real shell (WebKitGTK, SQLite)', figures));
+    console.log(report('real shell (WebKitGTK, SQLite)', figures, entries));
   } finally {
     await app.close().catch(() => app.session.quit());
   }
