@@ -33,6 +33,8 @@ import type { HouseholdTrail } from '../model/household-records';
 import { sampleData } from '../model/sample-data';
 import { signedAmount } from '../model/signed-amount';
 import { recordProblem } from '../model/record-checks';
+import type { RegisterPage, RegisterQuery } from '../model/register-query';
+import { registerPageOf } from '../engine/register-rows';
 import { NO_ENTRIES_TOTALS, withEntryCounted } from '../model/register-totals';
 import type { AccountRegisterTotals, UnusualEntry } from '../store/register-totals';
 import type { DataClient } from '../store/data-client';
@@ -220,6 +222,11 @@ export class MockClient implements DataClient {
   async listTransactions(accountId: string): Promise<BankTransaction[]> {
     const list = (this.memory.txns[accountId] ?? []).map((t) => ({ ...t }));
     return list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  }
+
+  async registerPage(accountId: string, query: RegisterQuery): Promise<RegisterPage> {
+    const opening = this.memory.accounts.find((a) => a.id === accountId)?.openingBalanceCents ?? 0;
+    return registerPageOf(opening, await this.listTransactions(accountId), query);
   }
 
   async addTransaction(input: NewTransaction): Promise<string> {

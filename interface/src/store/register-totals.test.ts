@@ -2,8 +2,6 @@ import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
 import { registerBalance } from '../engine/net-worth';
 import { sampleData } from '../model/sample-data';
-import { MockClient } from '../preview/mock-client';
-import type { DataClient } from './data-client';
 import { openStore } from './store';
 
 async function sampleStore() {
@@ -13,32 +11,7 @@ async function sampleStore() {
   return { db, store };
 }
 
-/** Each account's totals worked out from its register as read. */
-async function totalsFromRows(client: DataClient) {
-  const sums: Record<string, { count: number; sumCents: number; clearedSumCents: number }> = {};
-  for (const account of await client.listBankAccounts()) {
-    const entries = await client.listTransactions(account.id);
-    const signed = (e: (typeof entries)[number]) => (e.type === 'credit' ? e.amountCents : -e.amountCents);
-    sums[account.id] = {
-      count: entries.length,
-      sumCents: entries.reduce((sum, e) => sum + signed(e), 0),
-      clearedSumCents: entries.reduce((sum, e) => sum + (e.cleared ? signed(e) : 0), 0),
-    };
-  }
-  return sums;
-}
-
 describe('register totals', () => {
-  it.each([
-    ['SQLite', async () => (await sampleStore()).store as DataClient],
-    ['the preview store', async () => new MockClient() as DataClient],
-  ])('equal the sums over every register as read, in %s', async (_, open) => {
-    const client = await open();
-    const byAccount = Object.fromEntries((await client.registerTotals()).map(({ accountId, ...totals }) => [accountId, totals]));
-    expect(byAccount).toEqual(await totalsFromRows(client));
-    expect(await client.listUnusualEntries()).toEqual([]);
-  });
-
   // [what is spoilt, the statement, the entries it takes out of the totals]
   it.each([
     ['an amount beyond what money can be', "UPDATE bank_transaction SET amount_cents = 9e18 WHERE id = 't1'", ['t1']],

@@ -15,6 +15,7 @@ import * as backlog from './recurring-backlog';
 import * as images from './record-images';
 import * as rules from './recurring-rules';
 import * as register from './register';
+import * as pages from './register-pages';
 import * as totals from './register-totals';
 
 // `never[]` accepts every argument list, so any module function fits.
@@ -66,6 +67,7 @@ const STORE_METHODS = {
   registerTotals: totals.registerTotals,
   listUnusualEntries: totals.listUnusualEntries,
   listTransactions: register.listTransactions,
+  registerPage: pages.registerPage,
   addTransaction: register.addTransaction,
   updateTransaction: register.updateTransaction,
   deleteTransaction: register.deleteTransaction,

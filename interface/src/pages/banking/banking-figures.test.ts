@@ -2,7 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
 import { openStore } from '../../store/store';
 import { bankEntry } from './bank-entry.fixture';
-import { accountFigures, registerRows } from './banking-figures';
+import { registerRows } from '../../engine/register-rows';
+import { accountFigures } from './banking-figures';
 
 const entry = bankEntry;
 

@@ -1,6 +1,6 @@
-// Figures of one account computed from the loaded register: its balances, what is still
-// uncleared, and the running balance of every entry. They equal what the Store's
-// `accountBalances` reads from the database, without a round trip.
+// Figures of one account computed from the loaded register: its balances and what is still
+// uncleared (each entry's running balance is in `engine/register-rows.ts`). They equal what the
+// Store's `accountBalances` reads from the database, without a round trip.
 import { amountOrZero } from '../../engine/amount';
 import type { BankTransaction } from '../../model/records';
 import { signedAmount } from '../../model/signed-amount';
@@ -43,27 +43,4 @@ export function accountFigures(openingBalanceCents: number, entries: readonly Ba
   }
   const unclearedCount = outstandingDebits.count + outstandingCredits.count;
   return { balanceCents, clearedCents, unclearedCount, outstandingDebits, outstandingCredits };
-}
-
-export interface RegisterRow {
-  entry: BankTransaction;
-  /** The opening balance plus every entry up to and including this one. */
-  balanceCents: number;
-}
-
-/**
- * The register as shown: entries by date (same-date entries keep the order they were added,
- * since the sort is stable), each with its running balance, then newest first, so the top
- * row's balance is the register balance. The snapshot keeps each list sorted but appends new
- * entries at its end, so the sort mostly walks an ordered list.
- */
-export function registerRows(openingBalanceCents: number, entries: readonly BankTransaction[]): RegisterRow[] {
-  const byDate = [...entries].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
-  const rows: RegisterRow[] = new Array(byDate.length);
-  let balanceCents = amountOrZero(openingBalanceCents);
-  for (let i = 0; i < byDate.length; i++) {
-    balanceCents += signedAmount(byDate[i]);
-    rows[byDate.length - 1 - i] = { entry: byDate[i], balanceCents };
-  }
-  return rows;
 }

@@ -6,12 +6,12 @@ import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { Card, homeAmountStyle } from '../../../app/widgets';
 import type { BankAccount, BankTransaction } from '../../../model/records';
 import type { BankingApp } from '../banking-app';
-import { registerRows } from '../banking-figures';
+import { orderedRows, registerRows } from '../../../engine/register-rows';
 import { EntryEditor } from './EntryEditor';
 import { RegisterFilters } from './RegisterFilters';
 import { RegisterRow, type RowActions } from './RegisterRow';
 import { NO_ENTRIES, NO_MATCHES, pagingText, registerHeading, shownSummary } from './register-text';
-import { ALL_ENTRIES, orderedRows, shownRegister, type RegisterView } from './register-view';
+import { ALL_ENTRIES, shownRegister, type RegisterView } from './register-view';
 
 /** Rows drawn at first and added by each "Show more". */
 export const REGISTER_PAGE = 100;

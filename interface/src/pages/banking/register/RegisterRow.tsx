@@ -5,7 +5,7 @@ import { memo } from 'preact/compat';
 import { RemoveButton } from '../../../app/widgets';
 import { shortDate } from '../../../engine/date-format';
 import type { BankTransaction } from '../../../model/records';
-import type { RegisterRow as Row } from '../banking-figures';
+import type { RegisterRow as Row } from '../../../engine/register-rows';
 import { formatCents, formatEntryAmount } from '../banking-text';
 
 export type RowActions = {

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { COMMA_DECIMAL, DOT_DECIMAL } from '../../../engine/amount-text';
 import type { BankTransaction } from '../../../model/records';
-import { registerRows } from '../banking-figures';
-import { ALL_ENTRIES, orderedRows, shownRegister, type RegisterView } from './register-view';
+import { orderedRows, registerRows } from '../../../engine/register-rows';
+import { ALL_ENTRIES, shownRegister, type RegisterView } from './register-view';
 
 const entry = (id: string, date: string, descr: string, cents: number, more: Partial<BankTransaction> = {}): BankTransaction => ({
   id,
