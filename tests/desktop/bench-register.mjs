@@ -1,7 +1,7 @@
 // The register's search on 100,000 entries through the real shell: the household is written
 // into the database with the page's own Store, the page reloads it, and each search and order
-// is timed in the page to the painted frame. For comparison, the same searches are run as SQL
-// over the register through the SQL bridge (a count and the first 100 rows, as a page would draw).
+// is timed in the page to the painted frame. For comparison, the same searches and the orders are
+// asked of the Store's paged register through the SQL bridge (the first 100 rows, as a page draws).
 //   node tests/desktop/bench-register.mjs
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -29,24 +29,27 @@ const WRITE_HOUSEHOLD = `
   await store.importPrototype(document);
   return (await store.listTransactions('chk1')).length;`;
 
-// The search as SQL: words in description or memo (instr over lower(), as LIKE would need its
-// wildcards escaped), or the amount in cents; newest first; the count and the first page.
-const TIME_SQL = `
-  const [searches] = arguments;
+// The searches and orders as the Store answers a page of the register in SQL (the first 100 rows
+// with their running balances, and the count and sum of all it finds), through the SQL bridge.
+const TIME_STORE = `
+  const [searches, orders] = arguments;
   ${CHUNKS}
-  const db = await ShellDb.open();
+  const store = await openStore(await ShellDb.open());
+  const all = { words: '', amountCents: null, from: '', to: '', cleared: 'all', order: 'newest', offset: 0, limit: 100 };
+  const asked = [
+    ...searches.map((text) => {
+      const words = text.toLowerCase();
+      const amountCents = /^\\d+(\\.\\d{1,2})?$/.test(words) ? Math.round(Number(words) * 100) : null;
+      return ['search "' + text + '"', { ...all, words, amountCents }];
+    }),
+    ...orders.map((order) => ['order ' + order, { ...all, order }]),
+  ];
   const figures = {};
   for (let round = 0; round < 5; round++) {
-    for (const text of searches) {
-      const words = text.toLowerCase();
-      const cents = /^\\d+(\\.\\d{1,2})?$/.test(words) ? Math.round(Number(words) * 100) : -1;
-      const where = 'account_id = ? AND (instr(lower(descr), ?) > 0 OR instr(lower(memo), ?) > 0 OR amount_cents = ?)';
-      const values = ['chk1', words, words, cents];
+    for (const [name, query] of asked) {
       const started = performance.now();
-      const [{ n }] = await db.select('SELECT count(*) AS n FROM bank_transaction WHERE ' + where, values);
-      await db.select('SELECT id, date, descr, memo, type, amount_cents, cleared FROM bank_transaction WHERE ' + where +
-        ' ORDER BY date DESC, rowid DESC LIMIT 100', values);
-      (figures[text] ??= { ms: [], n }).ms.push(performance.now() - started);
+      const page = await store.registerPage('chk1', query);
+      (figures[name] ??= { ms: [], n: page.count }).ms.push(performance.now() - started);
     }
   }
   return figures;`;
@@ -67,10 +70,11 @@ try {
     });
     const figures = await measureSearch((script) => app.evaluate(`return (async () => { ${script} })();`));
     console.log(report('real shell (WebKitGTK, the snapshot filtered in the page)', figures));
-    const sql = await app.evaluate(`return (async () => { ${TIME_SQL} })();`, SEARCHES);
-    console.log('  the same searches as SQL through the bridge (count + first 100 rows, no index on the text):');
-    for (const [text, { ms, n }] of Object.entries(sql)) {
-      console.log(`  search "${text}"`.padEnd(26) + ` median ${median(ms).toFixed(1)} ms, worst ${Math.max(...ms).toFixed(1)} ms  → ${n} entries`);
+    const orders = ['newest', 'oldest', 'description', 'largest', 'smallest'];
+    const sql = await app.evaluate(`return (async () => { ${TIME_STORE} })();`, SEARCHES, orders);
+    console.log('  the same through the Store\'s registerPage over the SQL bridge (first 100 rows with balances, count and sum; 5 runs):');
+    for (const [name, { ms, n }] of Object.entries(sql)) {
+      console.log(`  ${name}`.padEnd(26) + ` median ${median(ms).toFixed(1)} ms, worst ${Math.max(...ms).toFixed(1)} ms  → ${n} entries`);
     }
   } finally {
     await app.close().catch(() => app.session.quit());
