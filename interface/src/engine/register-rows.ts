@@ -3,7 +3,7 @@
 // store answers a page of the register with them as the Store answers it with SQL.
 import { amountOrZero } from './amount';
 import type { BankTransaction } from '../model/records';
-import type { RegisterOrder, RegisterPage, RegisterQuery } from '../model/register-query';
+import { carriesBalances, type RegisterOrder, type RegisterPage, type RegisterQuery } from '../model/register-query';
 import { signedAmount } from '../model/signed-amount';
 
 export interface RegisterRow {
@@ -88,5 +88,7 @@ export function registerPageOf(openingBalanceCents: number, entries: readonly Ba
   const found = orderedRows(registerRows(openingBalanceCents, entries), query.order).filter((row) => queryMatcher(query)(row.entry));
   let sumCents = 0;
   for (const row of found) sumCents += signedAmount(row.entry);
-  return { rows: found.slice(query.offset, query.offset + query.limit), count: found.length, sumCents };
+  const balances = carriesBalances(query);
+  const rows = found.slice(query.offset, query.offset + query.limit).map((row) => (balances ? row : { ...row, balanceCents: null }));
+  return { rows, count: found.length, sumCents };
 }

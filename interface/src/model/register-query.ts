@@ -21,8 +21,15 @@ export interface RegisterQuery {
 
 /** One page of the register as asked for, with what the whole query finds. */
 export interface RegisterPage {
-  rows: { entry: BankTransaction; balanceCents: number }[];
+  /** Each row's running balance where `carriesBalances` holds, else null. */
+  rows: { entry: BankTransaction; balanceCents: number | null }[];
   /** How many entries the query finds, and their signed sum, over every page. */
   count: number;
   sumCents: number;
+}
+
+/** True when a page's rows follow the register's date order over every entry, so running balances mean something. */
+export function carriesBalances(query: RegisterQuery): boolean {
+  const unfiltered = query.words === '' && query.amountCents === null && query.from === '' && query.to === '' && query.cleared === 'all';
+  return unfiltered && (query.order === 'newest' || query.order === 'oldest');
 }

@@ -61,7 +61,7 @@ describe.each(BACKENDS)('the register without its rows whole, in %s', (_, open) 
     expect(await client.listUnusualEntries()).toEqual([]);
   });
 
-  it('pages the register newest first with running balances that carry across page boundaries', async () => {
+  it('pages the whole register by date with running balances that carry across page boundaries', async () => {
     const client = await open();
     const whole = await wholeRegister(client, 'chk1');
     expect(await pagedThrough(client, {}, 4)).toEqual(whole);
@@ -77,12 +77,13 @@ describe.each(BACKENDS)('the register without its rows whole, in %s', (_, open) 
     ['the uncleared entries', { cleared: 'uncleared' }, (e) => !e.cleared],
     ['the cleared entries of a month', { cleared: 'cleared', from: '2026-06-01', to: '2026-06-30' }, (e) => e.cleared && e.date.startsWith('2026-06')],
   ];
-  it.each(FILTERS)('finds %s, counting and summing all it finds beyond the page', async (_, query, passes) => {
+  it.each(FILTERS)('finds %s, counting and summing all it finds beyond the page, without balances', async (_, query, passes) => {
     const client = await open();
     const expected = (await wholeRegister(client, 'chk1')).filter((row) => passes(row.entry));
     expect(expected.length).toBeGreaterThan(0);
     const page = await client.registerPage('chk1', { ...ALL, ...query, limit: 2 });
-    expect(page.rows).toEqual(expected.slice(0, 2));
+    // Running balances belong to the whole register in date order, so a found page carries none.
+    expect(page.rows).toEqual(expected.slice(0, 2).map(({ entry }) => ({ entry, balanceCents: null })));
     expect(page.count).toBe(expected.length);
     expect(page.sumCents).toBe(expected.reduce((cents, row) => cents + signedAmount(row.entry), 0));
   });
@@ -108,7 +109,7 @@ describe.each(BACKENDS)('the register without its rows whole, in %s', (_, open) 
     await client.updateTransaction(oldest.entry.id, { amountCents: oldest.entry.amountCents + 100, descr: 'aardvark' });
     const after = await client.registerPage('chk1', { ...ALL, limit: 1 });
     // One more dollar on the oldest entry moves every balance after it by a dollar, whichever side it is on.
-    expect(after.rows[0]!.balanceCents - top!.balanceCents).toBe(oldest.entry.type === 'credit' ? 100 : -100);
+    expect(after.rows[0]!.balanceCents! - top!.balanceCents!).toBe(oldest.entry.type === 'credit' ? 100 : -100);
     expect((await client.registerPage('chk1', { ...ALL, order: 'description', limit: 1 })).rows[0]!.entry.descr).toBe('aardvark');
   });
 });
