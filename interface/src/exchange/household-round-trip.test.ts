@@ -36,9 +36,9 @@ describe('a backup of the whole household', () => {
     ['as JSON with the statement copies', true, false],
     ['as JSON without them', false, false],
     ['through the workbook', true, true],
-  ])('restores every table row by row into a fresh database, %s', async (_name, statementCopies, throughWorkbook) => {
+  ])('restores every table row by row into a fresh database, %s; a matched import then rolls back alike', async (_name, statementCopies, throughWorkbook) => {
     const original = await open();
-    await fillHousehold(original.store);
+    const { matchedBatch } = await fillHousehold(original.store);
     let document = await exported(original.store, statementCopies);
     if (throughWorkbook) document = await parseXlsxBackup(await (await workbookBytes(document, [])).arrayBuffer());
 
@@ -56,6 +56,20 @@ describe('a backup of the whole household', () => {
       badSeq: null,
       badAt: null,
       badBatchId: null,
+    });
+
+    // The restored rows still know the entries their matches updated: rolling the import back
+    // puts the rent typed by hand back as it stood (memo, edit time, uncleared) in both.
+    const rentBefore = (await original.db.select("SELECT * FROM bank_transaction WHERE id = 'rent'"))[0];
+    for (const { store } of [original, fresh]) expect(await store.rollbackImportBatch(matchedBatch, 'everything')).toEqual({ deleted: 1, kept: 0, restored: 1 });
+    const registers = await Promise.all([original, fresh].map(async ({ db }) => (await tables(db)).bank_transaction));
+    expect(registers[1]).toEqual(registers[0]);
+    expect(registers[1]!.find((row) => (row as { id: string }).id === 'rent')).toEqual({
+      ...(rentBefore as object),
+      memo: 'April, paid late',
+      cleared: 0,
+      import_id: null,
+      modified_at: expect.any(String),
     });
   }, 30_000);
 
@@ -102,6 +116,6 @@ describe('a backup of the whole household', () => {
   it('counts what the household holds', async () => {
     const { store } = await open();
     await fillHousehold(store);
-    expect(await store.countHousehold()).toEqual({ accounts: 3, entries: 5, rules: 2, imports: 3 });
+    expect(await store.countHousehold()).toEqual({ accounts: 3, entries: 8, rules: 2, imports: 4 });
   });
 });

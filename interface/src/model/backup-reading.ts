@@ -141,7 +141,10 @@ export function readBackupDocument(document: BackupDocument): BackupRecords {
       label: event.label ?? '',
     }))),
     bankAccounts,
-    household: readHouseholdKeys(document, { accountIds: new Set(bankAccounts.map(({ account }) => account.id)) }),
+    household: readHouseholdKeys(document, {
+      accountIds: new Set(bankAccounts.map(({ account }) => account.id)),
+      entryAccounts: new Map(bankAccounts.flatMap(({ account, entries }) => entries.map((entry) => [entry.id, account.id] as const))),
+    }),
   };
 }
 

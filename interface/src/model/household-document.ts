@@ -9,6 +9,7 @@ import type {
   HouseholdRecords,
   LogRecord,
   StagedDisposition,
+  StagedRecord,
 } from './household-records';
 
 export interface BackupRecurringRule {
@@ -45,6 +46,15 @@ export interface BackupStagedRow {
   importId: string;
   disposition: StagedDisposition;
   entryId: string | null;
+  /**
+   * The entry already in the register offered as the row's counterpart, why, and whether the
+   * user kept the offer; left out for a row offered none (a backup written before reads so).
+   */
+  matchEntryId?: string;
+  matchReason?: string;
+  matchAccepted?: boolean;
+  /** The matched entry as it stood before the commit updated it, the stored JSON text. */
+  matchPrior?: string;
 }
 
 export interface BackupImportIssue {
@@ -134,6 +144,16 @@ export function entryTrailKeys(trail: EntryTrail | undefined): BackupEntryTrail 
 
 const units = (cents: number): number => cents / 100;
 
+/** A row's match keys, each left out where it holds nothing, so rows without a match stay small. */
+function matchKeys(row: StagedRecord): Pick<BackupStagedRow, 'matchEntryId' | 'matchReason' | 'matchAccepted' | 'matchPrior'> {
+  return {
+    ...(row.matchTxnId === null ? {} : { matchEntryId: row.matchTxnId }),
+    ...(row.matchReason === null ? {} : { matchReason: row.matchReason }),
+    ...(row.matchAccepted ? { matchAccepted: true } : {}),
+    ...(row.matchPrior === null ? {} : { matchPrior: row.matchPrior }),
+  };
+}
+
 /** The household's records as the document's keys; a list the records lack is left out. */
 export function householdKeys(records: HouseholdRecords): HouseholdKeys {
   const keys: HouseholdKeys = {};
@@ -190,6 +210,7 @@ export function householdKeys(records: HouseholdRecords): HouseholdKeys {
         importId: row.importId,
         disposition: row.disposition,
         entryId: row.committedTxnId,
+        ...matchKeys(row),
       })),
       issues: issues.map((issue) => ({
         id: issue.id,

@@ -16,12 +16,16 @@ function chain(count: number): BackupLogLink[] {
   return links;
 }
 
+const PRIOR = JSON.stringify({ cleared: false, memo: 'typed', modifiedAt: null });
+
 /** A small document using every optional key, each of which reads. */
 function household(): BackupDocument {
   const document = defaultBackupDocument();
   document.banking.transactions.chk1 = [
     { id: 't1', date: '2024-02-29', desc: 'Pay', memo: '', type: 'credit', amount: 10, cleared: true, importId: 'FIT-1', createdAt: 'x', modifiedAt: 'y' },
   ];
+  document.banking.accounts.push({ id: 'sav', type: 'Savings', name: 'Savings', openingBalance: 0 });
+  document.banking.transactions.sav = [{ id: 't9', date: '2024-02-29', desc: 'Pay', type: 'credit', amount: 10 }];
   return {
     ...document,
     recurringRules: [
@@ -33,7 +37,13 @@ function household(): BackupDocument {
         id: 'b1', accountId: 'chk1', fileName: 'jan.csv', fileSha256: 'h', fileBytes: 10, format: 'csv', sourceLabel: '',
         status: 'committed', parsedCount: 1, parsedSum: 10, committedCount: 1, skippedDupCount: 0, excludedCount: 0,
         createdAt: 'x', committedAt: 'y',
-        rows: [{ id: 's1', sourceRow: 2, rawRowSha256: 'h', date: '2024-02-29', desc: 'Pay', memo: '', type: 'credit', amount: 10, importId: 'FIT-1', disposition: 'include', entryId: 't1' }],
+        rows: [
+          {
+            id: 's1', sourceRow: 2, rawRowSha256: 'h', date: '2024-02-29', desc: 'Pay', memo: '', type: 'credit', amount: 10, importId: 'FIT-1',
+            disposition: 'include', entryId: 't1', matchEntryId: 't1', matchReason: 'same amount', matchAccepted: true, matchPrior: PRIOR,
+          },
+          { id: 's2', sourceRow: 3, rawRowSha256: 'i', date: '2024-03-01', desc: 'Fee', memo: '', type: 'debit', amount: 1, importId: 'FIT-2', disposition: 'exclude', entryId: null },
+        ],
         issues: [{ id: 'i1', rowId: 's1', issueType: 'bad_date', severity: 'blocker', detail: '', matchEntryId: null, matchScore: null, matchConfidence: null, resolution: 'exclude', resolvedAt: 'z' }],
       },
     ],
@@ -55,7 +65,11 @@ describe('the household keys of a backup', () => {
     expect(records.recurringRules![0]).toMatchObject({ accountId: 'chk1', descr: 'Rent', amountCents: 70_000, anchorDay: 31, active: true });
     expect(records.reconciliations![0]!.statementBalanceCents).toBe(-1250);
     expect(records.importBatches![0]!.batch.parsedSumCents).toBe(1000);
-    expect(records.importBatches![0]!.rows[0]).toMatchObject({ batchId: 'b1', committedTxnId: 't1', amountCents: 1000 });
+    expect(records.importBatches![0]!.rows.map(({ committedTxnId, matchTxnId, matchReason, matchAccepted, matchPrior }) => ({ committedTxnId, matchTxnId, matchReason, matchAccepted, matchPrior }))).toEqual([
+      { committedTxnId: 't1', matchTxnId: 't1', matchReason: 'same amount', matchAccepted: true, matchPrior: PRIOR },
+      // A row without the match keys, as every backup before them: no match offered.
+      { committedTxnId: null, matchTxnId: null, matchReason: null, matchAccepted: false, matchPrior: null },
+    ]);
     expect(records.importLog).toHaveLength(3);
     expect(records.netWorthHistory).toEqual([{ date: '2026-01-01', netWorthCents: 123_456, createdAt: 'x' }]);
     expect(Object.keys(readBackupDocument(defaultBackupDocument()).household)).toEqual([]);
@@ -74,6 +88,12 @@ describe('the household keys of a backup', () => {
     ['an import of an unknown status', (d) => (d.importBatches![0]!.status = 'done' as never), /statement import "jan.csv" — the status \("done"\) is not one of/],
     ['an import counting −1 entries', (d) => (d.importBatches![0]!.parsedCount = -1), /the entries read \(−1\) is not a whole number of 0 or more/],
     ['an issue of a row the import lacks', (d) => (d.importBatches![0]!.issues[0]!.rowId = 's9'), /names the row "s9", which that import does not hold/],
+    ['a row matched to an entry of another account', (d) => (d.importBatches![0]!.rows[0]!.matchEntryId = 't9'), /imported row "Pay" of 2024-02-29 in "jan.csv" is matched to a register entry of another bank account/],
+    ['a match kept as "yes"', (d) => (d.importBatches![0]!.rows[0]!.matchAccepted = 'yes' as never), /the match accepted mark \("yes"\) is not true or false/],
+    ['an entry before the match that is not JSON', (d) => (d.importBatches![0]!.rows[0]!.matchPrior = '{cleared'), /holds the entry as it stood before its match in a form Tallowmere cannot read/],
+    ['an entry before the match without its memo', (d) => (d.importBatches![0]!.rows[0]!.matchPrior = '{"cleared":true,"modifiedAt":null}'), /in a form Tallowmere cannot read/],
+    ['an entry before the match of a row committed as a new entry', (d) => (d.importBatches![0]!.rows[0]!.entryId = 't9'), /holds an entry as it stood before a match, but was not committed onto its matching entry/],
+    ['an entry before the match of a row offered none', (d) => delete d.importBatches![0]!.rows[0]!.matchEntryId, /was not committed onto its matching entry/],
     ['two imports with one id', (d) => d.importBatches!.push(structuredClone(d.importBatches![0]!)), /two statement imports share the id "b1"/],
     ['a log event changed after it was written', (d) => (d.importLog![1]!.detail = '{"n":99}'), /import log does not hold together — event 2 \(2026-01-02T10:00:00.000Z\) was changed/],
     ['a log with an event taken out', (d) => d.importLog!.splice(1, 1), /import log does not hold together — event 3/],

@@ -16,12 +16,15 @@ import type {
   StagedRecord,
 } from './household-records';
 import { verifyChain } from './import-log-chain';
+import { parseMatchPrior } from './match-prior';
 import { toCents } from './to-cents';
 import { UserError } from './user-error';
 
 /** What the rest of the document holds that these keys may refer to. */
 export interface DocumentBanking {
   accountIds: ReadonlySet<string>;
+  /** The account of each register entry, by entry id. */
+  entryAccounts: ReadonlyMap<string, string>;
 }
 
 // A figure that is not a number stays as it is, so the checks name it instead of reading it as 0.
@@ -124,7 +127,33 @@ function stagedRecord(batchId: string, row: BackupStagedRow): StagedRecord {
     importId: row.importId,
     disposition: row.disposition,
     committedTxnId: orNull(row.entryId),
+    matchTxnId: orNull(row.matchEntryId),
+    matchReason: orNull(row.matchReason),
+    matchAccepted: row.matchAccepted ?? false,
+    matchPrior: orNull(row.matchPrior),
   };
+}
+
+/**
+ * A row's match must be one the import could have made: an entry of the statement's own account
+ * (or one deleted since, which the backup no longer holds), and an image of the entry before
+ * the match only where the row was committed onto that entry, in the shape a rollback reads.
+ */
+function checkMatch(row: StagedRecord, batch: BatchRecord, banking: DocumentBanking): void {
+  const name = `the imported row "${row.descr}" of ${row.date} in "${batch.filename}"`;
+  if (row.matchTxnId !== null) {
+    const account = banking.entryAccounts.get(row.matchTxnId);
+    if (account !== undefined && account !== batch.accountId) {
+      refuse(`${name} is matched to a register entry of another bank account`);
+    }
+  }
+  if (row.matchPrior === null) return;
+  if (row.matchTxnId === null || row.committedTxnId !== row.matchTxnId) {
+    refuse(`${name} holds an entry as it stood before a match, but was not committed onto its matching entry`);
+  }
+  if (parseMatchPrior(row.matchPrior) === null) {
+    refuse(`${name} holds the entry as it stood before its match in a form Tallowmere cannot read`);
+  }
 }
 
 function issueRecord(batchId: string, issue: BackupImportIssue): IssueRecord {
@@ -150,6 +179,7 @@ function readBatches(document: BackupDocument, banking: DocumentBanking): Househ
     knownAccount(batch.accountId, banking, `the statement import "${batch.filename}"`);
     const path = `importBatches (${batch.filename})`;
     const rows = usableRecords('stagedRow', listOf(source.rows, 'imported rows', `${path}.rows`).map((row) => stagedRecord(batch.id, row)));
+    for (const row of rows) checkMatch(row, batch, banking);
     const issues = usableRecords('importIssue', listOf(source.issues, 'import issues', `${path}.issues`).map((issue) => issueRecord(batch.id, issue)));
     const rowIds = new Set(rows.map((row) => row.id));
     for (const issue of issues) {

@@ -45,6 +45,13 @@ export interface StagedRecord {
   importId: string;
   disposition: StagedDisposition;
   committedTxnId: string | null;
+  /** The entry already in the register offered as this row's counterpart, and why. */
+  matchTxnId: string | null;
+  matchReason: string | null;
+  /** Whether the user kept the offer. */
+  matchAccepted: boolean;
+  /** The matched entry as it stood before the commit updated it: a `MatchPrior` as JSON text. */
+  matchPrior: string | null;
 }
 
 /** Something the review found in a batch (a row of import_issue). */

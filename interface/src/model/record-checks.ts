@@ -223,6 +223,10 @@ const STAGED_ROW: Kind<StagedRecord> = {
     { key: 'importId', label: 'import id', text: true },
     { key: 'disposition', label: 'disposition', oneOf: ['include', 'exclude', 'auto_dup'] },
     { key: 'committedTxnId', label: 'register entry', text: true, nullable: true },
+    { key: 'matchTxnId', label: 'matching entry', text: true, nullable: true },
+    { key: 'matchReason', label: 'match reason', text: true, nullable: true },
+    { key: 'matchAccepted', label: 'match accepted mark', flag: true },
+    { key: 'matchPrior', label: 'entry before the match', text: true, nullable: true },
   ],
 };
 

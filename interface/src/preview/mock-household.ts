@@ -4,6 +4,7 @@
 import type { HouseholdCounts } from '../model/backup-counts';
 import type { BackupRecords } from '../model/backup-reading';
 import type { EntryTrail, HouseholdRecords, HouseholdTrail } from '../model/household-records';
+import { parseMatchPrior } from '../model/match-prior';
 import { sampleHistory } from '../model/sample-data';
 import type { ImportIssue } from '../store/import/pipeline';
 import { idOrNew } from '../store/record-fields';
@@ -28,6 +29,10 @@ function recordsOf(m: MockMemory, withStatementCopies: boolean): HouseholdRecord
         importId: row.importId,
         disposition: row.disposition,
         committedTxnId: row.committedTxnId,
+        matchTxnId: row.match?.txnId ?? null,
+        matchReason: row.match?.reason ?? null,
+        matchAccepted: row.match?.accepted ?? false,
+        matchPrior: row.matchPrior && JSON.stringify(row.matchPrior),
       })),
       issues: m.issues
         .filter((issue) => issue.batchId === summary.id)
@@ -101,9 +106,11 @@ export function restoreHousehold(m: MockMemory, { household, bankAccounts }: Bac
     m.staged = new Map(
       batches.map(({ batch, rows }) => [
         batch.id,
-        // The backup carries no match of a row yet: restored rows offer none.
-        rows.map(({ id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId }) => ({
-          id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId, match: null, matchPrior: null,
+        rows.map(({ id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId, ...match }) => ({
+          id, date, descr, memo, type, amountCents, importId, disposition, committedTxnId,
+          match: match.matchTxnId === null ? null : { txnId: match.matchTxnId, reason: match.matchReason ?? '', accepted: match.matchAccepted },
+          // The reading of the backup refused an image that does not parse.
+          matchPrior: match.matchPrior === null ? null : parseMatchPrior(match.matchPrior),
         })),
       ]),
     );

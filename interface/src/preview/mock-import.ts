@@ -1,6 +1,7 @@
 // Statement import in the browser preview: staging, review, commit, rollback and the hash
 // chained log, over memory, with the Store's messages and results.
 import { IMPORT_LOG_GENESIS } from '../constants';
+import type { MatchPrior } from '../model/match-prior';
 import type { NewTransaction } from '../model/record-inputs';
 import type { BankTransaction } from '../model/records';
 import { linkHash, verifyChain, type ImportLogDetails, type ImportLogEvent, type LogVerification } from '../store/import/log';
@@ -23,7 +24,6 @@ import { findMatches } from '../store/import/matching';
 import {
   batchInStatus,
   decisionEffect,
-  type MatchPrior,
   planCommit,
   requireDecidable,
   requireNoOpenIssues,

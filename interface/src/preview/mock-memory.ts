@@ -13,7 +13,8 @@ import type {
 } from '../model/records';
 import type { ImportLogEvent } from '../store/import/log';
 import type { ImportBatchSummary, ImportIssue } from '../store/import/pipeline';
-import type { Disposition, MatchPrior } from '../store/import/rules';
+import type { MatchPrior } from '../model/match-prior';
+import type { Disposition } from '../store/import/rules';
 import type { StoredProfile } from '../store/mapping-profiles';
 import type { StatementEntry } from '../statements';
 

@@ -1,8 +1,8 @@
 // The household beyond its plan and registers, read for a backup and written back by a restore:
-// recurring rules, reconciliations, statement imports (rows, issues, the statement copies when
-// asked for), the import log exactly as stored, remembered layouts, the net-worth history, and
-// each register entry's statement id and times. Each table is one list of column ↔ key pairs,
-// so reading and writing a table cannot drift apart.
+// recurring rules, reconciliations, statement imports (rows with their matches, issues, the
+// statement copies when asked for), the import log exactly as stored, remembered layouts, the
+// net-worth history, and each register entry's statement id and times. Each table is one list of
+// column ↔ key pairs, so reading and writing a table cannot drift apart.
 import type { SqlConnection, SqlValue } from '../db/sql';
 import type { HouseholdCounts } from '../model/backup-counts';
 import type {
@@ -44,6 +44,7 @@ const STAGED: Columns<StagedRecord> = [
   ['id', 'id'], ['batch_id', 'batchId'], ['source_row', 'sourceRow'], ['raw_row_sha256', 'rawRowSha256'],
   ['date', 'date'], ['descr', 'descr'], ['memo', 'memo'], ['type', 'type'], ['amount_cents', 'amountCents'],
   ['import_id', 'importId'], ['disposition', 'disposition'], ['committed_txn_id', 'committedTxnId'],
+  ['match_txn_id', 'matchTxnId'], ['match_reason', 'matchReason'], ['match_accepted', 'matchAccepted'], ['match_prior', 'matchPrior'],
 ];
 const ISSUE: Columns<IssueRecord> = [
   ['id', 'id'], ['batch_id', 'batchId'], ['staged_id', 'stagedId'], ['issue_type', 'issueType'],
@@ -97,9 +98,9 @@ function byBatch<R extends { batchId: string }>(records: readonly R[]): Map<stri
 async function readRecords(db: SqlConnection, withStatementCopies: boolean): Promise<HouseholdRecords> {
   const rules = await selectAll<Omit<RuleRecord, 'active'> & { active: number }>(db, 'recurring_rule', RULE);
   const batches = await selectAll(db, 'import_batch', BATCH);
-  const rows = await selectAll(db, 'staged_transaction', STAGED);
+  const rows = await selectAll<Omit<StagedRecord, 'matchAccepted'> & { matchAccepted: number }>(db, 'staged_transaction', STAGED);
   const issues = await selectAll(db, 'import_issue', ISSUE);
-  const rowsOf = byBatch(rows);
+  const rowsOf = byBatch(rows.map((row) => ({ ...row, matchAccepted: row.matchAccepted === 1 })));
   const issuesOf = byBatch(issues);
   return {
     recurringRules: rules.map((rule) => ({ ...rule, active: rule.active === 1 })),

@@ -1,7 +1,8 @@
 // A household with a record of every kind, made through the data client's own methods, so the
 // Store and the preview store can each be filled alike: planning records, two bank accounts,
 // typed, imported, edited and reconciled entries, a committed, a rolled-back and a staged
-// statement import with issues, recurring rules (one paused), the net-worth history and a
+// statement import with issues, a committed import whose rows were matched to entries typed by
+// hand (one match kept, one refused), recurring rules (one paused), the net-worth history and a
 // remembered layout.
 import { openNodeSqlite } from '../db/node-sqlite';
 import { defaultBackupDocument, type BackupSource } from '../model/backup-document';
@@ -36,6 +37,8 @@ export async function loadSource(client: DataClient): Promise<BackupSource> {
 export const STATEMENT = ['Date,Description,Amount', '2026-01-01,Coffee,-3.50', '2026-01-02,Pay,1000.00', '2026-01-03,Rent,-700.00', 'someday,Broken,1.00'].join('\n');
 const OTHER_STATEMENT = ['Date,Description,Amount', '2026-02-01,Café,-4.20', '2026-02-02,Refund,12.00'].join('\n');
 const STAGED_STATEMENT = ['Date,Description,Amount', '2026-03-01,Books,-30.00', 'never,Odd,2.00'].join('\n');
+/** Rent and a pharmacy bill typed by hand arrive in the April statement: one match kept, one refused. */
+const MATCHED_STATEMENT = ['Date,Description,Amount', '2026-04-02,RENT OAK ST,-1200.00', '2026-04-06,PHARMACY 22,-18.40'].join('\n');
 
 const MAPPING: ColumnMapping = {
   delimiter: ';',
@@ -71,6 +74,15 @@ export async function fillHousehold(client: DataClient) {
   await client.rollbackImportBatch(undone.batchId, 'everything');
   const waiting = await client.stageStatement({ accountId: 'chk1', filename: 'march.csv', text: STAGED_STATEMENT });
 
+  await client.addTransaction({ id: 'rent', accountId: 'chk1', date: '2026-04-01', descr: 'Rent — Oak St', memo: 'April', type: 'debit', amountCents: 120_000, cleared: false });
+  await client.updateTransaction('rent', { memo: 'April, paid late' });
+  await client.addTransaction({ id: 'pharmacy', accountId: 'chk1', date: '2026-04-05', descr: 'Pharmacy', memo: '', type: 'debit', amountCents: 1_840, cleared: false });
+  const matching = await client.stageStatement({ accountId: 'chk1', filename: 'april.csv', text: MATCHED_STATEMENT });
+  const { rows } = await client.listStagedRows(matching.batchId, 0, 10);
+  const pharmacyRow = rows.find((row) => row.match?.txnId === 'pharmacy')!;
+  await client.decideStagedRow(matching.batchId, pharmacyRow.id, 'refuse-match');
+  await client.commitImportBatch(matching.batchId, { memoFromStatement: true });
+
   await client.addReconciliation({ accountId: 'chk1', statementDate: '2026-01-31', statementBalanceCents: 129_650 });
   const rent = await client.upsertRecurringRule({
     accountId: 'chk1', descr: 'Rent', memo: 'flat', type: 'debit', amountCents: 70_000, frequency: 'monthly',
@@ -83,5 +95,11 @@ export async function fillHousehold(client: DataClient) {
   await client.recordNetWorthSnapshot('2025-12-01', 1_000_050);
   await client.recordNetWorthSnapshot('2026-01-01', -2_500);
   await client.saveMappingProfile({ headerSig: 'rows semicolon 3 date,text,number', name: 'Sparkasse', config: MAPPING });
-  return { committedBatch: committed.batchId, rolledBackBatch: undone.batchId, stagedBatch: waiting.batchId, rentRule: rent };
+  return {
+    committedBatch: committed.batchId,
+    rolledBackBatch: undone.batchId,
+    stagedBatch: waiting.batchId,
+    matchedBatch: matching.batchId,
+    rentRule: rent,
+  };
 }

@@ -5,7 +5,8 @@ import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { UserError } from '../../model/user-error';
 import { registerImportIds, requireBatch } from './batch';
 import { appendImportLog } from './log';
-import { type MatchableEntry, type MatchPrior, planCommit, requireNoOpenIssues, type StagedRowFacts } from './rules';
+import type { MatchPrior } from '../../model/match-prior';
+import { type MatchableEntry, planCommit, requireNoOpenIssues, type StagedRowFacts } from './rules';
 import type { CommitOptions, CommitResult } from './types';
 
 const REGISTER_COLUMNS = [

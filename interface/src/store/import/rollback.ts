@@ -3,7 +3,8 @@ import { withTransaction, type SqlConnection } from '../../db/sql';
 import { forIdChunks } from '../bulk-sql';
 import { requireBatch } from './batch';
 import { appendImportLog } from './log';
-import { type MatchPrior, rollbackDeletes } from './rules';
+import type { MatchPrior } from '../../model/match-prior';
+import { rollbackDeletes } from './rules';
 import type { ModifiedRow, RollbackCheck, RollbackMode, RollbackResult } from './types';
 
 interface CommittedEntry extends ModifiedRow {

@@ -114,13 +114,6 @@ function matchStillHolds(row: StagedRowFacts, matchable: ReadonlyMap<string, Mat
   return entry !== undefined && entry.type === row.type && entry.amountCents === row.amountCents;
 }
 
-/** A matched entry as it stood before the commit updated it, kept so a rollback restores it. */
-export interface MatchPrior {
-  cleared: boolean;
-  memo: string;
-  modifiedAt: string | null;
-}
-
 /** What a row's decision writes: its disposition, or whether its match is accepted. */
 export function decisionEffect(decision: RowDecision): { disposition: 'include' | 'exclude' } | { matchAccepted: boolean } {
   switch (decision) {
