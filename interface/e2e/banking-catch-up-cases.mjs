@@ -17,7 +17,7 @@ const grouped = (n) => n.toLocaleString('en-US');
 
 export const bankingCatchUpCases = [
   [
-    'banking catch-up: a weekly rule dated 1900 posts 120 entries, says how many are left and posts the rest at once',
+    'banking catch-up: a weekly rule dated 1900 posts 120 entries, says how many are left, posts the rest at once and Undo takes them back',
     async ({ page, url, shots }) => {
       await openBanking(page, url);
       const recurring = card(page, 'Recurring');
@@ -43,6 +43,14 @@ export const bankingCatchUpCases = [
       assert.equal(await tileValue(page, 'Outstanding'), `${weeks + 2} payments \u2212$${grouped(weeks + 1890)}.00`);
       // The rule's next date is next week's.
       assert.match(await recurring.locator('.rule-line .rule-text').textContent(), /weekly · next [A-Z][a-z]{2} \d{2}(, \d{4})?$/);
+
+      // Undo removes what the button posted, and the rule is due from where the launch left it.
+      const bar = page.locator('.undo-bar');
+      await bar.getByText(`Posted ${grouped(left)} recurring entries.`).waitFor();
+      await bar.getByRole('button', { name: 'Undo' }).click();
+      await line.getByText(`${grouped(left)} due entries are still to post: each launch posts at most 120 per rule.`).waitFor();
+      assert.equal(await tileValue(page, 'Outstanding'), '122 payments \u2212$2,010.00');
+      assert.match(await recurring.locator('.rule-line .rule-text').textContent(), /weekly · next Apr 21, 1902$/);
     },
   ],
   [

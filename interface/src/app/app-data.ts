@@ -21,6 +21,7 @@ import type {
 } from '../model/records';
 import type { DataClient, RollbackMode } from '../store/data-client';
 import type { CommitOptions, CommitResult, RollbackCheck, RollbackResult, StageResult } from '../store/import/pipeline';
+import type { BacklogProgress } from '../store/recurring-backlog';
 import type { ColumnMapping } from '../statements/column-mapping';
 
 /** Everything loaded from the backend; replaced whole on every change, never edited in place. */
@@ -121,8 +122,11 @@ export interface App extends PassThrough {
   deleteRecurring(ruleId: string, accountId: string): Promise<void>;
   /** How many entries the account's rules have due today that the launches have not yet posted. */
   countRecurringBacklog(accountId: string): Promise<number>;
-  /** Posts them all in one write and re-reads the account's register; returns how many. */
-  postRecurringBacklog(accountId: string): Promise<number>;
+  /**
+   * Posts them all in one write, reporting each run written, and re-reads the account's
+   * register; returns how many. Undo takes the whole posting back.
+   */
+  postRecurringBacklog(accountId: string, onProgress?: BacklogProgress): Promise<number>;
   /** Takes back the latest action of `undoable`; resolves when the Store has it back. */
   undo(): Promise<void>;
 

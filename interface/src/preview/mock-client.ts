@@ -53,6 +53,7 @@ import type {
 import { type MappingProfile, type NewMappingProfile, profileFromStored } from '../store/mapping-profiles';
 import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences, RECURRING_POST_LIMIT } from '../store/recurring';
+import type { BacklogPosting, BacklogProgress } from '../store/recurring-backlog';
 import type { StatementEntryInput } from '../store/register';
 import { readForStagingOffThread } from '../store/import/read-off-thread';
 import * as household from './mock-household';
@@ -340,8 +341,26 @@ export class MockClient implements DataClient {
     return this.dueRules(today, accountId).reduce((due, rule) => due + dueOccurrences(rule, today, Infinity).dates.length, 0);
   }
 
-  async postRecurringBacklog(accountId: string, today: string): Promise<number> {
-    return this.postDue(today, Infinity, accountId);
+  async postRecurringBacklog(accountId: string, today: string, onProgress: BacklogProgress = () => {}): Promise<BacklogPosting> {
+    const posting: BacklogPosting = { posted: 0, entryIds: [], rules: [] };
+    const rules = this.dueRules(today, accountId);
+    const due = rules.reduce((sum, rule) => sum + dueOccurrences(rule, today, Infinity).dates.length, 0);
+    for (const rule of rules) {
+      posting.rules.push({ id: rule.id, nextDate: rule.nextDate });
+      posting.entryIds.push(...this.postRule(rule, today, Infinity));
+      posting.posted = posting.entryIds.length;
+      onProgress(posting.posted, due);
+    }
+    return posting;
+  }
+
+  async undoRecurringBacklog(posting: BacklogPosting): Promise<void> {
+    const posted = new Set(posting.entryIds);
+    for (const [accountId, entries] of Object.entries(this.memory.txns)) this.memory.txns[accountId] = entries.filter((e) => !posted.has(e.id));
+    for (const { id, nextDate } of posting.rules) {
+      const rule = this.memory.recurring.find((r) => r.id === id);
+      if (rule) rule.nextDate = nextDate;
+    }
   }
 
   /** The active rules due by `today` (of one account, when given) that have an account to post to. */
@@ -356,18 +375,19 @@ export class MockClient implements DataClient {
     );
   }
 
-  private postDue(today: string, limit: number, accountId?: string): number {
+  private postDue(today: string, limit: number): number {
     let posted = 0;
-    for (const rule of this.dueRules(today, accountId)) {
-      const { dates, nextDate } = dueOccurrences(rule, today, limit);
-      for (const date of dates) {
-        const { accountId, descr, memo, type, amountCents } = rule;
-        imports.addEntry(this.memory, { accountId, date, descr, memo, type, amountCents, cleared: false });
-        posted++;
-      }
-      rule.nextDate = nextDate;
-    }
+    for (const rule of this.dueRules(today)) posted += this.postRule(rule, today, limit).length;
     return posted;
+  }
+
+  /** Posts up to `limit` of the rule's due entries and moves it on; returns the new entries' ids. */
+  private postRule(rule: RecurringRule, today: string, limit: number): string[] {
+    const { dates, nextDate } = dueOccurrences(rule, today, limit);
+    const { accountId, descr, memo, type, amountCents } = rule;
+    const ids = dates.map((date) => imports.addEntry(this.memory, { accountId, date, descr, memo, type, amountCents, cleared: false }));
+    rule.nextDate = nextDate;
+    return ids;
   }
 
   // Statement import and its audit log.

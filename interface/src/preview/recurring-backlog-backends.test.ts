@@ -46,9 +46,13 @@ describe.each(BACKENDS)('the recurring backlog in %s', (_, open) => {
     expect(await client.countRecurringBacklog('a', TODAY)).toBe(SINCE_1900 - 120);
     expect(await client.countRecurringBacklog('b', TODAY)).toBe(0);
 
-    expect(await client.postRecurringBacklog('a', TODAY)).toBe(SINCE_1900 - 120);
+    const progress: [number, number][] = [];
+    const posting = await client.postRecurringBacklog('a', TODAY, (posted, due) => progress.push([posted, due]));
+    expect(posting.posted).toBe(SINCE_1900 - 120);
+    expect(progress.at(-1)).toEqual([SINCE_1900 - 120, SINCE_1900 - 120]);
+    expect(progress.every(([posted], i) => i === 0 || posted > progress[i - 1]![0])).toBe(true);
     expect(await client.countRecurringBacklog('a', TODAY)).toBe(0);
-    expect(await client.postRecurringBacklog('a', TODAY)).toBe(0);
+    expect((await client.postRecurringBacklog('a', TODAY)).posted).toBe(0);
     const entries = (await client.listTransactions('a')).slice(before);
     expect(entries).toHaveLength(SINCE_1900);
     expect(new Set(entries.map((e) => e.id)).size).toBe(SINCE_1900);
@@ -59,5 +63,23 @@ describe.each(BACKENDS)('the recurring backlog in %s', (_, open) => {
       ['Paused', '1900-01-01'],
       ['Allowance', '2026-12-21'],
     ]);
+  });
+
+  it('is taken back exactly: the entries it posted go, entries added since stay, and the rule is due again', async () => {
+    const { client } = await withRules(open);
+    await client.postDueRecurring(TODAY);
+    const entriesBefore = await client.listTransactions('a');
+    const rulesBefore = await client.listRecurringRules('a');
+    const posting = await client.postRecurringBacklog('a', TODAY);
+    expect(posting.entryIds).toHaveLength(SINCE_1900 - 120);
+    const typed = { id: 'typed', accountId: 'a', date: '1950-06-01', descr: 'Allowance', memo: '', type: 'debit' as const, amountCents: 500, cleared: false };
+    await client.addTransaction(typed);
+
+    await client.undoRecurringBacklog(posting);
+    const byId = (a: { id: string }, b: { id: string }) => a.id.localeCompare(b.id);
+    expect((await client.listTransactions('a')).sort(byId)).toEqual([...entriesBefore, { ...typed, importId: null }].sort(byId));
+    expect(await client.listRecurringRules('a')).toEqual(rulesBefore);
+    expect(await client.countRecurringBacklog('a', TODAY)).toBe(SINCE_1900 - 120);
+    expect(await client.listTransactions('b')).toHaveLength(50);
   });
 });

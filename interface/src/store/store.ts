@@ -90,6 +90,7 @@ const STORE_METHODS = {
   postDueRecurring: rules.postDueRecurring,
   countRecurringBacklog: backlog.countRecurringBacklog,
   postRecurringBacklog: backlog.postRecurringBacklog,
+  undoRecurringBacklog: backlog.undoRecurringBacklog,
 
   // Statement import: staging, review, commit, rollback, discard, the import log and its evidence.
   stageStatement: imports.stageStatement,

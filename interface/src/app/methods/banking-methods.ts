@@ -8,6 +8,7 @@ import { deleteEntry } from '../actions/delete-entry';
 import { deleteRule } from '../actions/delete-rule';
 import { editEntry } from '../actions/edit-entry';
 import { withEntryTotalled } from '../actions/entry-lists';
+import { postRecurringBacklog } from '../actions/post-recurring-backlog';
 import { withoutId } from './list-edits';
 import type { AppMethods, StateAccess } from './state-access';
 
@@ -74,9 +75,9 @@ export function bankingMethods(state: StateAccess) {
       await state.rereadRegister(rule.accountId);
     },
     countRecurringBacklog: (accountId) => client.countRecurringBacklog(accountId, utcToday()),
-    async postRecurringBacklog(accountId) {
-      const posted = await client.postRecurringBacklog(accountId, utcToday());
-      await state.rereadRegister(accountId);
+    async postRecurringBacklog(accountId, onProgress) {
+      const { posted, unit } = await postRecurringBacklog(state, accountId, onProgress);
+      state.journal.record(unit);
       return posted;
     },
     async deleteRecurring(ruleId) {

@@ -28,6 +28,18 @@ async function seed(store: DataClient): Promise<void> {
   const rule = { accountId: 'a', memo: 'recurring', type: 'debit' as const, amountCents: 1000, frequency: 'monthly' as const, anchorDay: 1, active: true };
   await store.upsertRecurringRule({ ...rule, id: 'gym', descr: 'Gym', nextDate: '2099-01-01' });
   await store.upsertRecurringRule({ ...rule, id: 'paper', descr: 'Paper', nextDate: '2099-01-01' });
+  // Weekly since 2000: opening posts 120 of its entries and leaves the rest for "Post the rest now".
+  await store.upsertRecurringRule({ ...rule, id: 'allowance', descr: 'Allowance', frequency: 'weekly', anchorDay: 0, nextDate: ALLOWANCE_FROM });
+}
+
+const ALLOWANCE_FROM = '2000-01-03';
+
+/** The allowance's entries still due after opening: weekly occurrences through today (UTC), less the 120 posted. */
+function allowanceLeft(): string {
+  const now = new Date();
+  const today = Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate());
+  const weeks = Math.floor((today - Date.parse(ALLOWANCE_FROM)) / (7 * 86_400_000)) + 1;
+  return (weeks - 120).toLocaleString('en-US');
 }
 
 /** The household on a fresh SQLite database, and every stored row of it. */
@@ -77,6 +89,7 @@ const ACTIONS: [string, (app: App) => unknown, string][] = [
   ['unclearing an entry', (app) => app.updateTxn('imported', 'a', { cleared: false }), 'Marked "Corner Coffee" uncleared'],
   ['clearing an entry', (app) => app.updateTxn('typed', 'a', { cleared: true }), 'Marked "Bakery" cleared'],
   ['deleting a rule', (app) => app.deleteRecurring('gym', 'a'), 'Deleted rule "Gym"'],
+  ['posting the recurring entries still due', (app) => app.postRecurringBacklog('a'), `Posted ${allowanceLeft()} recurring entries`],
 ];
 
 describe.each([

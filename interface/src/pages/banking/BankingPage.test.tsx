@@ -91,6 +91,46 @@ describe('the Banking page', () => {
     state.dispose();
   });
 
+  it('follows "Post the rest now" run by run, and Undo takes the whole posting back', async () => {
+    const client = new MockClient();
+    // Yearly since 1800: opening posts 120 entries and leaves the rest due.
+    await client.upsertRecurringRule({
+      id: 'dues', accountId: 'chk1', descr: 'Dues', memo: '', type: 'debit', amountCents: 100, frequency: 'yearly', anchorDay: 1,
+      nextDate: '1800-01-01', active: true,
+    });
+    const left = new Date().getUTCFullYear() - 1800 + 1 - 120;
+    const post = client.postRecurringBacklog.bind(client);
+    const midway = held();
+    vi.spyOn(client, 'postRecurringBacklog').mockImplementation(async (accountId, today, onProgress) => {
+      onProgress?.(50, 100);
+      await midway.promise;
+      return post(accountId, today, onProgress);
+    });
+    const state = await openBanking(client);
+    const card = within(cardOf('Recurring'));
+    const entries = () => state.app!.data.txns.chk1.filter((entry) => entry.descr === 'Dues').length;
+    await card.findByText(`${left} due entries are still to post: each launch posts at most 120 per rule.`);
+    const rule = cardOf('Recurring').querySelector('.rule-text')?.textContent;
+
+    fireEvent.click(card.getByRole('button', { name: 'Post the rest now' }));
+    await card.findByText('Posting 100 entries… 50 written (50%)');
+    expect((card.getByRole('button', { name: 'Post the rest now' }) as HTMLButtonElement).disabled).toBe(true);
+    await act(async () => {
+      midway.release();
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    await card.findByText(`Posted ${left} entries; the rules are up to date.`);
+    expect(entries()).toBe(120 + left);
+    const bar = screen.getByText(`Posted ${left} recurring entries.`).closest('.undo-bar') as HTMLElement;
+
+    fireEvent.click(within(bar).getByRole('button', { name: 'Undo' }));
+    await card.findByText(`${left} due entries are still to post: each launch posts at most 120 per rule.`);
+    expect(entries()).toBe(120);
+    expect(cardOf('Recurring').querySelector('.rule-text')?.textContent).toBe(rule);
+    expect(card.queryByText(/^Posted /)).toBeNull();
+    state.dispose();
+  });
+
   it('records a balanced reconciliation once however often "Finish" is clicked', async () => {
     const client = new MockClient();
     const save = held();

@@ -1,5 +1,6 @@
 // Under the recurring rules: how many due entries the launches have still to post, with the
-// button that posts them all at once (one write; all of them or none).
+// button that posts them all at once (one write; all of them or none), a line that follows the
+// write run by run, and its Undo on the page's undo bar.
 import { useEffect, useState } from 'preact/hooks';
 import { busyStatus, failedStatus, okStatus, StatusLine, type Status } from '../../app/widgets';
 import type { BankAccount, RecurringRule } from '../../model/records';
@@ -26,7 +27,12 @@ export function RecurringBacklog(props: {
   useEffect(() => {
     let shown = true;
     app.countRecurringBacklog(account.id).then(
-      (n) => shown && setDue(n),
+      (n) => {
+        if (!shown) return;
+        setDue(n);
+        // Entries due again (the posting undone, or a rule added) make "Posted …" stale.
+        if (n > 0) setStatus((s) => (s?.kind === 'ok' ? null : s));
+      },
       (failure) => shown && setStatus(failedStatus(BACKLOG_UNREAD, failure)),
     );
     return () => {
@@ -39,7 +45,8 @@ export function RecurringBacklog(props: {
   const post = async () => {
     setStatus(busyStatus(backlogPostingText(due)));
     try {
-      setStatus(okStatus(backlogPostedText(await app.postRecurringBacklog(account.id))));
+      const posted = await app.postRecurringBacklog(account.id, (written, total) => setStatus(busyStatus(backlogPostingText(total, written))));
+      setStatus(okStatus(backlogPostedText(posted)));
     } catch (failure) {
       setStatus(failedStatus(BACKLOG_FAILED, failure));
     }

@@ -18,9 +18,10 @@ export function backlogPostedText(posted: number): string {
   return `Posted ${count(posted)} ${entriesWord(posted)}; the rules are up to date.`;
 }
 
-/** The status while the rest is posted. */
-export function backlogPostingText(due: number): string {
-  return `Posting ${count(due)} ${entriesWord(due)}…`;
+/** The status while the rest is posted: how many are written so far, once a run is. */
+export function backlogPostingText(due: number, posted = 0): string {
+  if (posted <= 0) return `Posting ${count(due)} ${entriesWord(due)}…`;
+  return `Posting ${count(due)} ${entriesWord(due)}… ${count(posted)} written (${Math.floor((posted / due) * 100)}%)`;
 }
 
 export const BACKLOG_BUTTON = 'Post the rest now';
