@@ -1,6 +1,7 @@
-// Statement import in the real shell. A statement chosen in GTK's own file chooser is committed
-// into the database and is still there after a relaunch, with its history row and a log whose
-// hash chain holds; a file dropped on the import card is staged and committed.
+// Statement import in the real shell. A statement chosen in GTK's own file chooser (a CSV, and a
+// bank's MT940 that offers its closing balance for reconciliation) is committed into the
+// database and is still there after a relaunch, with its history row and a log whose hash chain
+// holds; a file dropped on the import card is staged and committed.
 //
 // WebKit answers a page's file chooser itself while WebDriver controls the view (it never shows
 // GTK's dialog then), so the chooser case runs the shell without the driver and works it like
@@ -9,7 +10,7 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { appEnvironment, artifactsDir, binaryPath, makeProfile, openDatabase, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
 import { clickByText, closeFromWindowManager, readDatabase, typeInto, withApp } from './page.mjs';
@@ -57,12 +58,17 @@ function centreOf(app, selector, text) {
 
 const scrollToEnd = (app) => app.evaluate('window.scrollTo(0, document.documentElement.scrollHeight); return true;');
 
+const commitEnabled = (app) =>
+  app.evaluate(`return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Commit to register' && !b.disabled)`);
+
 /**
- * Where the chooser case clicks, read under the driver on a fresh profile: the Banking tab, a
+ * Where the chooser cases click, read under the driver on a fresh profile: the Banking tab, a
  * spot of plain text, and, with the page scrolled to its end, "Import statement…", then
- * "Acknowledge" and "Commit to register" in the review of the same file.
+ * "Acknowledge" (when the file has an unreadable row to acknowledge) and "Commit to register" in
+ * the review of the same file. The run then commits its copy and resolves with what the import
+ * card says after it: its status line and the offer to reconcile, if any.
  */
-async function measureLayout(ctx, file) {
+async function measureLayout(ctx, file, { acknowledge }) {
   const profile = makeProfile('import-layout');
   try {
     return await withApp(ctx, profile, async (app) => {
@@ -75,20 +81,26 @@ async function measureLayout(ctx, file) {
       const choose = await centreOf(app, 'button', 'Import statement…');
       const chooser = await app.session.command('POST', '/element', { using: 'css selector', value: '[data-testid="statement-chooser"]' });
       await app.session.command('POST', `/element/${Object.values(chooser)[0]}/value`, { text: file });
-      await waitFor(() => centreOf(app, 'button', 'Acknowledge'), { what: 'the review' });
+      const layout = { tab, plain, choose };
+      if (acknowledge) {
+        await waitFor(() => centreOf(app, 'button', 'Acknowledge'), { what: 'the review' });
+        await sleep(500);
+        await scrollToEnd(app);
+        layout.acknowledge = await centreOf(app, 'button', 'Acknowledge');
+        await clickByText(app, 'button', 'Acknowledge');
+      }
+      await waitFor(() => commitEnabled(app), { what: 'commit to be enabled' });
       await sleep(500);
       await scrollToEnd(app);
-      const acknowledge = await centreOf(app, 'button', 'Acknowledge');
-      await clickByText(app, 'button', 'Acknowledge');
-      await waitFor(() => app.evaluate(`return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Commit to register' && !b.disabled)`), {
-        what: 'commit to be enabled',
-      });
-      await sleep(500);
-      await scrollToEnd(app);
-      const commit = await centreOf(app, 'button', 'Commit to register');
-      const layout = { tab, plain, choose, acknowledge, commit };
+      layout.commit = await centreOf(app, 'button', 'Commit to register');
       for (const [name, at] of Object.entries(layout)) check(at && at.y > 0 && at.y < HEIGHT, `${name} is outside the window: ${JSON.stringify(at)}`);
-      return layout;
+      await clickByText(app, 'button', 'Commit to register');
+      const committed = await waitFor(async () => {
+        const text = await app.evaluate(`return document.querySelector('.import-drop .status-text')?.textContent ?? ''`);
+        return text.startsWith('Committed ') && text;
+      }, { what: 'the commit in the measuring run' });
+      const offer = await app.evaluate(`return document.querySelector('.import-drop .import-reconcile')?.textContent ?? null`);
+      return { layout, committed, offer };
     });
   } finally {
     profile.remove();
@@ -129,11 +141,11 @@ async function launchDirectly(display, profile) {
 }
 
 /** A read of the database the running app is writing (read-only; the app keeps its log mode). */
-function peek(profile, query) {
+function peek(profile, query, ...values) {
   if (!existsSync(profile.dbPath)) return undefined;
   const db = openDatabase(profile.dbPath);
   try {
-    return db.prepare(query).get();
+    return db.prepare(query).get(...values);
   } finally {
     db.close();
   }
@@ -160,51 +172,62 @@ function bankingShown(app) {
     };`);
 }
 
+/**
+ * Chooses `file` in GTK's own chooser of a shell launched as a user starts it, works the review
+ * by pointer (acknowledging its unreadable row when `acknowledge`) and commits, then closes the
+ * shell. Resolves with what the measuring run's import card said after its own commit.
+ */
+async function commitThroughChooser(ctx, profile, file, { acknowledge }) {
+  const name = basename(file);
+  const { layout, committed, offer } = await measureLayout(ctx, file, { acknowledge });
+  const batchStatus = () => peek(profile, 'SELECT status FROM import_batch WHERE filename = ?', name)?.status;
+
+  const app = await launchDirectly(ctx.display, profile);
+  try {
+    await app.click(layout.tab);
+    await sleep(800);
+    await app.toEnd(layout.plain);
+    await app.click(layout.choose);
+    const dialog = await waitFor(() => windowsNamed(ctx.display, CHOOSER_TITLE)[0], { what: "GTK's file chooser" });
+    x11(ctx.display, 'xdotool', ['windowfocus', '--sync', dialog]);
+    x11(ctx.display, 'xdotool', ['key', '--clearmodifiers', 'ctrl+l']);
+    x11(ctx.display, 'xdotool', ['type', '--delay', '15', file]);
+    // The first Return may only close the location entry's completion list.
+    await waitFor(async () => {
+      if (windowsNamed(ctx.display, CHOOSER_TITLE).length === 0) return true;
+      x11(ctx.display, 'xdotool', ['key', '--window', dialog, 'Return']);
+      await sleep(700);
+      return false;
+    }, { what: 'the chooser to take the file', timeout: 10000 });
+    await waitFor(() => batchStatus() === 'staged', { what: 'the staged batch' });
+    if (acknowledge) {
+      await sleep(800);
+      await app.toEnd(layout.plain);
+      await app.click(layout.acknowledge);
+      await waitFor(() => peek(profile, 'SELECT resolution FROM import_issue')?.resolution === 'exclude', { what: 'the acknowledgement' });
+    }
+    await sleep(800);
+    await app.toEnd(layout.plain);
+    await app.click(layout.commit);
+    await waitFor(() => batchStatus() === 'committed', { what: 'the commit' });
+    await app.close();
+  } catch (error) {
+    mkdirSync(artifactsDir, { recursive: true });
+    x11(ctx.display, 'import', ['-window', 'root', join(artifactsDir, `desktop-banking-import-${name}-failed.png`)]);
+    error.message += `\n--- shell output ---\n${app.output().trim()}`;
+    app.shell.kill('SIGKILL');
+    throw error;
+  }
+  return { committed, offer };
+}
+
 test('banking import: a CSV chosen in the GTK file chooser is committed, and after a relaunch it is in the register, the history and a sound log', async (ctx) => {
   const profile = makeProfile('import-chooser');
   try {
     const file = join(profile.home, 'may.csv');
     writeFileSync(file, CSV);
-    const layout = await measureLayout(ctx, file);
-
-    const app = await launchDirectly(ctx.display, profile);
-    try {
-      await app.click(layout.tab);
-      await sleep(800);
-      await app.toEnd(layout.plain);
-      await app.click(layout.choose);
-      const dialog = await waitFor(() => windowsNamed(ctx.display, CHOOSER_TITLE)[0], { what: "GTK's file chooser" });
-      x11(ctx.display, 'xdotool', ['windowfocus', '--sync', dialog]);
-      x11(ctx.display, 'xdotool', ['key', '--clearmodifiers', 'ctrl+l']);
-      x11(ctx.display, 'xdotool', ['type', '--delay', '15', file]);
-      // The first Return may only close the location entry's completion list.
-      await waitFor(async () => {
-        if (windowsNamed(ctx.display, CHOOSER_TITLE).length === 0) return true;
-        x11(ctx.display, 'xdotool', ['key', '--window', dialog, 'Return']);
-        await sleep(700);
-        return false;
-      }, { what: 'the chooser to take the file', timeout: 10000 });
-      await waitFor(() => peek(profile, "SELECT status FROM import_batch WHERE filename = 'may.csv'")?.status === 'staged', {
-        what: 'the staged batch',
-      });
-      await sleep(800);
-      await app.toEnd(layout.plain);
-      await app.click(layout.acknowledge);
-      await waitFor(() => peek(profile, "SELECT resolution FROM import_issue")?.resolution === 'exclude', { what: 'the acknowledgement' });
-      await sleep(800);
-      await app.toEnd(layout.plain);
-      await app.click(layout.commit);
-      await waitFor(() => peek(profile, "SELECT status FROM import_batch WHERE filename = 'may.csv'")?.status === 'committed', {
-        what: 'the commit',
-      });
-      await app.close();
-    } catch (error) {
-      mkdirSync(artifactsDir, { recursive: true });
-      x11(ctx.display, 'import', ['-window', 'root', join(artifactsDir, 'desktop-banking-import-failed.png')]);
-      error.message += `\n--- shell output ---\n${app.output().trim()}`;
-      app.shell.kill('SIGKILL');
-      throw error;
-    }
+    const measured = await commitThroughChooser(ctx, profile, file, { acknowledge: true });
+    checkEqual(measured, { committed: 'Committed 2 entries (+$1,495.50).', offer: null }, 'the import card after the commit');
 
     await withApp(ctx, profile, async (again) => {
       await openBanking(again);
@@ -235,6 +258,49 @@ test('banking import: a CSV chosen in the GTK file chooser is committed, and aft
     // The review acknowledges an issue through its kind's group: one event for every issue of it.
     checkEqual(stored.log.map((row) => row.event), ['parse', 'issues_resolved', 'commit'], 'log events');
     check(chainHolds(stored.log), 'the import log chain does not verify');
+  } finally {
+    profile.remove();
+  }
+});
+
+/** A bank's MT940 statement for May: opening 0.00, coffee −4.50 and pay +1,500.00, closing 1,495.50. */
+const MT940 = [
+  ':20:MAY-2026', ':25:NL81BANK0123456789', ':28C:5/1', ':60F:C260430USD0,00',
+  ':61:2605040504D4,50NMSCNONREF', ':86:Corner Coffee',
+  ':61:2605070507C1500,00NTRFNONREF', ':86:Payroll',
+  ':62F:C260507USD1495,50', '-', '',
+].join('\r\n');
+
+test('banking import: an MT940 statement chosen in the GTK file chooser is committed, offers its closing balance, and is in the register after a relaunch', async (ctx) => {
+  const profile = makeProfile('import-chooser-mt940');
+  try {
+    const file = join(profile.home, 'may.sta');
+    writeFileSync(file, MT940);
+    const { committed, offer } = await commitThroughChooser(ctx, profile, file, { acknowledge: false });
+    checkEqual(committed, 'Committed 2 entries (+$1,495.50).', 'the commit');
+    check(/^Reconcile to the statement's closing balance \$1,495\.50 on May 07(, 2026)?$/.test(offer ?? ''), `the reconcile offer reads ${JSON.stringify(offer)}`);
+
+    await withApp(ctx, profile, async (again) => {
+      await openBanking(again);
+      const shown = await waitFor(async () => {
+        const seen = await bankingShown(again);
+        return seen.history.length > 0 && seen;
+      }, { what: 'the import history' });
+      checkEqual(shown.register, ['Payroll', 'Corner Coffee'], 'register after the relaunch');
+      checkEqual(shown.history.map((row) => [row[0], row[2], row[3]]), [['may.sta', 'Committed', '2']], 'history after the relaunch');
+    });
+    const entries = readDatabase(profile, (db) =>
+      db
+        .prepare(
+          `SELECT t.date, t.descr, t.type, t.amount_cents AS cents, t.cleared, t.import_id LIKE 'mt940:%' AS fromStatement
+           FROM bank_transaction t JOIN bank_account a ON a.id = t.account_id WHERE a.name = 'Checking' ORDER BY t.date`,
+        )
+        .all(),
+    );
+    checkEqual(entries, [
+      { date: '2026-05-04', descr: 'Corner Coffee', type: 'debit', cents: 450, cleared: 1, fromStatement: 1 },
+      { date: '2026-05-07', descr: 'Payroll', type: 'credit', cents: 150000, cleared: 1, fromStatement: 1 },
+    ], 'entries in the database');
   } finally {
     profile.remove();
   }
