@@ -172,6 +172,19 @@ function bankingShown(app) {
     };`);
 }
 
+/** At the next launch: the register's descriptions and each history row's file, status and entries. */
+function bankingAfterRelaunch(ctx, profile, screenshot) {
+  return withApp(ctx, profile, async (again) => {
+    await openBanking(again);
+    const shown = await waitFor(async () => {
+      const seen = await bankingShown(again);
+      return seen.history.length > 0 && seen;
+    }, { what: 'the import history' });
+    if (screenshot) await again.screenshot(screenshot);
+    return { register: shown.register, history: shown.history.map((row) => [row[0], row[2], row[3]]) };
+  });
+}
+
 /**
  * Chooses `file` in GTK's own chooser of a shell launched as a user starts it, works the review
  * by pointer (acknowledging its unreadable row when `acknowledge`) and commits, then closes the
@@ -229,16 +242,10 @@ test('banking import: a CSV chosen in the GTK file chooser is committed, and aft
     const measured = await commitThroughChooser(ctx, profile, file, { acknowledge: true });
     checkEqual(measured, { committed: 'Committed 2 entries (+$1,495.50).', offer: null }, 'the import card after the commit');
 
-    await withApp(ctx, profile, async (again) => {
-      await openBanking(again);
-      const shown = await waitFor(async () => {
-        const seen = await bankingShown(again);
-        return seen.history.length > 0 && seen;
-      }, { what: 'the import history' });
-      checkEqual(shown.register, ['Payroll', 'Corner Coffee'], 'register after the relaunch');
-      checkEqual(shown.history.map((row) => [row[0], row[2], row[3]]), [['may.csv', 'Committed', '2']], 'history after the relaunch');
-      await again.screenshot('desktop-banking-import.png');
-    });
+    checkEqual(await bankingAfterRelaunch(ctx, profile, 'desktop-banking-import.png'), {
+      register: ['Payroll', 'Corner Coffee'],
+      history: [['may.csv', 'Committed', '2']],
+    }, 'the Banking page after a relaunch');
 
     const stored = readDatabase(profile, (db) => ({
       entries: db
@@ -280,15 +287,10 @@ test('banking import: an MT940 statement chosen in the GTK file chooser is commi
     checkEqual(committed, 'Committed 2 entries (+$1,495.50).', 'the commit');
     check(/^Reconcile to the statement's closing balance \$1,495\.50 on May 07(, 2026)?$/.test(offer ?? ''), `the reconcile offer reads ${JSON.stringify(offer)}`);
 
-    await withApp(ctx, profile, async (again) => {
-      await openBanking(again);
-      const shown = await waitFor(async () => {
-        const seen = await bankingShown(again);
-        return seen.history.length > 0 && seen;
-      }, { what: 'the import history' });
-      checkEqual(shown.register, ['Payroll', 'Corner Coffee'], 'register after the relaunch');
-      checkEqual(shown.history.map((row) => [row[0], row[2], row[3]]), [['may.sta', 'Committed', '2']], 'history after the relaunch');
-    });
+    checkEqual(await bankingAfterRelaunch(ctx, profile), {
+      register: ['Payroll', 'Corner Coffee'],
+      history: [['may.sta', 'Committed', '2']],
+    }, 'the Banking page after a relaunch');
     const entries = readDatabase(profile, (db) =>
       db
         .prepare(
