@@ -1,6 +1,7 @@
 // The status line at the foot of the Banking page that offers to take back the last destructive
-// action (a deleted or edited entry, a cleared mark, a deleted rule). Ctrl+Z does the same while
-// the focus is not in a field, where it keeps undoing the typing.
+// action (a deleted or edited entry, a cleared mark, a deleted rule, the recurring entries posted
+// at once). Ctrl+Z does the same while the focus is not in a field, where it keeps undoing the
+// typing.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { failedStatus, type Status } from '../../app/widgets';
 import type { BankingApp } from './banking-app';
