@@ -107,6 +107,13 @@ describe('the household keys of a backup', () => {
     ['an import id that is a number', (d) => (d.banking.transactions.chk1![0]!.importId = 7 as never), /the import id is missing or not text/],
   ];
 
+  it("keep a match to an entry deleted since, as the household's own backup holds it", () => {
+    const document = household();
+    const [row] = document.importBatches![0]!.rows;
+    Object.assign(row!, { matchEntryId: 'deleted', entryId: 'deleted' });
+    expect(readBackupDocument(document).household.importBatches![0]!.rows[0]).toMatchObject({ matchTxnId: 'deleted', committedTxnId: 'deleted', matchPrior: PRIOR });
+  });
+
   it.each(cases)('refuse %s in words', (_name, edit, message) => {
     const document = household() as BackupDocument & Record<string, unknown>;
     edit(document);
