@@ -125,8 +125,12 @@ async function launchDirectly(display, profile) {
     x11(display, 'xdotool', ['mousemove', '--window', window, String(x), String(y), 'click', '1']);
     await sleep(300);
   };
+  // End scrolls the page unless a control has the focus: the Banking tab's list takes it as
+  // "last tab". A click on plain text first moves the focus off the tab; later, the focus is on a
+  // button just pressed (or nowhere once it is gone), which leaves End to the page. Clicking the
+  // same spot then could land on a field the scrolled page has brought under it.
   const toEnd = async (plain) => {
-    await click(plain);
+    if (plain) await click(plain);
     x11(display, 'xdotool', ['key', '--clearmodifiers', 'End']);
     await sleep(1200); // keyboard scrolling is animated
   };
@@ -205,22 +209,23 @@ async function commitThroughChooser(ctx, profile, file, { acknowledge }) {
     x11(ctx.display, 'xdotool', ['windowfocus', '--sync', dialog]);
     x11(ctx.display, 'xdotool', ['key', '--clearmodifiers', 'ctrl+l']);
     x11(ctx.display, 'xdotool', ['type', '--delay', '15', file]);
-    // The first Return may only close the location entry's completion list.
+    // The first Return may only close the location entry's completion list; each is given 700 ms
+    // to close the chooser, which it mostly does well within.
+    const closed = () => windowsNamed(ctx.display, CHOOSER_TITLE).length === 0;
     await waitFor(async () => {
-      if (windowsNamed(ctx.display, CHOOSER_TITLE).length === 0) return true;
+      if (closed()) return true;
       x11(ctx.display, 'xdotool', ['key', '--window', dialog, 'Return']);
-      await sleep(700);
-      return false;
+      return waitFor(closed, { what: 'the chooser to close', timeout: 700 }).catch(() => false);
     }, { what: 'the chooser to take the file', timeout: 10000 });
     await waitFor(() => batchStatus() === 'staged', { what: 'the staged batch' });
     if (acknowledge) {
       await sleep(800);
-      await app.toEnd(layout.plain);
+      await app.toEnd();
       await app.click(layout.acknowledge);
       await waitFor(() => peek(profile, 'SELECT resolution FROM import_issue')?.resolution === 'exclude', { what: 'the acknowledgement' });
     }
     await sleep(800);
-    await app.toEnd(layout.plain);
+    await app.toEnd();
     await app.click(layout.commit);
     await waitFor(() => batchStatus() === 'committed', { what: 'the commit' });
     await app.close();

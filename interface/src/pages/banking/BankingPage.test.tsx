@@ -113,7 +113,7 @@ describe('the Banking page', () => {
     const rule = cardOf('Recurring').querySelector('.rule-text')?.textContent;
 
     fireEvent.click(card.getByRole('button', { name: 'Post the rest now' }));
-    await card.findByText('Posting 100 entries… 50 written (50%)');
+    await card.findByText('Posting 100 entries: 50 written (50%)');
     expect((card.getByRole('button', { name: 'Post the rest now' }) as HTMLButtonElement).disabled).toBe(true);
     await act(async () => {
       midway.release();

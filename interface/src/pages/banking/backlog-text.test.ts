@@ -19,10 +19,10 @@ describe('the recurring backlog wording', () => {
   });
 
   it.each([
-    [6_505, 1_000, 'Posting 6,505 entries… 1,000 written (15%)'],
+    [6_505, 1_000, 'Posting 6,505 entries: 1,000 written (15%)'],
     // Never 100% while the write is still open.
-    [6_505, 6_504, 'Posting 6,505 entries… 6,504 written (99%)'],
-    [6_505, 6_505, 'Posting 6,505 entries… 6,505 written (100%)'],
+    [6_505, 6_504, 'Posting 6,505 entries: 6,504 written (99%)'],
+    [6_505, 6_505, 'Posting 6,505 entries: 6,505 written (100%)'],
   ])('posting %i with %i written', (due, posted, text) => {
     expect(backlogPostingText(due, posted)).toBe(text);
   });

@@ -21,7 +21,7 @@ export function backlogPostedText(posted: number): string {
 /** The status while the rest is posted: how many are written so far, once a run is. */
 export function backlogPostingText(due: number, posted = 0): string {
   if (posted <= 0) return `Posting ${count(due)} ${entriesWord(due)}…`;
-  return `Posting ${count(due)} ${entriesWord(due)}… ${count(posted)} written (${Math.floor((posted / due) * 100)}%)`;
+  return `Posting ${count(due)} ${entriesWord(due)}: ${count(posted)} written (${Math.floor((posted / due) * 100)}%)`;
 }
 
 export const BACKLOG_BUTTON = 'Post the rest now';
