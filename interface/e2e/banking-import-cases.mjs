@@ -1,5 +1,5 @@
 // End-to-end cases of statement import on the Banking page of the preview: whole sessions on a
-// small CSV and a small OFX, through the file chooser and by dropping files on the card.
+// small CSV and a small OFX through the file chooser (dropping files on the card is a desktop case).
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -294,42 +294,6 @@ export const bankingImportCases = [
         ['Discarded', '2', ''],
         ['Committed', '2', 'Roll back'],
       ]);
-    },
-  ],
-  [
-    'Banking import: files dropped on the import card are staged (the first of two), dropped elsewhere nothing happens',
-    async ({ page, url }) => {
-      await freshAccount(page, url);
-      const drop = (selector, files) =>
-        page.evaluate(
-          ([selector, files]) => {
-            const transfer = new DataTransfer();
-            for (const [name, text] of files) transfer.items.add(new File([text], name));
-            const target = document.querySelector(selector);
-            const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
-            target.dispatchEvent(over);
-            const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
-            target.dispatchEvent(event);
-            return { over: over.defaultPrevented, drop: event.defaultPrevented };
-          },
-          [selector, files],
-        );
-
-      const before = page.url();
-      assert.deepEqual(await drop('header', [['may.csv', CSV]]), { over: true, drop: true });
-      assert.deepEqual(await drop('table.register', [['may.csv', CSV]]), { over: true, drop: true });
-      await page.waitForTimeout(200);
-      assert.equal(page.url(), before);
-      assert.equal(await card(page, 'Review import').count(), 0);
-      assert.equal(await card(page, 'Import history').count(), 0);
-
-      assert.deepEqual(await drop('.import-drop .card', [['may.csv', CSV], ['jan.ofx', OFX]]), { over: true, drop: true });
-      await waitForStatus(page, 'Review import', 'Only may.csv was read; 1 other file was not read. Drop one statement at a time.');
-      assert.equal(
-        await card(page, 'Review import').locator('p.muted').first().textContent(),
-        'Parsed 2 entries · CSV · net +$1,495.50 · dates read as month/day/year. Nothing is applied until you commit.',
-      );
-      assert.deepEqual((await historyRows(page)).map((row) => [row[0], row[2]]), [['may.csv', 'Awaiting review · 1 to review']]);
     },
   ],
   [

@@ -13,7 +13,7 @@ import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { appEnvironment, artifactsDir, binaryPath, makeProfile, openDatabase, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, closeFromWindowManager, readDatabase, typeInto, withApp } from './page.mjs';
+import { clickByText, closeFromWindowManager, dropFiles, dropStatement, readDatabase, typeInto, withApp } from './page.mjs';
 
 /** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
@@ -313,36 +313,28 @@ test('banking import: an MT940 statement chosen in the GTK file chooser is commi
   }
 });
 
-/** Drops a file of `text` named `name` on `selector`, as a drag from the desktop does; says whether both events were taken. */
-function dropFile(app, selector, name, text) {
-  return app.evaluate(
-    `const [selector, name, text] = arguments;
-     const transfer = new DataTransfer();
-     transfer.items.add(new File([text], name, { type: 'text/csv' }));
-     const target = document.querySelector(selector);
-     const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
-     target.dispatchEvent(over);
-     const event = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
-     target.dispatchEvent(event);
-     return [over.defaultPrevented, event.defaultPrevented];`,
-    selector,
-    name,
-    text,
-  );
-}
+/** The text of the first element matching `selector`, or null. */
+const textOf = (app, selector) => app.evaluate(`return document.querySelector(arguments[0])?.textContent ?? null`, selector);
 
-test('banking import: a file dropped on the import card is staged and committed; dropped elsewhere it does nothing', async (ctx) => {
+test('banking import: files dropped on the import card are staged (the first of two) and committed; dropped elsewhere nothing happens', async (ctx) => {
   const profile = makeProfile('import-drop');
   try {
     await withApp(ctx, profile, async (app) => {
       await openBanking(app);
-      const drop = (selector) => dropFile(app, selector, 'may.csv', CSV);
-      checkEqual(await drop('header'), [true, true], 'a drop on the header is cancelled');
+      for (const elsewhere of ['header', 'table.register']) {
+        checkEqual(await dropFiles(app, elsewhere, [['may.csv', CSV]]), [true, true], `a drop on ${elsewhere} is cancelled`);
+      }
       await sleep(500);
       checkEqual(await app.session.url(), 'tallowmere://app/', 'the page stays');
       checkEqual(await app.evaluate(`return document.querySelector('.import-history') === null`), true, 'nothing staged');
 
-      checkEqual(await drop('.import-drop .card'), [true, true], 'a drop on the card is taken');
+      const taken = await dropFiles(app, '.import-drop .card', [['may.csv', CSV], ['notes.ofx', 'OFXHEADER:100']]);
+      checkEqual(taken, [true, true], 'a drop on the card is taken');
+      await waitFor(
+        () => app.evaluate(`return [...document.querySelectorAll('.status-text')].some((e) => e.textContent === arguments[0])`,
+          'Only may.csv was read; 1 other file was not read. Drop one statement at a time.'),
+        { what: 'the word on the second file' },
+      );
       await waitFor(() => clickByText(app, 'button', 'Acknowledge'), { what: 'the review of the dropped file' });
       await waitFor(
         () => app.evaluate(`return [...document.querySelectorAll('button')].some((b) => b.textContent === 'Commit to register' && !b.disabled)`),
@@ -350,7 +342,7 @@ test('banking import: a file dropped on the import card is staged and committed;
       );
       await clickByText(app, 'button', 'Commit to register');
       await waitFor(
-        async () => (await app.evaluate(`return document.querySelector('.import-drop .status-text')?.textContent ?? ''`)) === 'Committed 2 entries (+$1,495.50).',
+        async () => (await textOf(app, '.import-drop .status-text')) === 'Committed 2 entries (+$1,495.50).',
         { what: 'the commit message' },
       );
     });
@@ -365,15 +357,13 @@ test('banking import: a file dropped on the import card is staged and committed;
 const GIRO_JAN = ['02.01.2026;KARTE 1234 BAECKEREI;-4,50;995,50', '15.01.2026;GEHALT ACME GMBH;1.500,00;2.495,50', ''].join('\r\n');
 const GIRO_FEB = ['03.02.2026;KARTE 1234 BAECKEREI;-3,80;1.591,70', '15.02.2026;GEHALT ACME GMBH;1.500,00;3.091,70', ''].join('\r\n');
 
-/** The text of the first element matching `selector`, or null. */
-const textOf = (app, selector) => app.evaluate(`return document.querySelector(arguments[0])?.textContent ?? null`, selector);
 
 test('banking import: a CSV layout remembered in the column mapping is in the database and reads the next file after a relaunch', async (ctx) => {
   const profile = makeProfile('import-mapping');
   try {
     await withApp(ctx, profile, async (app) => {
       await openBanking(app);
-      checkEqual(await dropFile(app, '.import-drop .card', 'giro-jan.csv', GIRO_JAN), [true, true], 'the drop is taken');
+      checkEqual(await dropStatement(app, 'giro-jan.csv', GIRO_JAN), [true, true], 'the drop is taken');
       await waitFor(() => app.evaluate(`return !!document.querySelector('.import-mapping')`), { what: 'the column mapping' });
       checkEqual(
         await app.evaluate(`return [...document.querySelectorAll('.mapping-table select')].map((s) => s.value)`),
@@ -394,7 +384,7 @@ test('banking import: a CSV layout remembered in the column mapping is in the da
 
     await withApp(ctx, profile, async (app) => {
       await openBanking(app);
-      await dropFile(app, '.import-drop .card', 'giro-feb.csv', GIRO_FEB);
+      await dropStatement(app, 'giro-feb.csv', GIRO_FEB);
       await waitFor(async () => (await textOf(app, '.import-layout span')) === 'Read with your remembered layout "Giro".', {
         what: 'the review read with the remembered layout',
       });

@@ -141,17 +141,27 @@ export async function closeFromWindowManager(app) {
   await waitFor(() => !existsSync(`/proc/${pid}`), { what: 'the shell to exit' });
 }
 
-/** Drops a statement file on the import card, as a user dragging it from the file manager does. */
-export function dropStatement(app, name, text) {
+/**
+ * Drops files ([name, text] pairs) on the first element matching `selector`, as a user dragging them
+ * from the file manager does; resolves with whether the page took the drag-over and the drop.
+ */
+export function dropFiles(app, selector, files) {
   return app.evaluate(
-    `const [name, text] = arguments;
+    `const [selector, files] = arguments;
      const transfer = new DataTransfer();
-     transfer.items.add(new File([text], name, { type: 'text/csv' }));
-     const target = document.querySelector('.import-drop .card');
-     target.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-     return true;`,
-    name,
-    text,
+     for (const [name, text] of files) transfer.items.add(new File([text], name, { type: 'text/csv' }));
+     const target = document.querySelector(selector);
+     const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+     target.dispatchEvent(over);
+     const drop = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+     target.dispatchEvent(drop);
+     return [over.defaultPrevented, drop.defaultPrevented];`,
+    selector,
+    files,
   );
+}
+
+/** Drops one statement file on the import card. */
+export function dropStatement(app, name, text) {
+  return dropFiles(app, '.import-drop .card', [[name, text]]);
 }
