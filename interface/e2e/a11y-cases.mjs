@@ -1,12 +1,10 @@
 // Accessibility and fit of every page: axe-core's rules in both themes, the tab list's keys,
 // and the drop-downs and captions at the smallest window.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
+import { axeFindings } from './axe.mjs';
 import { cutTexts } from './fit.mjs';
 
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const TABS = ['Overview', 'Banking', 'Retirement', 'Portfolio', 'Goals', 'Plan', 'Simulations', 'Settings'];
 
 async function openPreview(page, url, colorScheme = 'light') {
@@ -23,26 +21,18 @@ async function openTab(page, tab) {
   await page.waitForTimeout(150);
 }
 
-/** axe-core's serious and critical findings on the page as it stands, one line each. */
-async function seriousViolations(page) {
-  // Evaluated by the driver, as the page's own policy forbids inline scripts.
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(AXE);
-  const violations = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations);
-  return violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .flatMap((v) => v.nodes.map((node) => `${v.id} (${v.impact}): ${node.target.join(' ')} — ${node.failureSummary?.split('\n')[1]?.trim() ?? ''}`));
-}
-
 export const a11yCases = [
   ...['light', 'dark'].map((theme) => [
-    `accessibility: no serious or critical axe finding on any page, ${theme}`,
+    `accessibility: no serious or critical axe finding and no nameless column header on any page, ${theme}`,
     async ({ page, url, shots }) => {
       await openPreview(page, url, theme);
       const found = [];
       for (const tab of TABS) {
         await openTab(page, tab);
         assert.equal(await page.getByRole('heading', { level: 1 }).count(), 1, `${tab}: one level-one heading`);
-        for (const line of await seriousViolations(page)) found.push(`${tab}: ${line}`);
+        // The Retirement page's claim-age table comes once its comparison has run.
+        await page.getByText('Comparing…').waitFor({ state: 'hidden', timeout: 30000 });
+        for (const line of await axeFindings(page)) found.push(`${tab}: ${line}`);
       }
       await page.screenshot({ path: join(shots, `a11y-settings-${theme}.png`), fullPage: true });
       assert.deepEqual(found, []);

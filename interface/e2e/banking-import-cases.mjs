@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { axeFindings } from './axe.mjs';
 import { shortDate } from './banking-cases.mjs';
 
 /** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
@@ -225,6 +226,8 @@ export const bankingImportCases = [
       assert.equal(await review.getByRole('button', { name: 'Commit to register' }).isDisabled(), true);
       await review.getByText('Acknowledge the unreadable rows above to enable commit', { exact: false }).waitFor();
       await page.screenshot({ path: join(shots, 'banking-import-review.png'), fullPage: true });
+      // The review's tables name every column, the buttons' too, for a screen reader.
+      assert.deepEqual(await axeFindings(page), []);
 
       await acknowledgeAll(page);
       await review.getByText('acknowledged', { exact: true }).waitFor();

@@ -1,5 +1,6 @@
 // The batch's unreadable rows, grouped by kind: one line per kind with how many and the way to
 // acknowledge them all, and the first few rows of each as examples, never thousands of rows.
+import { HiddenHeader } from '../../app/widgets';
 import type { ImportIssue } from '../../store/import/pipeline';
 import type { IssueGroup } from './review-figures';
 import { issueGroupText, moreIssuesText } from './review-text';
@@ -14,7 +15,7 @@ export function IssueGroups(props: {
       <thead>
         <tr>
           <th>Rows that could not be read</th>
-          <th />
+          <HiddenHeader />
         </tr>
       </thead>
       {props.groups.map((group) => {

@@ -1,6 +1,6 @@
 // Claiming Social Security at 62, 67 or 70 against the same market futures, and adopting one.
 import { useEffect, useState } from 'preact/hooks';
-import { Card, Note } from '../../app/widgets';
+import { Card, HiddenHeader, Note } from '../../app/widgets';
 import type { ClaimAgeOutcome } from '../../engine/claim-age';
 import { formatHomeMoney } from '../../engine/money-format';
 import { scheduleClaimComparison } from './claim-age-run';
@@ -25,7 +25,7 @@ function ComparisonTable({ app, outcomes }: { app: RetirementApp; outcomes: Clai
           <th class="num">Monthly benefit (today's $)</th>
           <th class="num">{futuresColumnTitle(assumptions.horizonAge)}</th>
           <th class="num">Median ending balance</th>
-          <th class="num" />
+          <HiddenHeader class="num" />
         </tr>
       </thead>
       <tbody>

@@ -3,7 +3,7 @@
 // editing; the cleared mark, edits and deletions go through the app, which can undo them. Only
 // the first rows are drawn, more on request, so a register of years stays quick to redraw.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
-import { Card, homeAmountStyle } from '../../../app/widgets';
+import { Card, HiddenHeader, homeAmountStyle } from '../../../app/widgets';
 import type { BankAccount, BankTransaction } from '../../../model/records';
 import type { BankingApp } from '../banking-app';
 import { orderedRows, registerRows } from '../../../engine/register-rows';
@@ -73,7 +73,7 @@ export function RegisterCard(props: {
             <th>Description</th>
             <th class="num">Amount</th>
             {shown.balances && <th class="num">Balance</th>}
-            <th class="actions-col" />
+            <HiddenHeader class="actions-col" />
           </tr>
         </thead>
         <tbody>
