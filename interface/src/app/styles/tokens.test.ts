@@ -5,20 +5,26 @@ import { describe, expect, it } from 'vitest';
 type Rgba = [r: number, g: number, b: number, a: number];
 
 const sheet = readFileSync(new URL('./tokens.css', import.meta.url), 'utf8');
+// The printed plan summary sets its own paper colours over either theme's.
+const summarySheet = readFileSync(new URL('../../pages/plan/summary/plan-summary.css', import.meta.url), 'utf8');
 
-function block(selector: string): Record<string, string> {
-  const start = sheet.indexOf(`${selector} {`);
-  const body = sheet.slice(start, sheet.indexOf('}', start));
+function block(selector: string, from = sheet): Record<string, string> {
+  const start = from.indexOf(`${selector} {`);
+  if (start < 0) throw new Error(`no ${selector} block`);
+  const body = from.slice(start, from.indexOf('}', start));
   return Object.fromEntries([...body.matchAll(/(--[\w-]+):\s*([^;]+);/g)].map(([, name, value]) => [name!, value!.trim()]));
 }
 
 const light = block(':root');
 const dark = { ...light, ...block(":root[data-theme='dark']") };
+const summary = block('.plan-summary', summarySheet);
 
 function colour(tokens: Record<string, string>, name: string): Rgba {
   const value = tokens[name]!;
   const reference = /^var\((--[\w-]+)\)$/.exec(value);
   if (reference) return colour(tokens, reference[1]!);
+  const short = /^#([0-9a-f])([0-9a-f])([0-9a-f])$/i.exec(value);
+  if (short) return [parseInt(short[1]!.repeat(2), 16), parseInt(short[2]!.repeat(2), 16), parseInt(short[3]!.repeat(2), 16), 1];
   const hex = /^#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(value);
   if (hex) return [parseInt(hex[1]!, 16), parseInt(hex[2]!, 16), parseInt(hex[3]!, 16), 1];
   const rgba = /^rgba\((\d+),\s*(\d+),\s*(\d+),\s*([\d.]+)\)$/.exec(value);
@@ -98,6 +104,19 @@ describe('colour tokens', () => {
       for (const [name, surface] of textSurfaces(tokens)) {
         const ratio = contrast(over(colour(tokens, text), surface), surface);
         if (ratio < 4.5) measured.push(`${text} on ${name}: ${ratio.toFixed(2)}`);
+      }
+    }
+    expect(measured).toEqual([]);
+  });
+
+  // Its colours are its own in either theme, so one check covers both.
+  it("the printed summary's text reads at 4.5:1 or more on the paper, its toolbar, its tiles and its short years", () => {
+    const tokens = { ...dark, ...summary };
+    const measured: string[] = [];
+    for (const text of ['--ink', '--muted', '--faint']) {
+      for (const surface of ['--bg', '--card', '--toolbar-bg', '--chip-bg', '--short-row']) {
+        const ratio = contrast(colour(tokens, text), colour(tokens, surface));
+        if (ratio < 4.5) measured.push(`${text} on ${surface}: ${ratio.toFixed(2)}`);
       }
     }
     expect(measured).toEqual([]);
