@@ -140,6 +140,7 @@ const std::unordered_map<std::string_view, CommandBridge::Handler>& CommandBridg
       {"open_url", &CommandBridge::open_url},
       {"dialog_ask", &CommandBridge::dialog_ask},
       {"window_theme", &CommandBridge::window_theme},
+      {"print", &CommandBridge::print},
       {"sql_load", &CommandBridge::sql_load},
       {"sql_execute", &CommandBridge::sql_execute},
       {"sql_select", &CommandBridge::sql_select},
@@ -180,6 +181,16 @@ void CommandBridge::window_theme(json args, BridgeReply reply) {
   auto dark = args.find("dark");
   if (dark == args.end() || !dark->is_boolean()) return reply(Error{"missing true/false argument 'dark'"});
   platform_.prefer_dark_theme(dark->get<bool>());
+  reply(json(nullptr));
+}
+
+// Printing on the paper the page chose for the household; the answer comes before the dialog.
+void CommandBridge::print(json args, BridgeReply reply) {
+  auto name = text_arg(args, "paper");
+  if (!name) return reply(name.error());
+  auto paper = paper_named(name.value());
+  if (!paper) return reply(paper.error());
+  platform_.print(paper.value());
   reply(json(nullptr));
 }
 

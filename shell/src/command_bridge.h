@@ -65,6 +65,7 @@ class CommandBridge {
   void open_url(nlohmann::json args, BridgeReply reply);
   void dialog_ask(nlohmann::json args, BridgeReply reply);
   void window_theme(nlohmann::json args, BridgeReply reply);
+  void print(nlohmann::json args, BridgeReply reply);
   void sql_load(nlohmann::json args, BridgeReply reply);
   void sql_execute(nlohmann::json args, BridgeReply reply);
   void sql_select(nlohmann::json args, BridgeReply reply);

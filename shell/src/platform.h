@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "dialog_request.h"
+#include "print_paper.h"
 #include "result.h"
 
 namespace tallowmere {
@@ -34,6 +35,11 @@ class Platform {
    * and the drop-down lists, which the page's own colours never reach.
    */
   virtual void prefer_dark_theme(bool dark) = 0;
+  /**
+   * Prints what the window shows on `paper`, with margins of at least kPrintMarginMm: the
+   * system's print dialog, started once the call has returned.
+   */
+  virtual void print(Paper paper) = 0;
 };
 
 /**

@@ -99,6 +99,18 @@ TEST_F(CommandBridgeTest, PassesThePageThemeToTheWindowSystem) {
   EXPECT_EQ(platform.themes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(CommandBridgeTest, PrintsOnlyOnTheTwoPapersThePageCanName) {
+  EXPECT_EQ(ok(command("print", {{"paper", "letter"}})), json(nullptr));
+  EXPECT_EQ(ok(command("print", {{"paper", "a4"}})), json(nullptr));
+  // Refused, and nothing printed: other names, other spellings, other types, no paper at all.
+  for (const json& paper : {json("A4"), json("Letter"), json("legal"), json(""), json(" a4"), json(4), json(nullptr)}) {
+    EXPECT_FALSE(command("print", {{"paper", paper}}).ok()) << paper.dump();
+  }
+  EXPECT_EQ(failure(command("print", {{"paper", "legal"}})), "unknown paper 'legal': expected \"letter\" or \"a4\"");
+  EXPECT_EQ(failure(command("print", json::object())), "missing text argument 'paper'");
+  EXPECT_EQ(platform.printed, (std::vector<Paper>{Paper::letter, Paper::a4}));
+}
+
 TEST_F(CommandBridgeTest, AsksTheDialogAndAnswersTheChosenLabel) {
   platform.answer = "No";
   EXPECT_EQ(ok(command("dialog_ask", {{"message", "Delete this goal?"}, {"title", "Tallowmere"}, {"kind", "info"}})),

@@ -29,6 +29,8 @@ class FakePlatform : public Platform {
   }
   std::vector<bool> themes;
   void prefer_dark_theme(bool dark) override { themes.push_back(dark); }
+  std::vector<Paper> printed;
+  void print(Paper paper) override { printed.push_back(paper); }
 };
 
 }  // namespace tallowmere::testing

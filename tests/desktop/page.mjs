@@ -88,6 +88,28 @@ export function typeInto(app, caption, value) {
   );
 }
 
+/** Sets the field captioned `caption` as a user's typing or choosing does (a choice by its text or its value). */
+export function setField(app, caption, value) {
+  return app.evaluate(
+    `const [caption, value] = arguments;
+     const label = [...document.querySelectorAll('label')].find((l) => l.querySelector('span')?.textContent === caption);
+     const control = label?.querySelector('input, select');
+     if (!control) return false;
+     if (control.tagName === 'SELECT') {
+       const option = [...control.options].find((o) => o.textContent === value || o.value === value);
+       if (!option) return false;
+       control.value = option.value;
+       control.dispatchEvent(new Event('change', { bubbles: true }));
+     } else {
+       control.value = value;
+       control.dispatchEvent(new Event('input', { bubbles: true }));
+     }
+     return true;`,
+    caption,
+    value,
+  );
+}
+
 /** Runs `read` on the profile's database file opened read-only, and closes it again. */
 export function readDatabase(profile, read) {
   const db = openDatabase(profile.dbPath);

@@ -2,32 +2,10 @@
 // file once, uncleared, with the lot reduced, and both come back after a relaunch.
 import { waitFor, makeProfile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, pressButton, readDatabase, readOverview, withApp } from './page.mjs';
+import { clickByText, overviewShown, pressButton, readDatabase, readOverview, setField, withApp } from './page.mjs';
 
 const SALE = 'Sold 4 VOO @ $502.00';
 const MESSAGE = 'Recorded: sold 4 VOO for $2,008.00 → Primary Checking (uncleared until it settles). 76 shares remain.';
-
-/** Sets the field captioned `caption` as a user's typing or choosing does. */
-function setField(app, caption, value) {
-  return app.evaluate(
-    `const [caption, value] = arguments;
-     const label = [...document.querySelectorAll('label')].find((l) => l.querySelector('span')?.textContent === caption);
-     const control = label?.querySelector('input, select');
-     if (!control) return false;
-     if (control.tagName === 'SELECT') {
-       const option = [...control.options].find((o) => o.textContent === value);
-       if (!option) return false;
-       control.value = option.value;
-       control.dispatchEvent(new Event('change', { bubbles: true }));
-     } else {
-       control.value = value;
-       control.dispatchEvent(new Event('input', { bubbles: true }));
-     }
-     return true;`,
-    caption,
-    value,
-  );
-}
 
 /** The tickers and share counts the Portfolio table shows, or null before it is drawn. */
 function holdingsShown(app) {

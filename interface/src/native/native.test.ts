@@ -1,7 +1,8 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { invoke, insideShell } from './bridge';
 import { ask } from './confirm';
 import { openUrl } from './open-url';
+import { printPage } from './print-page';
 import { appVersion } from './version';
 import { tellShellTheme } from './window-theme';
 
@@ -71,6 +72,29 @@ describe('the command bridge', () => {
       ['window_theme', { dark: true }],
       ['window_theme', { dark: false }],
     ]);
+  });
+
+  it('prints through the shell on the paper named, and through the browser’s own printing elsewhere', async () => {
+    const print = vi.fn();
+    vi.stubGlobal('window', { print });
+    try {
+      await printPage('a4');
+      expect(print).toHaveBeenCalledTimes(1);
+      const posted = fakeShell(() => null);
+      await printPage('letter');
+      await printPage('a4');
+      expect(posted.map((message) => [message.command, message.args])).toEqual([
+        ['print', { paper: 'letter' }],
+        ['print', { paper: 'a4' }],
+      ]);
+      expect(print).toHaveBeenCalledTimes(1);
+      // A shell that refuses the call still prints, on the system's paper.
+      fakeShell(() => Promise.reject(new Error('unknown command: print')));
+      await printPage('letter');
+      expect(print).toHaveBeenCalledTimes(2);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it('passes the shell’s error text on as the rejection', async () => {

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "glib_ptr.h"
+#include "printing.h"
 
 namespace tallowmere::gtk {
 
@@ -82,6 +83,10 @@ void GtkPlatform::prefer_dark_theme(bool dark) {
   if (GtkSettings* settings = gtk_settings_get_default()) {
     g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
   }
+}
+
+void GtkPlatform::print(Paper paper) {
+  if (print_target_) print_on_paper(*print_target_, paper);
 }
 
 }  // namespace tallowmere::gtk

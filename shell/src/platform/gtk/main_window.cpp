@@ -10,12 +10,12 @@
 
 #include "../../app_origin.h"
 #include "../../config.h"
-#include "../../file_names.h"
 #include "../../startup_trace.h"
 #include "../../window_geometry.h"
 #include "../../window_icons.h"
 #include "downloads.h"
 #include "glib_ptr.h"
+#include "printing.h"
 #include "web_context.h"
 
 namespace tallowmere::gtk {
@@ -48,6 +48,7 @@ struct MainWindow::Impl {
   GRef<WebKitUserContentManager> content;
   GtkWidget* window = nullptr;  // owned by GTK: destroyed at close
   WebKitWebView* view = nullptr;
+  PrintTarget print_target;
 
   bool closing = false;
   bool closed = false;
@@ -141,40 +142,6 @@ void refuse_speculative_connections(WebKitSettings* settings) {
   }
 }
 
-// What a printout keeps clear on every side. WebKit takes a page's margins from GTK's page setup,
-// not from the page's @page rule, and GTK's default leaves 6.35 mm, inside what many printers reach.
-constexpr double kPrintMarginMm = 12.0;
-
-// The system's paper (Letter in US and Canadian locales, A4 elsewhere) with margins of at least
-// kPrintMarginMm.
-void set_print_margins(WebKitPrintOperation* operation) {
-  GRef<GtkPageSetup> setup(gtk_page_setup_new());
-  GtkPageSetup* page = setup.get();
-  auto at_least = [](double margin) { return margin < kPrintMarginMm ? kPrintMarginMm : margin; };
-  gtk_page_setup_set_top_margin(page, at_least(gtk_page_setup_get_top_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
-  gtk_page_setup_set_bottom_margin(page, at_least(gtk_page_setup_get_bottom_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
-  gtk_page_setup_set_left_margin(page, at_least(gtk_page_setup_get_left_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
-  gtk_page_setup_set_right_margin(page, at_least(gtk_page_setup_get_right_margin(page, GTK_UNIT_MM)), GTK_UNIT_MM);
-  webkit_print_operation_set_page_setup(operation, setup.get());
-}
-
-// Printing normally shows GTK's print dialog (the default handler, which runs after this one
-// with the margins set). Tests name a print folder to have every print written there as a PDF
-// without a dialog.
-gboolean on_print(WebKitWebView*, WebKitPrintOperation* operation, gpointer data) {
-  set_print_margins(operation);
-  const auto& folder = static_cast<MainWindow::Impl*>(data)->setup.print_dir;
-  if (!folder) return FALSE;
-  GText uri(g_filename_to_uri(first_unused_path(*folder, "print.pdf").c_str(), nullptr, nullptr));
-  GRef<GtkPrintSettings> settings(gtk_print_settings_new());
-  gtk_print_settings_set_printer(settings.get(), "Print to File");
-  gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-  gtk_print_settings_set(settings.get(), GTK_PRINT_SETTINGS_OUTPUT_URI, uri.get());
-  webkit_print_operation_set_print_settings(operation, settings.get());
-  webkit_print_operation_print(operation);
-  return TRUE;
-}
-
 // The page's process ended under it (a crash, or the system reclaiming memory): the window would
 // stay blank, the opening screen never answered. The page starts again, and shows its own error
 // screen if opening fails once more; a page that keeps dying is given up after a few tries.
@@ -247,7 +214,6 @@ void MainWindow::Impl::create_view() {
                                       setup.automation ? TRUE : FALSE, nullptr));
   web.set_automation_view(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
-  g_signal_connect(view, "print", G_CALLBACK(on_print), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
 }
 
@@ -307,6 +273,7 @@ void MainWindow::Impl::finish_close() {
   flush_timeout = 0;
   if (flush_cancel) g_cancellable_cancel(flush_cancel.get());
   if (setup.before_close) setup.before_close();
+  platform.set_print_target(nullptr);  // the view goes with the window
   gtk_widget_destroy(window);
 }
 
@@ -331,6 +298,9 @@ void MainWindow::open() {
   gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(self.view));
   self.platform.set_parent(window);
+  self.print_target = PrintTarget{self.view, window, self.setup.print_dir};
+  attach_print_handler(self.print_target);
+  self.platform.set_print_target(&self.print_target);
   attach_download_policy(self.web.get(), window, self.setup.save_dir);
 
   g_signal_connect(self.window, "delete-event", G_CALLBACK(on_delete_event), this);

@@ -5,6 +5,7 @@ import './plan-summary.css';
 import { createPortal } from 'preact/compat';
 import { useRef } from 'preact/hooks';
 import { WordMark } from '../../../app/WordMark';
+import { printPage } from '../../../native/print-page';
 import type { PlanApp } from '../plan-app';
 import { planFigures } from '../plan-figures';
 import { AccountsSection } from './AccountsSection';
@@ -28,10 +29,11 @@ export function PlanSummaryPreview(props: {
   useOverlay(layer, onClose);
   const { doc } = app.data;
   const figures = planFigures(app);
+  const paper = paperFor(doc.currency, navigator.language);
   return createPortal(
     <div class="plan-summary" ref={layer} role="dialog" aria-modal="true" aria-label="Financial plan summary">
       <div class="plan-summary-toolbar">
-        <button type="button" class="btn primary" onClick={() => window.print()}>
+        <button type="button" class="btn primary" onClick={() => void printPage(paper)}>
           Print / Save as PDF
         </button>
         <button type="button" class="btn" onClick={onClose}>
@@ -40,7 +42,7 @@ export function PlanSummaryPreview(props: {
         <span class="small muted">Printing happens on this computer — the plan never leaves it.</span>
       </div>
       {/* The paper follows the household: Letter in the US and Canada, A4 elsewhere. */}
-      <style>{pageRule(paperFor(doc.currency, navigator.language))}</style>
+      <style>{pageRule(paper)}</style>
       <article class="plan-summary-sheet">
         <header class="summary-header">
           <WordMark height={26} />

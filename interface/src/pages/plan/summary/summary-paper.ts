@@ -1,7 +1,6 @@
 // The paper the summary is laid out for: Letter where households print on Letter (a US or
 // Canadian household, or a computer set to a US or Canadian locale), A4 everywhere else.
-
-export type Paper = 'letter' | 'A4';
+import type { Paper } from '../../../native/print-page';
 
 /** Printable margins, within what every office printer reaches. */
 export const PAPER_MARGIN_MM = 12;
@@ -22,7 +21,7 @@ function regionOf(locale: string): string | undefined {
 export function paperFor(homeCurrency: string, locale: string): Paper {
   if (LETTER_CURRENCIES.has(homeCurrency.toUpperCase())) return 'letter';
   const region = regionOf(locale);
-  return region !== undefined && LETTER_REGIONS.has(region) ? 'letter' : 'A4';
+  return region !== undefined && LETTER_REGIONS.has(region) ? 'letter' : 'a4';
 }
 
 /** The print sheet's page rule for that paper. */

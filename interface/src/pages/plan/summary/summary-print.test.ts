@@ -12,18 +12,18 @@ describe('the paper', () => {
     ['EUR', 'en-US', 'letter'],
     ['GBP', 'fr-CA', 'letter'],
     ['EUR', 'en', 'letter'],
-    ['EUR', 'de-DE', 'A4'],
-    ['GBP', 'en-GB', 'A4'],
-    ['AUD', 'en-AU', 'A4'],
-    ['MXN', 'es-MX', 'A4'],
-    ['XYZ', 'not a locale!', 'A4'],
+    ['EUR', 'de-DE', 'a4'],
+    ['GBP', 'en-GB', 'a4'],
+    ['AUD', 'en-AU', 'a4'],
+    ['MXN', 'es-MX', 'a4'],
+    ['XYZ', 'not a locale!', 'a4'],
     ['usd', 'en-GB', 'letter'],
   ])('a %s household on a %s computer prints on %s', (currency, locale, paper) => {
     expect(paperFor(currency, locale)).toBe(paper);
   });
 
   it('keeps margins of 12 mm', () => {
-    expect(pageRule('A4')).toBe('@page { size: A4; margin: 12mm; }');
+    expect(pageRule('a4')).toBe('@page { size: a4; margin: 12mm; }');
   });
 });
 
