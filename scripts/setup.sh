@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 BUILD_PKGS=(g++ cmake make pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsqlite3-dev
   libbrotli-dev nlohmann-json3-dev libgtest-dev libgl1-mesa-dri)
 TEST_PKGS=(xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver chromium dbus python3 poppler-utils
-  dpkg-dev desktop-file-utils appstream openbox)
+  dpkg-dev desktop-file-utils appstream openbox locales)
 
 missing=()
 for p in "${BUILD_PKGS[@]}" "${TEST_PKGS[@]}"; do

@@ -36,9 +36,9 @@ function britishLocale(profile) {
   return { LOCPATH: folder, LANG: 'en_GB.UTF-8' };
 }
 
-/** The PDFs the print operation has written completely (pdfinfo can read them), by name. */
+/** The PDFs the print operation has written completely (pdfinfo can read them). */
 function printedFiles(folder) {
-  const names = existsSync(folder) ? readdirSync(folder).filter((file) => file.endsWith('.pdf')).sort() : [];
+  const names = existsSync(folder) ? readdirSync(folder).filter((file) => file.endsWith('.pdf')) : [];
   return names.map((name) => join(folder, name)).filter((file) => {
     try {
       pdfPageSize(file);
@@ -70,7 +70,8 @@ test('plan: the summary prints on the household\'s paper, one page holding only 
       const prepared = new Intl.DateTimeFormat('en-US', { month: 'long', day: 'numeric', year: 'numeric' }).format(new Date());
       mkdirSync(artifactsDir, { recursive: true });
 
-      for (const [index, paper] of PAPERS.entries()) {
+      const printed = [];
+      for (const paper of PAPERS) {
         if (paper.currency !== 'USD') {
           assert.ok(await clickByText(app, '[role=tab]', 'Settings'), 'the Settings tab');
           assert.ok(await waitFor(() => setField(app, 'Currency', paper.currency), { what: 'the Currency drop-down' }));
@@ -80,7 +81,8 @@ test('plan: the summary prints on the household\'s paper, one page holding only 
         await waitFor(() => app.evaluate(`return document.activeElement?.textContent === 'Print / Save as PDF'`), { what: 'the preview' });
         await app.screenshot(`desktop-plan-summary-${paper.name}.png`);
         await pressButton(app, 'Print / Save as PDF');
-        const file = await waitFor(() => printedFiles(profile.printDir)[index], { what: `the PDF on ${paper.name}`, timeout: 30000 });
+        const file = await waitFor(() => printedFiles(profile.printDir).find((name) => !printed.includes(name)), { what: `the PDF on ${paper.name}`, timeout: 30000 });
+        printed.push(file);
         // Kept beside the screenshots, for a person to look at the printout.
         copyFileSync(file, join(artifactsDir, `desktop-plan-summary-${paper.name}.pdf`));
 

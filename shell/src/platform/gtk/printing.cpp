@@ -42,6 +42,16 @@ GRef<GtkPrintSettings> print_settings(std::optional<Paper> paper) {
   return settings;
 }
 
+// WebKit prints asynchronously, after the call that started it has returned: the operation is
+// kept until it says it has finished (after a failure too).
+void keep_until_finished(WebKitPrintOperation* operation) {
+  g_object_ref(operation);
+  g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation* finished, gpointer) {
+                     g_object_unref(finished);
+                   }),
+                   nullptr);
+}
+
 // Tests: the printout becomes the next free print.pdf in the folder.
 void print_to_folder(WebKitPrintOperation* operation, GtkPrintSettings* settings, const std::filesystem::path& folder) {
   GText uri(g_filename_to_uri(first_unused_path(folder, "print.pdf").c_str(), nullptr, nullptr));
@@ -49,6 +59,7 @@ void print_to_folder(WebKitPrintOperation* operation, GtkPrintSettings* settings
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri.get());
   webkit_print_operation_set_print_settings(operation, settings);
+  keep_until_finished(operation);
   webkit_print_operation_print(operation);
 }
 
@@ -60,7 +71,11 @@ struct PendingPrint {
 
 gboolean run_print_dialog(gpointer data) {
   auto* pending = static_cast<PendingPrint*>(data);
-  webkit_print_operation_run_dialog(pending->operation.get(), pending->parent.get());
+  // Printing starts once the dialog has closed with "Print"; a cancelled dialog prints nothing.
+  if (webkit_print_operation_run_dialog(pending->operation.get(), pending->parent.get()) ==
+      WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+    keep_until_finished(pending->operation.get());
+  }
   return G_SOURCE_REMOVE;
 }
 
