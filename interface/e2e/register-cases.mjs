@@ -121,7 +121,7 @@ export const registerCases = [
       await openBanking(page, url);
       const filters = page.locator('.register-filters');
       assert.equal(await summary(page), '21 entries · +$245.73');
-      assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Balance', '']);
+      assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Balance', 'Actions']);
 
       await field(filters, 'Search').fill('greenmarket');
       assert.equal(await summary(page), `4 entries · ${MINUS}$893.70`);

@@ -113,7 +113,7 @@ export const retirementCases = [
       await claim.getByText('Comparing…').waitFor();
       await claim.locator('tbody tr').first().waitFor();
       const header = await claim.locator('thead th').allTextContents();
-      assert.deepEqual(header, ['Claim at', "Monthly benefit (today's $)", 'Futures lasting to 95', 'Median ending balance', '']);
+      assert.deepEqual(header, ['Claim at', "Monthly benefit (today's $)", 'Futures lasting to 95', 'Median ending balance', 'Actions']);
       const before = await claimRows(page);
       assert.deepEqual(
         before.map((r) => [r[0], r[1], r[4]]),
