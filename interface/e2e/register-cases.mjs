@@ -125,7 +125,7 @@ export const registerCases = [
 
       await field(filters, 'Search').fill('greenmarket');
       assert.equal(await summary(page), `4 entries · ${MINUS}$893.70`);
-      assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', ''], 'no running balance over a search');
+      assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Actions'], 'no running balance over a search');
       assert.deepEqual((await registerRows(page)).map(([date]) => date), [shortDate('2026-07-08'), shortDate('2026-06-08'), shortDate('2026-05-22'), shortDate('2026-05-08')]);
 
       // An amount as typed finds the entries of that amount; a check number is found in the memo.
