@@ -149,7 +149,7 @@ export const registerCases = [
       await field(filters, 'Order').selectOption('largest');
       const byAmount = (await registerRows(page)).map(([, , amount]) => amount);
       assert.deepEqual(byAmount.slice(0, 4), ['+$3,150.00', '+$3,150.00', '+$3,150.00', `${MINUS}$1,850.00`]);
-      assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', '']);
+      assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Actions']);
       await field(filters, 'Order').selectOption('description');
       assert.equal((await registerRows(page))[0][1], 'Ashford Utilities');
       await page.screenshot({ path: join(shots, 'register-by-description.png') });
