@@ -1,5 +1,6 @@
 #include "sql_bridge.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -54,8 +55,25 @@ class SqlWorker {
         tasks_.pop_front();
       }
       task(connection);
+      if (connection) checkpoint_when_idle(*connection);
     }
   }
+
+  // A grown log is copied back once no call has come for a moment, so the copy never holds up
+  // the call after a large commit (a statement's staging, then its commit: 20-35 ms each time).
+  void checkpoint_when_idle(SqlConnection& connection) {
+    const auto need = connection.checkpoint_need();
+    if (need == SqlConnection::CheckpointNeed::None) return;
+    if (need == SqlConnection::CheckpointNeed::WhenIdle) {
+      std::unique_lock lock(mutex_);
+      const bool called = wake_.wait_for(lock, kIdleBeforeCheckpoint, [this] { return stopping_ || !tasks_.empty(); });
+      // Closing checkpoints anyway; a call that came first is answered first.
+      if (called) return;
+    }
+    connection.checkpoint_if_due();
+  }
+
+  static constexpr std::chrono::milliseconds kIdleBeforeCheckpoint{250};
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -202,8 +220,6 @@ void SqlBridge::execute(const std::string& db, std::string sql, json values, Sql
     Result<JsonAnswer> outcome = connection ? answer(connection->execute(sql, values), dir)
                                             : Result<JsonAnswer>(Error{not_loaded(db)});
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
-    // After the answer is on its way, so a large commit is not held up by copying its log.
-    if (connection) connection->checkpoint_if_due();
   });
 }
 

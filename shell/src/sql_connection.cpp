@@ -25,8 +25,10 @@ namespace {
 // selects on every load) are prepared once. The cache is bounded so ad-hoc texts cannot grow it.
 constexpr std::size_t kStatementCacheLimit = 256;
 
-// SQLite's own auto-checkpoint size: a log of this many pages is copied back into the file.
+// SQLite's own auto-checkpoint size: a log of this many pages is copied back into the file once
+// the connection is idle, and one sixteen times larger even while calls keep coming.
 constexpr int kCheckpointPages = 1000;
+constexpr int kOverdueCheckpointPages = 16 * kCheckpointPages;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -226,8 +228,13 @@ Result<Done> SqlConnection::replace_contents(SqlConnection& source) {
 
 Result<long long> SqlConnection::user_version() { return tallowmere::user_version(impl_->db); }
 
+SqlConnection::CheckpointNeed SqlConnection::checkpoint_need() const {
+  if (impl_->wal_pages < kCheckpointPages || !sqlite3_get_autocommit(impl_->db)) return CheckpointNeed::None;
+  return impl_->wal_pages >= kOverdueCheckpointPages ? CheckpointNeed::Now : CheckpointNeed::WhenIdle;
+}
+
 void SqlConnection::checkpoint_if_due() {
-  if (impl_->wal_pages < kCheckpointPages || !sqlite3_get_autocommit(impl_->db)) return;
+  if (checkpoint_need() == CheckpointNeed::None) return;
   impl_->wal_pages = 0;
   // Passive: never waits for other connections; what it cannot copy now waits for the next one.
   sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -43,6 +43,18 @@ class SqlConnection {
   /** The database's PRAGMA user_version. */
   Result<long long> user_version();
 
+  /** How far a checkpoint is from being needed, after the last commit. */
+  enum class CheckpointNeed {
+    None,
+    /** The log has grown past its usual size: copy it back when the connection is idle. */
+    WhenIdle,
+    /** The log has grown so far that it is copied back even between busy calls. */
+    Now,
+  };
+
+  /** Whether the write-ahead log should be copied back, outside any transaction. */
+  CheckpointNeed checkpoint_need() const;
+
   /** Copies a grown write-ahead log back into the file, outside any transaction. */
   void checkpoint_if_due();
 

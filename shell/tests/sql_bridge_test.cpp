@@ -4,9 +4,12 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "bridge_harness.h"
+#include "sql_connection.h"
 #include "temp_dir.h"
 
 namespace tallowmere {
@@ -108,7 +111,7 @@ TEST_F(SqlBridgeTest, SelectAsListsNamesEachColumnOnceAndKeepsRowOrderAndTypes) 
   EXPECT_EQ(failure(select(bridge, kDb, "SELECT x'00' AS raw", json::array(), kLists)), "unsupported datatype: BLOB");
 }
 
-TEST_F(SqlBridgeTest, ALargeCommitReachesTheDatabaseFileBeforeTheNextCall) {
+TEST_F(SqlBridgeTest, ALargeCommitReachesTheDatabaseFileOnceTheConnectionIsIdle) {
   ok(load(bridge, kDb));
   ok(execute(bridge, kDb, "CREATE TABLE blob_text (body TEXT)"));
   ok(execute(bridge, kDb, "BEGIN"));
@@ -117,8 +120,42 @@ TEST_F(SqlBridgeTest, ALargeCommitReachesTheDatabaseFileBeforeTheNextCall) {
              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
              "INSERT INTO blob_text SELECT hex(randomblob(2000)) FROM n"));
   ok(execute(bridge, kDb, "COMMIT"));
+  // The call after the commit is answered from the log; the copy into the file follows when no
+  // call comes.
   EXPECT_EQ(ok(select(bridge, kDb, "SELECT count(*) AS n FROM blob_text")), json::parse(R"([{"n":1500}])"));
-  EXPECT_GT(std::filesystem::file_size(data_dir / "tallowmere.db"), 6'000'000u);
+  const auto file = data_dir / "tallowmere.db";
+  for (int wait = 0; wait < 200 && std::filesystem::file_size(file) <= 6'000'000u; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_GT(std::filesystem::file_size(file), 6'000'000u);
+}
+
+TEST(SqlConnectionCheckpoint, IsDueOnlyOutsideATransactionAndOverdueWhenTheLogGrowsFar) {
+  TempDir temp;
+  auto opened = SqlConnection::open(temp.path() / "grown.db");
+  ASSERT_TRUE(opened);
+  SqlConnection& db = *opened.value();
+  using Need = SqlConnection::CheckpointNeed;
+  // Pages of 4 KiB: rows of 2 KB of text, two to a page.
+  auto write_pages = [&](int pages) {
+    auto written = db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                              "INSERT INTO t SELECT hex(randomblob(1000)) FROM n",
+                              json::array({pages * 2}));
+    ASSERT_TRUE(written) << written.error().message;
+  };
+  ASSERT_TRUE(db.execute("CREATE TABLE t (body TEXT)", json::array()));
+  EXPECT_EQ(db.checkpoint_need(), Need::None);
+
+  ASSERT_TRUE(db.execute("BEGIN", json::array()));
+  write_pages(1200);
+  EXPECT_EQ(db.checkpoint_need(), Need::None);  // never inside a transaction
+  ASSERT_TRUE(db.execute("COMMIT", json::array()));
+  EXPECT_EQ(db.checkpoint_need(), Need::WhenIdle);
+  db.checkpoint_if_due();
+  EXPECT_EQ(db.checkpoint_need(), Need::None);
+
+  write_pages(17'000);
+  EXPECT_EQ(db.checkpoint_need(), Need::Now);
 }
 
 TEST_F(SqlBridgeTest, FailsWithTheTextsThePageShows) {

@@ -58,6 +58,7 @@ import type { StatementEntryInput } from '../store/register';
 import { readForStagingOffThread } from '../store/import/read-off-thread';
 import * as household from './mock-household';
 import * as imports from './mock-import';
+import { nextTask } from './next-task';
 import { emptyMemory, type MockMemory } from './mock-memory';
 
 /** Replaces the record with the same id in place, or appends it; returns the id. */
@@ -393,7 +394,13 @@ export class MockClient implements DataClient {
   // Statement import and its audit log.
 
   async stageStatement(input: StageInput) {
-    return imports.stageStatement(this.memory, input, await readForStagingOffThread(input));
+    const reading = await readForStagingOffThread(input);
+    // Keeping a large batch runs in tasks of its own, apart from taking in the reading's last
+    // slice and from what the page does with the result.
+    await nextTask();
+    const staged = await imports.stageStatement(this.memory, input, reading);
+    await nextTask();
+    return staged;
   }
 
   async listImportBatches(accountId: string) {

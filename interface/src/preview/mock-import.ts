@@ -36,6 +36,7 @@ import { signedAmount } from '../model/signed-amount';
 import type { StageReading } from '../store/import/stage-reading';
 import { idOrNew, nowIso } from '../store/record-fields';
 import type { MockMemory, StagedRow } from './mock-memory';
+import { mapInTasks } from './next-task';
 
 const DAY_MS = 86_400_000;
 
@@ -80,14 +81,15 @@ function openIssueCount(m: MockMemory, batchId: string): number {
 }
 
 /** Keeps a statement, read for staging, as a staged batch of the account. */
-export function stageStatement(m: MockMemory, input: StageInput, reading: StageReading): StageResult {
+export async function stageStatement(m: MockMemory, input: StageInput, reading: StageReading): Promise<StageResult> {
   const { parsed, fileSha256, evidenceBase64, closingBalance: closing } = reading;
   const batchId = crypto.randomUUID();
   const at = nowIso();
   const present = importIdsOf(m, input.accountId);
   // Rows and issues are named within their batch: a random id each would cost a 200,000-line file
-  // most of a second of the page's thread.
-  const rows: StagedRow[] = parsed.entries.map(({ date, descr, memo, type, amountCents, importId, priorImportId }, index) => ({
+  // most of a second of the page's thread. They are made a run at a time, each run a task of its
+  // own; the batch is kept in one step once all are made.
+  const rows = await mapInTasks(parsed.entries, ({ date, descr, memo, type, amountCents, importId, priorImportId }, index): StagedRow => ({
     id: `${batchId}:r${index}`,
     date,
     descr,
@@ -105,17 +107,16 @@ export function stageStatement(m: MockMemory, input: StageInput, reading: StageR
   for (const [index, { txnId, reason }] of found) toAdd[index]!.match = { txnId, reason, accepted: true };
   const parsedSumCents = signedSum(rows);
   const autoDupCount = rows.filter((row) => row.disposition === 'auto_dup').length;
-  for (const [index, issue] of parsed.issues.entries()) {
-    m.issues.push({
-      id: `${batchId}:i${index}`,
-      batchId,
-      stagedId: null,
-      issueType: issue.issueType,
-      severity: 'blocker',
-      detail: issue.detail,
-      resolution: 'open',
-    });
-  }
+  const issues = await mapInTasks(parsed.issues, (issue, index): ImportIssue => ({
+    id: `${batchId}:i${index}`,
+    batchId,
+    stagedId: null,
+    issueType: issue.issueType,
+    severity: 'blocker',
+    detail: issue.detail,
+    resolution: 'open',
+  }));
+  for (const issue of issues) m.issues.push(issue);
   m.batches.unshift({
     id: batchId,
     accountId: input.accountId,
@@ -280,9 +281,8 @@ export function rollbackImportBatch(m: MockMemory, batchId: string, mode: Rollba
 /** A page of a batch's rows by date (file order within a day), with the totals of all of them. */
 export function listStagedRows(m: MockMemory, batchId: string, offset: number, limit: number): StagedPage {
   const all = m.staged.get(batchId) ?? [];
-  const byDate = all.map((row, at) => ({ row, at })).sort((a, b) => (a.row.date < b.row.date ? -1 : a.row.date > b.row.date ? 1 : a.at - b.at));
   const start = Math.max(0, Math.trunc(offset));
-  const rows = byDate.slice(start, start + Math.max(0, Math.min(MAX_PAGE_ROWS, Math.trunc(limit)))).map(({ row }) => ({
+  const rows = inDateOrder(all).slice(start, start + Math.max(0, Math.min(MAX_PAGE_ROWS, Math.trunc(limit)))).map((row) => ({
     id: row.id,
     date: row.date,
     descr: row.descr,
@@ -304,6 +304,29 @@ export function listStagedRows(m: MockMemory, batchId: string, offset: number, l
     }
   }
   return { total: all.length, rows, totals };
+}
+
+// A batch's rows never change their dates, so each is put in date order once, when first listed.
+const dateOrders = new WeakMap<readonly StagedRow[], StagedRow[]>();
+
+/**
+ * The rows by date, in file order within a day. Grouped by date rather than sorted: every page of
+ * the review asked for a sort of the whole batch, which held the page a quarter of a second for
+ * 200,000 rows.
+ */
+function inDateOrder(rows: readonly StagedRow[]): StagedRow[] {
+  const known = dateOrders.get(rows);
+  if (known) return known;
+  const byDate = new Map<string, StagedRow[]>();
+  for (const row of rows) {
+    const day = byDate.get(row.date);
+    if (day) day.push(row);
+    else byDate.set(row.date, [row]);
+  }
+  const ordered: StagedRow[] = [];
+  for (const date of [...byDate.keys()].sort()) for (const row of byDate.get(date)!) ordered.push(row);
+  dateOrders.set(rows, ordered);
+  return ordered;
 }
 
 /** Records the user's decision on a row of a staged batch. */

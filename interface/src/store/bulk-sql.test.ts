@@ -42,6 +42,14 @@ describe('insertRows', () => {
     expect(new Set(stored.map((row) => row.id)).size).toBe(rows.length);
   });
 
+  it('names each row by its place in the rows given, across the texts they are sent in', async () => {
+    const db = await table();
+    const rows = Array.from({ length: 5_002 }, (_, i): SqlValue[] => [`row ${i}`]);
+    await insertRows(db, 't', ['label'], rows, { shared: { batch: 'b1' }, positionId: { column: 'id', prefix: 'b1:r' } });
+    const stored = await db.select<{ id: string; batch: string; label: string }>('SELECT id, batch, label FROM t ORDER BY rowid');
+    expect(stored).toEqual(rows.map(([label], i) => ({ id: `b1:r${i}`, batch: 'b1', label })));
+  });
+
   it('writes nothing for no rows', async () => {
     const db = await table();
     await insertRows(db, 't', ['label'], []);

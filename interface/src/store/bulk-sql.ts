@@ -7,10 +7,11 @@ const MAX_SQL_VARIABLES = 32766;
 /** Keeps a statement's text and the bridge message carrying it moderate. */
 const MAX_ROWS_PER_STATEMENT = 1000;
 /**
- * Rows carried by one JSON text: a 10,000-row statement crosses in one message of about 1.5 MB,
- * and a larger file in several, so no single message grows without bound.
+ * Rows carried by one JSON text. A statement of 10,000 rows crosses in four messages of about
+ * 0.5 MB, and the page writes each while the shell inserts the one before, so neither side waits
+ * for the whole text; no single message grows without bound.
  */
-const MAX_ROWS_PER_JSON_TEXT = 10_000;
+const MAX_ROWS_PER_JSON_TEXT = 2_500;
 
 /** "?, ?, ?" for n values. */
 export function placeholders(count: number): string {
@@ -35,6 +36,12 @@ export interface InsertOptions {
   shared?: Readonly<Record<string, SqlValue>>;
   /** A fixed SQL expression per column, evaluated by SQLite for each row (e.g. a new id). */
   computed?: Readonly<Record<string, string>>;
+  /**
+   * A column given the prefix followed by the row's position in `rows` (from 0): ids named within
+   * their batch. They land in order beside each other in the table's index, where random ids
+   * scatter: 10,000 staged rows insert in about half the time.
+   */
+  positionId?: { column: string; prefix: string };
 }
 
 /**
@@ -52,6 +59,7 @@ export async function insertRows(
 ): Promise<void> {
   const shared = Object.entries(options.shared ?? {});
   const computed = Object.entries(options.computed ?? {});
+  const { positionId } = options;
   const names = [...columns, ...shared.map(([name]) => name), ...computed.map(([name]) => name)];
   // `->>` reads an array element as the SQL value it holds: text, integer, real or NULL.
   const sources = [
@@ -59,12 +67,25 @@ export async function insertRows(
     ...shared.map(() => '?'),
     ...computed.map(([, sql]) => sql),
   ];
+  if (positionId) {
+    names.push(positionId.column);
+    // The prefix, then the slice's first position plus the row's place in the slice.
+    sources.push('? || (CAST(? AS INTEGER) + key)');
+  }
   const sql = `INSERT INTO ${table} (${names.join(', ')}) SELECT ${sources.join(', ')} FROM json_each(?) ORDER BY key`;
   const sharedValues = shared.map(([, value]) => value);
+  let inFlight: Promise<void> | undefined;
+  let start = 0;
   for (const run of runsOf(rows, MAX_ROWS_PER_JSON_TEXT)) {
-    // The shared values come before json_each's argument in the statement text.
-    await tx.execute(sql, [...sharedValues, JSON.stringify(run)]);
+    const text = JSON.stringify(run);
+    // One slice at a time waits in the shell while the next is written.
+    await inFlight;
+    // The values bound come in the order of their places in the statement text.
+    const position = positionId ? [positionId.prefix, start] : [];
+    inFlight = tx.execute(sql, [...sharedValues, ...position, text]);
+    start += run.length;
   }
+  await inFlight;
 }
 
 /** Runs a statement whose text holds one "(…)" list of ids, for every run of ids. */

@@ -83,6 +83,8 @@ export function findMatches(rows: readonly StatementSide[], accountId: string, r
     if (list) list.push(entry);
     else open.set(key, [entry]);
   }
+  // An account with nothing typed by hand offers no match: 200,000 rows need no key each.
+  if (open.size === 0) return new Map();
   const pairs: { row: number; entry: RegisterSide; days: number; similar: boolean }[] = [];
   rows.forEach((row, index) => {
     for (const entry of open.get(sideKey(row)) ?? []) {

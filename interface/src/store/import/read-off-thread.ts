@@ -1,57 +1,109 @@
 // Reading a statement for staging in a worker where the platform has one (the window, the
 // browser preview), so a 200,000-line file never freezes the page; on the same thread elsewhere
 // (Node tests and benchmarks) and whenever a worker cannot be started.
+//
+// One worker serves every reading of the session. A worker started afresh for each file loaded
+// and compiled the reader again every time: in the shell that was most of the 400 ms a 10,000-row
+// statement spent being read. The entries and issues come back in slices, each taken in by a task
+// of its own, so taking in 200,000 rows never holds the page's thread in one piece.
 import { UserError } from '../../model/user-error';
-import { readForStaging, type StageReading } from './stage-reading';
+import { readForStaging, type StageReading, type StagedEntry, type StagedIssue } from './stage-reading';
 import { NothingToImport } from './statement-outcome';
 import type { StageInput } from './types';
 
-interface WorkerAnswer {
+/** A reading asked of the worker; its answers carry the same id. */
+export interface ReaderRequest {
+  id: number;
+  input: StageInput;
+}
+
+/** One message from the worker: a slice of entries or issues, then the reading or its failure. */
+export interface ReaderAnswer {
+  id: number;
+  entries?: StagedEntry[];
+  issues?: StagedIssue[];
+  /** The reading without its entries and issues, which came before it in slices. */
   reading?: StageReading;
   failure?: { name: string; message: string; user: boolean };
 }
 
+interface Pending {
+  input: StageInput;
+  entries: StagedEntry[];
+  issues: StagedIssue[];
+  resolve(reading: StageReading): void;
+  reject(failure: unknown): void;
+}
+
 /** The error the worker reported, as the same kind of error. */
-function failureOf({ name, message, user }: NonNullable<WorkerAnswer['failure']>): Error {
+function failureOf({ name, message, user }: NonNullable<ReaderAnswer['failure']>): Error {
   if (name === 'NothingToImport') return new NothingToImport(message);
   return user ? new UserError(message) : new Error(message);
 }
 
-/** Starts the reading worker, or undefined where there is none. */
-function startWorker(): Worker | undefined {
-  if (typeof Worker !== 'function' || typeof window === 'undefined') return undefined;
+/** Reads on this thread: where no worker runs, and for the readings a failed worker left. */
+function readHere(pending: Pending): void {
   try {
-    return new Worker(new URL('./stage-reading.worker.ts', import.meta.url), { type: 'module' });
+    pending.resolve(readForStaging(pending.input));
   } catch (failure) {
-    console.error('[tallowmere] the statement reader could not start; reading on the page thread:', failure);
-    return undefined;
+    pending.reject(failure);
   }
 }
 
-/** `readForStaging` in a worker of its own, or on this thread where none can run. */
+function append<T>(into: T[], slice: readonly T[]): void {
+  for (const item of slice) into.push(item);
+}
+
+let reader: Worker | null | undefined;
+let nextId = 0;
+const pendingReadings = new Map<number, Pending>();
+
+function answered(event: MessageEvent<ReaderAnswer>): void {
+  const { id, entries, issues, reading, failure } = event.data;
+  const pending = pendingReadings.get(id);
+  if (!pending) return;
+  if (entries) return append(pending.entries, entries);
+  if (issues) return append(pending.issues, issues);
+  pendingReadings.delete(id);
+  if (reading) pending.resolve({ ...reading, parsed: { ...reading.parsed, entries: pending.entries, issues: pending.issues } });
+  else pending.reject(failureOf(failure ?? { name: 'Error', message: 'the statement reader gave no answer', user: false }));
+}
+
+// A worker refused by the platform fails before it answers: what it was asked is read here, and
+// every later reading of the session too.
+function failed(event: ErrorEvent): void {
+  event.preventDefault();
+  console.error('[tallowmere] the statement reader failed to run; reading on the page thread:', event.message);
+  reader?.terminate();
+  reader = null;
+  const left = [...pendingReadings.values()];
+  pendingReadings.clear();
+  for (const pending of left) readHere(pending);
+}
+
+/** The session's reading worker, started on first use; null where none can run. */
+function readingWorker(): Worker | null {
+  if (reader !== undefined) return reader;
+  if (typeof Worker !== 'function' || typeof window === 'undefined') return (reader = null);
+  try {
+    reader = new Worker(new URL('./stage-reading.worker.ts', import.meta.url), { type: 'module' });
+    reader.onmessage = answered;
+    reader.onerror = failed;
+  } catch (failure) {
+    console.error('[tallowmere] the statement reader could not start; reading on the page thread:', failure);
+    reader = null;
+  }
+  return reader;
+}
+
+/** `readForStaging` in the session's worker, or on this thread where none can run. */
 export function readForStagingOffThread(input: StageInput): Promise<StageReading> {
-  const worker = startWorker();
-  if (!worker) return Promise.resolve().then(() => readForStaging(input));
   return new Promise<StageReading>((resolve, reject) => {
-    let answered = false;
-    worker.onmessage = (event: MessageEvent<WorkerAnswer>) => {
-      answered = true;
-      worker.terminate();
-      if (event.data.reading) resolve(event.data.reading);
-      else reject(failureOf(event.data.failure ?? { name: 'Error', message: 'the statement reader gave no answer', user: false }));
-    };
-    // A worker refused by the platform fails before it answers: read here instead.
-    worker.onerror = (event) => {
-      event.preventDefault();
-      worker.terminate();
-      if (answered) return;
-      console.error('[tallowmere] the statement reader failed to run; reading on the page thread:', event.message);
-      try {
-        resolve(readForStaging(input));
-      } catch (failure) {
-        reject(failure);
-      }
-    };
-    worker.postMessage(input);
+    const pending: Pending = { input, entries: [], issues: [], resolve, reject };
+    const worker = readingWorker();
+    if (!worker) return void Promise.resolve().then(() => readHere(pending));
+    const id = nextId++;
+    pendingReadings.set(id, pending);
+    worker.postMessage({ id, input } satisfies ReaderRequest);
   });
 }

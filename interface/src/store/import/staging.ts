@@ -2,7 +2,7 @@
 // evidence and a "parse" event, all in one transaction.
 import { withTransaction, type SqlConnection, type SqlValue } from '../../db/sql';
 import { insertRows } from '../bulk-sql';
-import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
+import { newId, nowIso } from '../record-fields';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
 import { readForStagingOffThread } from './read-off-thread';
@@ -11,8 +11,9 @@ import { type Disposition, signedSum, stagedDisposition } from './rules';
 import type { StageInput, StageResult } from './types';
 import type { StagedEntry } from './stage-reading';
 
-// Each row's id is made by SQLite and the batch is bound once (insertRows' options): neither
-// crosses the bridge row by row.
+// Each row's id is made by SQLite from the batch's id and the row's place in the file, as the
+// preview names them, and the batch is bound once (insertRows' options): neither crosses the
+// bridge row by row.
 const STAGED_COLUMNS = [
   'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
   'match_txn_id', 'match_reason', 'match_accepted',
@@ -25,10 +26,13 @@ const ISSUE_COLUMNS = ['issue_type', 'detail'] as const;
  * runs in a worker where there is one, so a large file never holds the page's thread.
  */
 export async function stageStatement(db: SqlConnection, input: StageInput): Promise<StageResult> {
-  const { parsed, fileSha256, fileBytes, evidenceBase64, closingBalance } = await readForStagingOffThread(input);
+  // The register's import ids are read while the worker reads the file.
+  const [{ parsed, fileSha256, fileBytes, evidenceBase64, closingBalance }, existing] = await Promise.all([
+    readForStagingOffThread(input),
+    registerImportIds(db, input.accountId),
+  ]);
   const batchId = newId();
   const createdAt = nowIso();
-  const existing = await registerImportIds(db, input.accountId);
   const parsedSumCents = signedSum(parsed.entries);
   const dispositions = parsed.entries.map((entry) => stagedDisposition(entry, existing));
   const autoDupCount = dispositions.filter((disposition) => disposition === 'auto_dup').length;
@@ -52,11 +56,11 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     ];
   });
   // Issues keep only what the reviewer reads; their line and raw text are in the detail. SQLite
-  // makes their ids: 200,000 unreadable rows cost the page no 200,000 ids of its own.
+  // names them within the batch: 200,000 unreadable rows cost the page no 200,000 ids of its own.
   const issueRows: SqlValue[][] = parsed.issues.map((issue) => [issue.issueType, issue.detail]);
 
   await withTransaction(db, async (tx) => {
-    await tx.execute(
+    const batchWritten = tx.execute(
       `INSERT INTO import_batch (id, account_id, filename, file_sha256, file_bytes, format, source_label, status,
                                  parsed_count, parsed_sum_cents, created_at)
        VALUES (?, ?, ?, ?, ?, ?, ?, 'staged', ?, ?, ?)`,
@@ -65,18 +69,27 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
         input.sourceLabel ?? '', parsed.entries.length, parsedSumCents, createdAt,
       ],
     );
+    // The file's copy crosses while the rows are written out: statements sent through the
+    // transaction's handle run in the order sent, and their outcome is awaited below.
+    const sentAhead = Promise.all([
+      batchWritten,
+      tx.execute('INSERT INTO import_evidence (batch_id, filename, content_b64, created_at) VALUES (?, ?, ?, ?)', [
+        batchId,
+        input.filename,
+        evidenceBase64,
+        createdAt,
+      ]),
+    ]);
+    sentAhead.catch(() => undefined);
     await insertRows(tx, 'staged_transaction', STAGED_COLUMNS, stagedRows, {
       shared: { batch_id: batchId },
-      computed: { id: NEW_ID_SQL },
+      positionId: { column: 'id', prefix: `${batchId}:r` },
     });
     await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows, {
       shared: { batch_id: batchId, severity: 'blocker' },
-      computed: { id: NEW_ID_SQL },
+      positionId: { column: 'id', prefix: `${batchId}:i` },
     });
-    await tx.execute(
-      'INSERT INTO import_evidence (batch_id, filename, content_b64, created_at) VALUES (?, ?, ?, ?)',
-      [batchId, input.filename, evidenceBase64, createdAt],
-    );
+    await sentAhead;
     await appendImportLog(tx, 'parse', batchId, {
       filename: input.filename,
       fileSha256,
