@@ -3,30 +3,17 @@
 // comes back row by row, the same statement imported again is skipped whole, and the rule still
 // posts. And a workbook of 20,000 register entries is written and read back under the shell's
 // content policy, which refuses the zip library's blob: workers.
-import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { makeProfile, repoRoot, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, readDatabase, utcToday, withApp, dropStatement } from './page.mjs';
+import { answerYes, clickByText, readDatabase, utcToday, withApp, dropStatement } from './page.mjs';
 
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', ''].join('\r\n');
 const statusText = (app, scope = '') =>
   app.evaluate(`return document.querySelector(arguments[0] + ' [role="status"] .status-text')?.textContent ?? ''`, scope);
-
-/** Answers the native question Yes: the focus starts on the default No, and Tab moves it to Yes. */
-async function answerYes(app) {
-  const question = await waitFor(() => {
-    const windows = app.windows();
-    return windows.length > 1 && windows[windows.length - 1].id;
-  }, { what: 'the yes/no question', timeout: 60000 });
-  const env = { ...process.env, DISPLAY: app.display };
-  execFileSync('xdotool', ['windowfocus', '--sync', question], { env });
-  execFileSync('xdotool', ['key', 'Tab', 'space'], { env });
-  await waitFor(() => app.windows().length === 1, { what: 'the question to close' });
-}
 
 const openTab = (app, name) => waitFor(() => clickByText(app, '[role="tab"]', name), { what: `the ${name} tab`, timeout: 20000 });
 

@@ -5,13 +5,13 @@
 // one transaction (Node binding, one prepared statement).
 //   node tests/desktop/bench-backup-import.mjs [runs]
 import { execFileSync } from 'node:child_process';
-import { existsSync, statSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { App, makeProfile, openDatabase, repoRoot, waitFor } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
-import { clickByText, overviewShown } from './page.mjs';
+import { clickByText, overviewShown, savedInFull } from './page.mjs';
 
 const ENTRIES = 100_000;
 const runs = Number(process.argv[2] ?? 3);
@@ -127,14 +127,7 @@ async function timeSettingsExport(app, profile) {
   await waitFor(async () => (await app.evaluate(
     `return document.querySelector('[role="status"] .status-text')?.textContent ?? ''`)).includes(`${ENTRIES.toLocaleString('en-US')} entries`),
   { ...long, what: 'the export status' });
-  let size = -1;
-  await waitFor(() => {
-    if (!existsSync(file)) return false;
-    const now = statSync(file).size;
-    const settled = now > 0 && now === size;
-    size = now;
-    return settled;
-  }, { ...long, interval: 50, what: 'the saved backup' });
+  const size = await savedInFull(file, { timeout: long.timeout, what: 'the saved backup' });
   return { exportMs: performance.now() - started, bytes: size };
 }
 

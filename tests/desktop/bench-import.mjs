@@ -133,7 +133,7 @@ try {
     `  runs (stage + commit):       ${shellRuns.map((r) => f(r.totalMs)).join(', ')}`,
     `  stage ${f(median(shellRuns.map((r) => r.stageMs)))}, commit ${f(median(shellRuns.map((r) => r.commitMs)))}, ` +
       `${shellRuns[0].calls} bridge calls a run taking ${f(median(shellRuns.map((r) => r.bridgeMs)))} in all`,
-    `  shell stage + commit:        ${f(shellMs)}`,
+    `  shell stage + commit:        ${f(shellMs)} (the first run, which starts the reading worker: ${f(shellRuns[0].totalMs)})`,
     `  direct insert, Node SQLite:  ${f(median(directMs))} (runs ${directMs.map(f).join(', ')})`,
     `  ratio shell / direct:        ${(shellMs / median(directMs)).toFixed(1)}x ` +
       `(run by run ${Math.min(...ratios).toFixed(1)}–${Math.max(...ratios).toFixed(1)}x, median ${median(ratios).toFixed(1)}x)`,

@@ -1,7 +1,7 @@
 // What the interface cases share: one launch per body, reading the Overview, clicking by text,
 // and reading the database file once the app has closed.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, statSync } from 'node:fs';
 import { App, openDatabase, waitFor } from './lib/app.mjs';
 
 /** Launches the app for `profile`, runs `body`, and closes it unless the body already did. */
@@ -186,4 +186,32 @@ export function dropFiles(app, selector, files) {
 /** Drops one statement file on the import card. */
 export function dropStatement(app, name, text) {
   return dropFiles(app, '.import-drop .card', [[name, text]]);
+}
+
+/**
+ * Answers the native yes/no question Yes: the focus starts on the default No, and Tab moves it to
+ * Yes. Waits for the question to open and to close.
+ */
+export async function answerYes(app, { timeout = 60000 } = {}) {
+  const question = await waitFor(() => {
+    const windows = app.windows();
+    return windows.length > 1 && windows[windows.length - 1].id;
+  }, { what: 'the yes/no question', timeout });
+  const env = { ...process.env, DISPLAY: app.display };
+  execFileSync('xdotool', ['windowfocus', '--sync', question], { env });
+  execFileSync('xdotool', ['key', 'Tab', 'space'], { env });
+  await waitFor(() => app.windows().length === 1, { what: 'the question to close' });
+}
+
+/** Resolves with the size of `file` once it exists and two looks 50 ms apart find the same size. */
+export async function savedInFull(file, { timeout = 600_000, what = 'the saved file' } = {}) {
+  let size = -1;
+  await waitFor(() => {
+    if (!existsSync(file)) return false;
+    const now = statSync(file).size;
+    const settled = now > 0 && now === size;
+    size = now;
+    return settled;
+  }, { timeout, interval: 50, what });
+  return size;
 }
