@@ -53,10 +53,24 @@ const queue = [...cases, ...settingsCases, ...goalsCases, ...simulationsCases, .
 let passed = 0;
 let failed = 0;
 
+/**
+ * The cases' screenshots are pictures for a person to look at afterwards, never what a case checks:
+ * one that a busy machine cannot take within 10 s is said in the log instead of failing the case.
+ */
+function keepScreenshotsAside(page, name) {
+  const take = page.screenshot.bind(page);
+  page.screenshot = (options = {}) =>
+    take({ timeout: 10000, ...options }).catch((error) => {
+      console.log(`note ${name}: no screenshot ${options.path ?? ''} (${String(error?.message ?? error).split('\n')[0]})`);
+      return null;
+    });
+}
+
 async function runCase([name, run, options = {}]) {
   const started = performance.now();
   const context = await browser.newContext({ viewport: { width: 1200, height: 760 } });
   const page = await context.newPage();
+  keepScreenshotsAside(page, name);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
