@@ -32,6 +32,8 @@ export interface AppData {
   txns: Record<string, BankTransaction[]>;
   /** Every account's register summed by the database at the load; a read register counts its entries instead. */
   registerTotals?: Readonly<Record<string, RegisterTotals>>;
+  /** Counts each account's register writes that have landed, so a page reading it from the Store reads it again. */
+  registerRevisions?: Readonly<Record<string, number>>;
   stocks: StockLot[];
   goals: Goal[];
   customs: CustomAccount[];
@@ -78,6 +80,7 @@ export const PASS_THROUGH = [
   'listReconciliations',
   'addReconciliation',
   'countHousehold',
+  'registerPage',
 ] as const satisfies readonly (keyof DataClient)[];
 
 /** The pass-through methods, typed as the data client declares them. */

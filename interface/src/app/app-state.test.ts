@@ -284,11 +284,16 @@ describe('methods that go through the Store', () => {
     state.dispose();
   });
 
-  it('re-reads a register after a commit and a rollback, but not after a rollback check', async () => {
+  it('re-sums or re-reads a register after a commit and a rollback, but not after a rollback check', async () => {
     const client = new MockClient();
     const { state, app } = await opened(client);
     const staged = await app().stageStatement('sav1', 'jan.csv', 'Date,Description,Amount\n01/15/2026,Interest,12.34\n');
+    const before = app().data.registerTotals!.sav1!;
     await app().commitImportBatch(staged.batchId, 'sav1');
+    // A register not read is summed again, not read.
+    expect(app().data.txns.sav1).toBeUndefined();
+    expect(app().data.registerTotals!.sav1).toMatchObject({ count: before.count + 1, sumCents: before.sumCents + 1234 });
+    await app().readRegisters();
     expect(app().data.txns.sav1!.map((t) => t.descr)).toContain('Interest');
     const reads = vi.spyOn(client, 'listTransactions');
     expect(await app().rollbackImportBatch(staged.batchId, 'sav1', 'check')).toEqual({ totalCommitted: 1, modifiedRows: [] });
@@ -313,8 +318,9 @@ describe('methods that go through the Store', () => {
       nextDate: '2000-01-01',
       active: true,
     });
-    const posted = app().data.txns.chk1!;
+    const posted = await store.listTransactions('chk1');
     expect(posted.length).toBeGreaterThan(0);
+    expect(app().data.registerTotals!.chk1!.count).toBe(posted.length);
     expect(posted.every((t) => t.descr === 'Rent' && !t.cleared)).toBe(true);
     const [rule] = await app().listRecurring('chk1');
     await app().deleteRecurring(rule!.id, 'chk1');

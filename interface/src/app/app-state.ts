@@ -10,7 +10,8 @@ import type { PlanDocument, PlanInput } from '../model/plan-document';
 import type { DataClient } from '../store/data-client';
 import { plainFailureText, storageFailureText } from './widgets';
 import type { App, AppData } from './app-data';
-import { loadAppData, usableEntries } from './load-app-data';
+import { loadAppData, sumRegisters, usableEntries } from './load-app-data';
+import { withRegisterWritten, withTotalsChanged } from './actions/entry-lists';
 import { bankingMethods } from './methods/banking-methods';
 import { planningMethods } from './methods/planning-methods';
 import { launchCopyMethods } from './methods/launch-copy-methods';
@@ -243,9 +244,16 @@ export class AppState {
     });
   }
 
+  /** After a write the app did not make itself: a register read again, one not read summed again. */
   private async rereadRegister(accountId: string): Promise<void> {
+    if (this.data?.txns[accountId] === undefined) {
+      const account = this.data?.bankAccounts.find((a) => a.id === accountId);
+      const totals = account ? (await sumRegisters(this.client, [account]))[accountId] : undefined;
+      this.update((data) => withRegisterWritten(totals ? withTotalsChanged(data, accountId, () => totals) : data, accountId));
+      return;
+    }
     const entries = await this.client.listTransactions(accountId);
-    this.update((data) => ({ ...data, txns: { ...data.txns, [accountId]: entries } }));
+    this.update((data) => withRegisterWritten({ ...data, txns: { ...data.txns, [accountId]: entries } }, accountId));
   }
 
   /**

@@ -71,7 +71,7 @@ class LoadNotes {
  * Every account's register totals from the database. Entries the database cannot vouch for are
  * read and checked one by one: the usable ones are counted, the rest left out and listed.
  */
-async function sumRegisters(client: DataClient, accounts: readonly BankAccount[], notes: LoadNotes): Promise<Record<string, RegisterTotals>> {
+export async function sumRegisters(client: DataClient, accounts: readonly BankAccount[], notes = new LoadNotes()): Promise<Record<string, RegisterTotals>> {
   const [sums, unusual] = await Promise.all([client.registerTotals(), client.listUnusualEntries()]);
   const totals: Record<string, RegisterTotals> = {};
   for (const account of accounts) totals[account.id] = NO_ENTRIES_TOTALS;

@@ -52,11 +52,24 @@ const ids = (rows: readonly { entry: BankTransaction }[]) => rows.map((row) => r
 describe.each(BACKENDS)('the register without its rows whole, in %s', (_, open) => {
   it('sums every account as the register read whole does', async () => {
     const client = await open();
+    // The household has uncleared debits only; one credit is left uncleared as well.
+    const credit = (await client.listTransactions('chk1')).find((e) => e.type === 'credit')!;
+    await client.updateTransaction(credit.id, { cleared: false });
     const totals = Object.fromEntries((await client.registerTotals()).map(({ accountId, ...sums }) => [accountId, sums]));
     for (const account of await client.listBankAccounts()) {
       const entries = await client.listTransactions(account.id);
       const sum = (list: BankTransaction[]) => list.reduce((cents, entry) => cents + signedAmount(entry), 0);
-      expect(totals[account.id]).toEqual({ count: entries.length, sumCents: sum(entries), clearedSumCents: sum(entries.filter((e) => e.cleared)) });
+      const uncleared = (type: string) => entries.filter((e) => !e.cleared && e.type === type);
+      const amounts = (list: BankTransaction[]) => list.reduce((cents, entry) => cents + entry.amountCents, 0);
+      expect(totals[account.id]).toEqual({
+        count: entries.length,
+        sumCents: sum(entries),
+        clearedSumCents: sum(entries.filter((e) => e.cleared)),
+        unclearedDebitCount: uncleared('debit').length,
+        unclearedDebitCents: amounts(uncleared('debit')),
+        unclearedCreditCount: uncleared('credit').length,
+        unclearedCreditCents: amounts(uncleared('credit')),
+      });
     }
     expect(await client.listUnusualEntries()).toEqual([]);
   });

@@ -21,13 +21,18 @@ const USABLE = `COALESCE(typeof(date) = 'text' AND typeof(descr) = 'text' AND ty
   AND type IN ('debit', 'credit') AND typeof(amount_cents) IN ('integer', 'real') AND abs(amount_cents) <= ?, 0)`;
 
 const SIGNED = `CASE type WHEN 'credit' THEN amount_cents ELSE -amount_cents END`;
+const UNCLEARED = `cleared IS NOT 1`;
 
-/** Every account's count and sums over its usable entries; accounts without any are absent. */
+/** Every account's counts and sums over its usable entries; accounts without any are absent. */
 export async function registerTotals(db: SqlConnection): Promise<AccountRegisterTotals[]> {
   // total() rather than sum(): a trillion on each of 100,000 rows passes what an integer holds.
   return db.select<AccountRegisterTotals>(
     `SELECT account_id AS accountId, count(*) AS count, total(${SIGNED}) AS sumCents,
-       total(CASE WHEN cleared = 1 THEN ${SIGNED} ELSE 0 END) AS clearedSumCents
+       total(CASE WHEN cleared = 1 THEN ${SIGNED} ELSE 0 END) AS clearedSumCents,
+       count(CASE WHEN ${UNCLEARED} AND type = 'debit' THEN 1 END) AS unclearedDebitCount,
+       total(CASE WHEN ${UNCLEARED} AND type = 'debit' THEN amount_cents ELSE 0 END) AS unclearedDebitCents,
+       count(CASE WHEN ${UNCLEARED} AND type = 'credit' THEN 1 END) AS unclearedCreditCount,
+       total(CASE WHEN ${UNCLEARED} AND type = 'credit' THEN amount_cents ELSE 0 END) AS unclearedCreditCents
      FROM bank_transaction WHERE ${USABLE} GROUP BY account_id`,
     [MAX_CENTS],
   );

@@ -4,11 +4,12 @@ import { mergePatch } from '../../model/patch';
 import { withoutEmptyCurrency } from '../../store/record-fields';
 import type { AppData } from '../app-data';
 import { utcToday } from '../../model/utc-today';
-import { deleteEntry } from '../actions/delete-entry';
+import { deleteEntry, deleteStoredEntry } from '../actions/delete-entry';
 import { deleteRule } from '../actions/delete-rule';
-import { editEntry } from '../actions/edit-entry';
+import { editEntry, editStoredEntry } from '../actions/edit-entry';
 import { withEntryTotalled } from '../actions/entry-lists';
 import { postRecurringBacklog } from '../actions/post-recurring-backlog';
+import { writeRegister } from '../actions/register-write';
 import { withoutId } from './list-edits';
 import type { AppMethods, StateAccess } from './state-access';
 
@@ -56,14 +57,19 @@ export function bankingMethods(state: StateAccess) {
         if (list === undefined) return withEntryTotalled(d, record);
         return { ...d, txns: { ...d.txns, [entry.accountId]: [...list, record] } };
       });
-      state.background(() => client.addTransaction({ ...record }));
+      writeRegister(state, entry.accountId, async () => {
+        await client.addTransaction({ ...record });
+      });
       return record.id;
     },
+    // A register read into the snapshot changes there at once; one that is not changes as stored.
     updateTxn(id, accountId, patch) {
-      state.journal.record(editEntry(state, id, accountId, patch));
+      if (state.data().txns[accountId] !== undefined) state.journal.record(editEntry(state, id, accountId, patch));
+      else void editStoredEntry(state, id, accountId, patch).then((unit) => state.journal.record(unit));
     },
     deleteTxn(id, accountId) {
-      state.journal.record(deleteEntry(state, id, accountId));
+      if (state.data().txns[accountId] !== undefined) state.journal.record(deleteEntry(state, id, accountId));
+      else void deleteStoredEntry(state, id, accountId).then((unit) => state.journal.record(unit));
     },
     readRegisters: () => state.readRegisters(),
 

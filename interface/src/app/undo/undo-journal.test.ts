@@ -1,6 +1,7 @@
-// Every undoable action against its exact inverse, on real SQLite and on the preview store: the
-// stored rows (row ids, creation and edit times included) and the snapshot after the undo are
-// what they were before the action.
+// Every undoable action against its exact inverse, on real SQLite and on the preview store, with
+// the register read into the snapshot and without: the stored rows (row ids, creation and edit
+// times included) and the snapshot after the undo are what they were before the action; a
+// register not read keeps totals that agree with the Store's after the action too.
 import { afterEach, describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
 import { defaultBackupDocument } from '../../model/backup-document';
@@ -69,14 +70,20 @@ async function seededPreview(): Promise<{ client: DataClient; rows: () => Promis
   return { client, rows };
 }
 
-async function opened(client: DataClient): Promise<{ state: AppState; app: () => App }> {
+async function opened(client: DataClient, read = true): Promise<{ state: AppState; app: () => App }> {
   const state = new AppState(client, false);
   states.push(state);
   await state.open();
   if (state.error !== null) throw new Error(state.error);
-  // As the Banking page does before it shows a row.
-  await state.app!.readRegisters();
+  // As a page that needs every row does; the Banking page reads a page at a time instead.
+  if (read) await state.app!.readRegisters();
   return { state, app: () => state.app! };
+}
+
+/** Account a's totals as the Store sums them. */
+async function storedTotals(client: DataClient) {
+  const { accountId: _, ...totals } = (await client.registerTotals()).find((found) => found.accountId === 'a')!;
+  return totals;
 }
 
 // [action, what it does, the label Undo offers]
@@ -93,32 +100,37 @@ const ACTIONS: [string, (app: App) => unknown, string][] = [
 ];
 
 describe.each([
-  ['SQLite', seededStore],
-  ['the preview store', seededPreview],
-])('undo on %s', (_, seeded) => {
+  ['SQLite', seededStore, true],
+  ['the preview store', seededPreview, true],
+  ['SQLite, the register not read', seededStore, false],
+  ['the preview store, the register not read', seededPreview, false],
+])('undo on %s', (_, seeded, read) => {
   it.each(ACTIONS)('takes back %s exactly', async (_name, act, label) => {
     const { client, rows } = await seeded();
-    const { state, app } = await opened(client);
+    const { state, app } = await opened(client, read);
     const rowsBefore = await rows();
     const snapshotBefore = structuredClone(app().data.txns);
+    const totalsBefore = structuredClone(app().data.registerTotals);
     const rulesBefore = await app().listRecurring('a');
 
     await act(app());
     await state.flush();
     expect(await rows()).not.toEqual(rowsBefore);
     expect(app().undoable?.label).toBe(label);
+    if (!read) expect(app().data.registerTotals!.a).toEqual(await storedTotals(client));
 
     await app().undo();
     await state.flush();
     expect(await rows()).toEqual(rowsBefore);
     expect(app().data.txns).toEqual(snapshotBefore);
+    expect(app().data.registerTotals).toEqual(totalsBefore);
     expect(await app().listRecurring('a')).toEqual(rulesBefore);
     expect(app().undoable).toBeNull();
   });
 
   it('takes back several actions newest first', async () => {
     const { client, rows } = await seeded();
-    const { state, app } = await opened(client);
+    const { state, app } = await opened(client, read);
     const rowsBefore = await rows();
     app().updateTxn('imported', 'a', { descr: 'Coffee' });
     app().deleteTxn('imported', 'a');

@@ -1,12 +1,13 @@
 // The row of account chips: one per account with its register balance, and "+ Add account".
-import type { BankAccount, BankTransaction } from '../../model/records';
-import { accountFigures } from './banking-figures';
+import type { AppData } from '../../app/app-data';
+import type { BankAccount } from '../../model/records';
+import { registerFigures } from './banking-figures';
 import { accountCurrency, formatCents } from './banking-text';
 
 /** Chips choosing the account; `onAdd` adds one and selects it. */
 export function AccountChips(props: {
   accounts: readonly BankAccount[];
-  txns: Readonly<Record<string, readonly BankTransaction[]>>;
+  registers: Pick<AppData, 'txns' | 'registerTotals'>;
   planCurrency: string;
   selected: number;
   onSelect: (index: number) => void;
@@ -15,7 +16,7 @@ export function AccountChips(props: {
   return (
     <div class="chips account-chips">
       {props.accounts.map((account, index) => {
-        const { balanceCents } = accountFigures(account.openingBalanceCents, props.txns[account.id] ?? []);
+        const { balanceCents } = registerFigures(props.registers, account);
         return (
           <button
             key={account.id}

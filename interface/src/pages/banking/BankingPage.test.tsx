@@ -1,8 +1,9 @@
 // @vitest-environment happy-dom
 // The Banking page over the preview store, through the real application state: the guards a
-// browser case cannot time (a second click while a save runs) and the paging of a long register.
+// browser case cannot time (a second click while a save runs), the paging of a long register and
+// its edits, which the page makes without reading the register whole.
 // Dates past four-digit years are a browser case: happy-dom's date input drops them itself.
-import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/preact';
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
@@ -85,7 +86,7 @@ describe('the Banking page', () => {
     await card.findByRole('button', { name: 'Resume' });
     fireEvent.click(card.getByRole('button', { name: 'Resume' }));
     await card.findByRole('button', { name: 'Pause' });
-    const posted = state.app!.data.txns.chk1.filter((entry) => entry.descr === 'Gym');
+    const posted = (await client.listTransactions('chk1')).filter((entry) => entry.descr === 'Gym');
     expect(posted.map((entry) => [entry.date, entry.cleared])).toEqual([3, 2, 1, 0].map((n) => [monthsAgo(n), false]));
     expect(cardOf('Recurring').querySelector('.rule-text')?.textContent).toBe(`Gym · \u2212$25.00 · monthly · next ${shortDate(monthsAgo(-1))}`);
     state.dispose();
@@ -162,6 +163,8 @@ describe('the Banking page', () => {
     const state = await openBanking(new MockClient());
     const card = within(cardOf('Reconcile'));
     fireEvent.click(card.getByRole('button', { name: 'Reconcile…' }));
+    // Opening the card reads the registers for its list.
+    await card.findAllByRole('checkbox');
     const list = () => card.getAllByRole('checkbox').map((box) => [box.closest('label')!.textContent, (box as HTMLInputElement).checked]);
     expect(list()).toEqual([
       ['Jul 07 · Dr. Ferrand — copay · \u2212$40.00', false],
@@ -186,9 +189,9 @@ describe('the Banking page', () => {
 
     const rent = state.app!.data.txns.chk1!.find((entry) => entry.cleared && entry.date <= today)!;
     act(() => state.app!.updateTxn(rent.id, 'chk1', { cleared: false }));
-    card.getByText(`The cleared balance no longer matches your reconciliation of ${longDate(today)}: an entry on or before that date was uncleared, changed or added since.`);
+    await card.findByText(`The cleared balance no longer matches your reconciliation of ${longDate(today)}: an entry on or before that date was uncleared, changed or added since.`);
     act(() => state.app!.updateTxn(rent.id, 'chk1', { cleared: true }));
-    expect(card.queryByText(/no longer matches/)).toBeNull();
+    await waitFor(() => expect(card.queryByText(/no longer matches/)).toBeNull());
 
     fireEvent.click(card.getByRole('button', { name: 'Reconcile…' }));
     await act(async () => {
@@ -200,13 +203,14 @@ describe('the Banking page', () => {
   });
 
   it('puts the cursor back in the first field after adding an entry', async () => {
-    const state = await openBanking(new MockClient());
+    const client = new MockClient();
+    const state = await openBanking(client);
     const card = within(cardOf('Add entry'));
     type(card.getByLabelText('Description'), 'Coffee');
     type(card.getByLabelText('Amount'), '4.5');
     fireEvent.click(card.getByRole('button', { name: 'Add' }));
-    expect(state.app!.data.txns.chk1!.at(-1)).toMatchObject({ descr: 'Coffee', amountCents: 450, type: 'debit' });
     expect(document.activeElement).toBe(card.getByLabelText('Date'));
+    await waitFor(async () => expect((await client.listTransactions('chk1')).at(-1)).toMatchObject({ descr: 'Coffee', amountCents: 450, type: 'debit' }));
     state.dispose();
   });
 
@@ -228,13 +232,41 @@ describe('the Banking page', () => {
     });
     const register = within(cardOf('Register — Primary Checking'));
     const rows = () => register.getAllByRole('row').slice(1);
+    await register.findByText(`Showing the newest 100 of ${21 + 250} entries`);
     expect(rows()).toHaveLength(REGISTER_PAGE);
     // Same-date entries keep the order they were added: the later one is above.
     expect(rows()[0].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 223−$1.00$6,095.73✎×`);
     expect(rows()[1].textContent).toBe(`✓${shortDate('2027-01-28')}Bulk 195−$1.00$6,096.73✎×`);
-    register.getByText(`Showing the newest 100 of ${21 + 250} entries`);
     fireEvent.click(register.getByRole('button', { name: 'Show more' }));
-    expect(rows()).toHaveLength(2 * REGISTER_PAGE);
+    await waitFor(() => expect(rows()).toHaveLength(2 * REGISTER_PAGE));
+    state.dispose();
+  });
+
+  it('edits a register it never reads whole: the row changes at once, the tiles when the write lands, and Undo puts both back', async () => {
+    const state = await openBanking(new MockClient());
+    const register = within(cardOf('Register — Primary Checking'));
+    const tiles = () => document.querySelector('.balance-tiles')!.textContent;
+    const summary = () => cardOf('Register — Primary Checking').querySelector('.register-summary')!.textContent;
+    const row = () => register.getAllByRole('row')[1]!;
+    const mark = () => row().querySelector<HTMLButtonElement>('button.mark')!;
+    await waitFor(() => expect(register.getAllByRole('row')).toHaveLength(22));
+    const [tilesBefore, summaryBefore, rowBefore, markBefore] = [tiles(), summary(), row().textContent, mark().title];
+
+    fireEvent.click(mark());
+    // Drawn before any answer of the Store: the row repaints from the click alone.
+    expect(mark().title).not.toBe(markBefore);
+    await waitFor(() => expect(tiles()).not.toBe(tilesBefore));
+    fireEvent.click(await screen.findByRole('button', { name: 'Undo' }));
+    await waitFor(() => expect(tiles()).toBe(tilesBefore));
+    await waitFor(() => expect(mark().title).toBe(markBefore));
+
+    fireEvent.click(within(row()).getByRole('button', { name: 'Delete entry' }));
+    expect(row().textContent).not.toBe(rowBefore);
+    await waitFor(() => expect(summary()).not.toBe(summaryBefore));
+    fireEvent.click(await screen.findByRole('button', { name: 'Undo' }));
+    await waitFor(() => expect(row().textContent).toBe(rowBefore));
+    expect([tiles(), summary()]).toEqual([tilesBefore, summaryBefore]);
+    expect(state.app!.data.txns).toEqual({});
     state.dispose();
   });
 });

@@ -3,9 +3,6 @@
 // balances, in a box of its own height, so it is in reach on a small window; the cards used now
 // and then follow it and fold to their heading line, as the user leaves them.
 import { useMemo, useState } from 'preact/hooks';
-import { READING_REGISTERS, useRegisters } from '../../app/use-registers';
-import { Card, Note } from '../../app/widgets';
-import type { BankTransaction } from '../../model/records';
 import type { StatementBalance } from '../../statements/types';
 import { AccountCard } from './AccountCard';
 import { AccountChips } from './AccountChips';
@@ -13,15 +10,13 @@ import { AddEntryCard } from './AddEntryCard';
 import { BalanceTiles } from './BalanceTiles';
 import { ImportSection } from './ImportSection';
 import type { BankingApp } from './banking-app';
-import { accountFigures } from './banking-figures';
+import { registerFigures } from './banking-figures';
 import { accountCurrency } from './banking-text';
 import { ReconcileCard } from './ReconcileCard';
 import { RecurringCard } from './RecurringCard';
 import { RegisterCard } from './register/RegisterCard';
 import { UndoBar } from './UndoBar';
 import './banking.css';
-
-const NO_ENTRIES: readonly BankTransaction[] = [];
 
 /** The Banking page; the selected account is the one at the chosen index, or the last one. */
 export function BankingPage({ app }: { app: BankingApp }) {
@@ -30,20 +25,12 @@ export function BankingPage({ app }: { app: BankingApp }) {
   const [reconcileTo, setReconcileTo] = useState<StatementBalance | null>(null);
   const { bankAccounts: accounts, txns, doc } = app.data;
   const account = accounts.length === 0 ? undefined : accounts[Math.min(index, accounts.length - 1)];
-  const entries = (account && txns[account.id]) || NO_ENTRIES;
-  const opening = account?.openingBalanceCents ?? 0;
-  const figures = useMemo(() => accountFigures(opening, entries), [opening, entries]);
+  const figures = account && registerFigures(app.data, account);
   const currency = accountCurrency(account, doc.currency);
-  const registers = useRegisters(app);
-  if (!registers.ready) {
-    return (
-      <section class="banking">
-        <Card title="Register">
-          <Note>{registers.failure ?? READING_REGISTERS}</Note>
-        </Card>
-      </section>
-    );
-  }
+  // The register card asks the Store again when a write to it lands, or the data is read afresh.
+  const revision = account && app.data.registerRevisions?.[account.id];
+  const totals = account && app.data.registerTotals?.[account.id];
+  const version = useMemo(() => ({}), [account?.id, revision, totals]);
   const addAccount = () => {
     setIndex(accounts.length);
     app.addBank();
@@ -52,7 +39,7 @@ export function BankingPage({ app }: { app: BankingApp }) {
     <section class="banking">
       <AccountChips
         accounts={accounts}
-        txns={txns}
+        registers={app.data}
         planCurrency={doc.currency}
         selected={Math.min(index, accounts.length - 1)}
         onSelect={(at) => {
@@ -61,16 +48,17 @@ export function BankingPage({ app }: { app: BankingApp }) {
         }}
         onAdd={addAccount}
       />
-      {account && (
+      {account && figures && (
         <>
           <AccountCard key={account.id} app={app} account={account} planCurrency={doc.currency} onDeleted={() => setIndex(0)} />
           <BalanceTiles figures={figures} currency={currency} />
           <AddEntryCard app={app} account={account} />
-          <RegisterCard key={account.id} app={app} account={account} entries={entries} currency={currency} />
+          <RegisterCard key={account.id} app={app} account={account} version={version} currency={currency} />
           <ReconcileCard
             app={app}
             account={account}
-            entries={entries}
+            entries={txns[account.id]}
+            version={version}
             clearedCents={figures.clearedCents}
             currency={currency}
             prefill={reconcileTo}

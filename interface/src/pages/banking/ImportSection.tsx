@@ -22,7 +22,7 @@ import type { RowContext } from './StagedRowsTable';
 import './import.css';
 
 /** What the import uses of the `app` object: its methods and the snapshot's plan currency. */
-export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data' | 'verifyImportLog'>;
+export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data' | 'verifyImportLog' | 'readRegisters'>;
 
 interface SectionProps {
   app: ImportSectionApp;
@@ -36,9 +36,17 @@ export function ImportSection({ app, account, onReconcile }: SectionProps) {
   return <AccountImport key={account.id} app={app} account={account} onReconcile={onReconcile} />;
 }
 
-/** What the review needs to mark rows: dates that look wrong, transfers between accounts. */
-function useRowContext(app: ImportSectionApp, account: BankAccount, currency: string): RowContext {
+/**
+ * What the review needs to mark rows: dates that look wrong, transfers between accounts. They are
+ * worked out from the registers, read when a review starts.
+ */
+function useRowContext(app: ImportSectionApp, account: BankAccount, currency: string, reviewing: boolean): RowContext {
   const { txns, bankAccounts } = app.data;
+  const { readRegisters } = app;
+  useEffect(() => {
+    // Without the registers the review only lacks these marks, so a failed read is logged.
+    if (reviewing) readRegisters().catch((failure: unknown) => console.error('[tallowmere] reading the registers failed:', failure));
+  }, [reviewing, readRegisters]);
   const transfers = useMemo(() => householdTransfers(txns), [txns]);
   const accountNames = useMemo(() => new Map(bankAccounts.map((a) => [a.id, a.name])), [bankAccounts]);
   const earliestEntry = useMemo(() => earliestDate(txns[account.id] ?? []), [txns, account.id]);
@@ -70,7 +78,7 @@ function AccountImport({ app, account, onReconcile }: SectionProps) {
   }, [flow]);
 
   const currency = accountCurrency(account, app.data.doc.currency);
-  const rowContext = useRowContext(app, account, currency);
+  const rowContext = useRowContext(app, account, currency, state.review !== null);
   const busy = state.work !== null;
   const offer = state.reconcileOffer;
   const reconcile = offer && {

@@ -1,10 +1,13 @@
 // Reconciling the selected account against a bank statement: the statement's date and ending
 // balance, the difference to the cleared balance, and the uncleared entries to tick off until
 // the two agree. Enter in the balance finishes, Escape closes the card; a warning shows when
-// the cleared entries up to the last statement no longer add up to its balance.
+// the cleared entries up to the last statement no longer add up to its balance (a sum the Store
+// works out). The list needs the register's entries, so opening the card reads the registers.
 import { useEffect, useMemo, useReducer, useRef, useState } from 'preact/hooks';
 import { useCardFold } from './card-folds';
+import { READING_REGISTERS } from '../../app/use-registers';
 import { Card, failedStatus, SIGNED_MONEY, StatusLine } from '../../app/widgets';
+import { amountOrZero } from '../../engine/amount';
 import { utcToday } from '../../model/utc-today';
 import type { BankAccount, BankTransaction } from '../../model/records';
 import type { StatementBalance as StatedBalance } from '../../statements/types';
@@ -13,7 +16,7 @@ import type { BankingApp } from './banking-app';
 import { driftWarning, formatCents, NEVER_RECONCILED, reconciledText } from './banking-text';
 import { DateField } from './DateField';
 import { checkDate } from './date-rule';
-import { reconcileListEntries, reconciliationDrifted } from './reconcile-figures';
+import { clearedThroughQuery, reconcileListEntries, reconciliationDrifted } from './reconcile-figures';
 import { ReconcileList } from './ReconcileList';
 import {
   finishReconciliation,
@@ -26,9 +29,12 @@ import {
 
 /** The Reconcile card of the selected account. */
 export function ReconcileCard(props: {
-  app: Pick<BankingApp, 'addReconciliation' | 'listReconciliations' | 'updateTxn'>;
+  app: Pick<BankingApp, 'addReconciliation' | 'listReconciliations' | 'updateTxn' | 'registerPage' | 'readRegisters'>;
   account: BankAccount;
-  entries: readonly BankTransaction[];
+  /** The account's register where the snapshot holds it. */
+  entries: readonly BankTransaction[] | undefined;
+  /** Changes whenever the stored register may have changed. */
+  version: unknown;
   clearedCents: number;
   currency: string;
   /** A statement's closing balance to reconcile to, set anew each time the user asks. */
@@ -72,8 +78,32 @@ export function ReconcileCard(props: {
     refocusOpener.current = false;
   }, [state.open, account.id]);
 
-  const listed = useMemo(() => (state.open ? reconcileListEntries(props.entries, ticked) : []), [state.open, props.entries, ticked]);
-  const drifted = reconciliationDrifted(state.latest, account.openingBalanceCents, props.entries);
+  const { entries } = props;
+  const [readFailure, setReadFailure] = useState<string | null>(null);
+  useEffect(() => {
+    if (!state.open || entries !== undefined) return;
+    setReadFailure(null);
+    app.readRegisters().catch((failure: unknown) => setReadFailure(failedStatus('The register could not be read: ', failure).text));
+  }, [state.open, entries === undefined]);
+  const listed = useMemo(() => (state.open && entries ? reconcileListEntries(entries, ticked) : []), [state.open, entries, ticked]);
+
+  const [clearedThrough, setClearedThrough] = useState<number | null>(null);
+  const statementDate = state.latest?.statementDate;
+  useEffect(() => {
+    setClearedThrough(null);
+    if (statementDate === undefined) return;
+    let current = true;
+    const opening = amountOrZero(account.openingBalanceCents);
+    // A sum that cannot be read leaves the warning out; the register card says what failed.
+    app.registerPage(account.id, clearedThroughQuery(statementDate)).then(
+      (found) => current && setClearedThrough(opening + found.sumCents),
+      () => {},
+    );
+    return () => {
+      current = false;
+    };
+  }, [account.id, account.openingBalanceCents, statementDate, props.version]);
+  const drifted = reconciliationDrifted(state.latest, clearedThrough);
   const balance = statementBalance(state.balanceText, clearedCents);
   const balanced = balance.kind === 'entered' && balance.differenceCents === 0;
   const toRecord = reconciliationToRecord(account.id, state, clearedCents);
@@ -128,6 +158,7 @@ export function ReconcileCard(props: {
             />
           </div>
           {!dateCheck.ok && <p class="small bad">{dateCheck.reason}</p>}
+          {entries === undefined && <p class="small muted">{readFailure ?? READING_REGISTERS}</p>}
           {listed.length > 0 && (
             <ReconcileList
               key={account.id}

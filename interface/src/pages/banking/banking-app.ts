@@ -13,6 +13,7 @@ export type BankingApp = Pick<
   | 'updateTxn'
   | 'deleteTxn'
   | 'readRegisters'
+  | 'registerPage'
   | 'stageStatement'
   | 'listImportBatches'
   | 'listImportIssues'

@@ -3,7 +3,8 @@ import { openNodeSqlite } from '../../db/node-sqlite';
 import { openStore } from '../../store/store';
 import { bankEntry } from './bank-entry.fixture';
 import { registerRows } from '../../engine/register-rows';
-import { accountFigures } from './banking-figures';
+import { NO_ENTRIES_TOTALS, withEntryCounted } from '../../model/register-totals';
+import { accountFigures, totalledFigures } from './banking-figures';
 
 const entry = bankEntry;
 
@@ -30,11 +31,12 @@ describe('account figures', () => {
       [entry('2026-02-01', 'credit', 25_050, true)],
       { balanceCents: -100_000, clearedCents: -100_000, unclearedCount: 0, outstandingDebits: none, outstandingCredits: none },
     ],
-  ])('%s', (_name, opening, entries, figures) => {
+  ])('%s, from the entries and from their totals', (_name, opening, entries, figures) => {
     expect(accountFigures(opening, entries)).toEqual(figures);
+    expect(totalledFigures(opening, entries.reduce(withEntryCounted, NO_ENTRIES_TOTALS))).toEqual(figures);
   });
 
-  it('match the balances the Store reads from the database', async () => {
+  it('match the balances and totals the Store reads from the database', async () => {
     const store = await openStore(openNodeSqlite());
     await store.createBankAccount({ id: 'a', type: 'Checking', name: 'A', openingBalanceCents: 4_321 });
     const entries = [
@@ -42,6 +44,7 @@ describe('account figures', () => {
       entry('2026-03-01', 'debit', 185_000),
       entry('2026-02-27', 'debit', 12_345, true),
       entry('2026-03-09', 'debit', 7),
+      entry('2026-03-10', 'credit', 2_500),
     ];
     for (const e of entries) await store.addTransaction(e);
     const [stored] = await store.accountBalances();
@@ -50,6 +53,8 @@ describe('account figures', () => {
       balanceCents: stored.balanceCents,
       clearedBalanceCents: stored.clearedBalanceCents,
     });
+    const [{ accountId: _, ...totals }] = await store.registerTotals();
+    expect(totalledFigures(4_321, totals)).toEqual(figures);
   });
 });
 

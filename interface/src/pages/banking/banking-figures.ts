@@ -1,8 +1,11 @@
-// Figures of one account computed from the loaded register: its balances and what is still
-// uncleared (each entry's running balance is in `engine/register-rows.ts`). They equal what the
-// Store's `accountBalances` reads from the database, without a round trip.
+// Figures of one account: its balances and what is still uncleared, from its register where it
+// is read, else from the totals the database summed (each entry's running balance is in
+// `engine/register-rows.ts`). They equal what the Store's `accountBalances` reads from the
+// database, without a round trip.
+import type { AppData } from '../../app/app-data';
 import { amountOrZero } from '../../engine/amount';
-import type { BankTransaction } from '../../model/records';
+import type { BankAccount, BankTransaction } from '../../model/records';
+import { NO_ENTRIES_TOTALS, type RegisterTotals } from '../../model/register-totals';
 import { signedAmount } from '../../model/signed-amount';
 
 export interface AccountFigures {
@@ -43,4 +46,23 @@ export function accountFigures(openingBalanceCents: number, entries: readonly Ba
   }
   const unclearedCount = outstandingDebits.count + outstandingCredits.count;
   return { balanceCents, clearedCents, unclearedCount, outstandingDebits, outstandingCredits };
+}
+
+/** The same figures from the register's totals. */
+export function totalledFigures(openingBalanceCents: number, totals: RegisterTotals): AccountFigures {
+  const opening = amountOrZero(openingBalanceCents);
+  return {
+    balanceCents: opening + totals.sumCents,
+    clearedCents: opening + totals.clearedSumCents,
+    unclearedCount: totals.unclearedDebitCount + totals.unclearedCreditCount,
+    outstandingDebits: { count: totals.unclearedDebitCount, cents: totals.unclearedDebitCents },
+    outstandingCredits: { count: totals.unclearedCreditCount, cents: totals.unclearedCreditCents },
+  };
+}
+
+/** An account's figures from its register where the snapshot holds it, else from its totals. */
+export function registerFigures(data: Pick<AppData, 'txns' | 'registerTotals'>, account: BankAccount): AccountFigures {
+  const entries = data.txns[account.id];
+  if (entries !== undefined) return accountFigures(account.openingBalanceCents, entries);
+  return totalledFigures(account.openingBalanceCents, data.registerTotals?.[account.id] ?? NO_ENTRIES_TOTALS);
 }

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { Reconciliation } from '../../model/records';
+import { registerPageOf } from '../../engine/register-rows';
+import type { BankTransaction, Reconciliation } from '../../model/records';
 import { bankEntry } from './bank-entry.fixture';
-import { clearedThroughCents, reconcileListEntries, reconciliationDrifted } from './reconcile-figures';
+import { clearedThroughQuery, reconcileListEntries, reconciliationDrifted } from './reconcile-figures';
 
 const entry = (id: string, date: string, type: 'debit' | 'credit', amountCents: number, cleared: boolean) => bankEntry(date, type, amountCents, cleared, id);
 
@@ -11,6 +12,9 @@ const groceries = entry('groceries', '2026-12-10', 'debit', 8_420, true);
 const check = entry('check', '2026-12-12', 'debit', 5_000, false);
 const later = entry('later', '2026-12-20', 'debit', 1_000, true);
 const register = [pay, groceries, check, later];
+// The cleared balance through a date as the card reads it: the opening balance and the query's sum.
+const clearedThroughCents = (opening: number, entries: BankTransaction[], date: string) =>
+  opening + registerPageOf(opening, entries, clearedThroughQuery(date)).sumCents;
 const latest: Reconciliation = { id: 'r', accountId: 'a', statementDate: '2026-12-16', statementBalanceCents: 163_968, reconciledAt: '2026-12-17T08:00:00.000Z' };
 
 describe('the last reconciliation against the register', () => {
@@ -27,12 +31,13 @@ describe('the last reconciliation against the register', () => {
     ['an entry before the statement deleted', [pay, check, later], true],
     ['a cleared entry dated before the statement added', [...register, entry('late', '2026-12-15', 'debit', 1, true)], true],
   ])('%s: drifted %s', (_name, entries, drifted) => {
-    expect(reconciliationDrifted(latest, 100_000, entries)).toBe(drifted);
+    expect(reconciliationDrifted(latest, clearedThroughCents(100_000, entries, latest.statementDate))).toBe(drifted);
   });
 
-  it('never drifts without a reconciliation', () => {
-    expect(reconciliationDrifted(null, 0, register)).toBe(false);
-    expect(reconciliationDrifted(undefined, 0, register)).toBe(false);
+  it('never drifts without a reconciliation, nor before the cleared balance is known', () => {
+    expect(reconciliationDrifted(null, 0)).toBe(false);
+    expect(reconciliationDrifted(undefined, 0)).toBe(false);
+    expect(reconciliationDrifted(latest, null)).toBe(false);
   });
 });
 

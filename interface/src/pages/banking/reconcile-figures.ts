@@ -1,30 +1,24 @@
 // Figures of a reconciliation against the register as it stands now: whether the cleared
-// entries up to the last statement still add up to the balance it recorded, and which entries
-// the reconcile list shows while the user ticks them off.
-import { amountOrZero } from '../../engine/amount';
+// entries up to the last statement still add up to the balance it recorded (their sum is asked
+// of the Store, so the register need not be read), and which entries the reconcile list shows
+// while the user ticks them off.
+import type { RegisterQuery } from '../../model/register-query';
 import type { BankTransaction, Reconciliation } from '../../model/records';
-import { signedAmount } from '../../model/signed-amount';
 
-/** The opening balance plus the cleared entries dated on or before `date`. */
-export function clearedThroughCents(openingBalanceCents: number, entries: readonly BankTransaction[], date: string): number {
-  let cents = amountOrZero(openingBalanceCents);
-  for (const entry of entries) if (entry.cleared && entry.date <= date) cents += signedAmount(entry);
-  return cents;
+/** The query whose sum is the cleared entries dated on or before `date`; it asks for no rows. */
+export function clearedThroughQuery(date: string): RegisterQuery {
+  return { words: '', amountCents: null, from: '', to: date, cleared: 'cleared', order: 'oldest', offset: 0, limit: 0 };
 }
 
 /**
- * True when the cleared entries through the last statement date no longer add up to the
- * balance reconciled then: an entry on or before it was uncleared, deleted, edited or added
- * cleared since. A statement's balance covers only entries up to its date, so later entries
- * never count here.
+ * True when the cleared balance through the last statement date (the opening balance plus the
+ * sum `clearedThroughQuery` finds; null until known) no longer equals the balance reconciled
+ * then: an entry on or before it was uncleared, deleted, edited or added cleared since. A
+ * statement's balance covers only entries up to its date, so later entries never count here.
  */
-export function reconciliationDrifted(
-  latest: Reconciliation | null | undefined,
-  openingBalanceCents: number,
-  entries: readonly BankTransaction[],
-): boolean {
-  if (!latest) return false;
-  return clearedThroughCents(openingBalanceCents, entries, latest.statementDate) !== latest.statementBalanceCents;
+export function reconciliationDrifted(latest: Reconciliation | null | undefined, clearedThroughCents: number | null): boolean {
+  if (!latest || clearedThroughCents === null) return false;
+  return clearedThroughCents !== latest.statementBalanceCents;
 }
 
 /**

@@ -4,14 +4,19 @@
 import { memo } from 'preact/compat';
 import { RemoveButton } from '../../../app/widgets';
 import { shortDate } from '../../../engine/date-format';
+import type { TransactionPatch } from '../../../model/record-inputs';
 import type { BankTransaction } from '../../../model/records';
-import type { RegisterRow as Row } from '../../../engine/register-rows';
+import type { RegisterPage } from '../../../model/register-query';
 import { formatCents, formatEntryAmount } from '../banking-text';
+
+type Row = RegisterPage['rows'][number];
 
 export type RowActions = {
   onToggle: (entry: BankTransaction) => void;
   onDelete: (entry: BankTransaction) => void;
   onEdit: (entry: BankTransaction) => void;
+  /** Writes the fields changed in the open editor. */
+  onSave: (id: string, patch: TransactionPatch) => void;
 };
 
 function EntryRow(props: { row: Row; currency: string; balances: boolean; actions: RowActions }) {
@@ -38,7 +43,7 @@ function EntryRow(props: { row: Row; currency: string; balances: boolean; action
         {entry.memo !== '' && <span class="small muted"> · {entry.memo}</span>}
       </td>
       <td class={entry.type === 'credit' ? 'num good' : 'num'}>{formatEntryAmount(entry.type, entry.amountCents, props.currency)}</td>
-      {props.balances && <td class="num muted">{formatCents(row.balanceCents, props.currency)}</td>}
+      {props.balances && <td class="num muted">{formatCents(row.balanceCents ?? 0, props.currency)}</td>}
       <td class="row-actions">
         <button type="button" class="icon edit" title="Edit entry" aria-label="Edit entry" onClick={() => actions.onEdit(entry)}>
           ✎

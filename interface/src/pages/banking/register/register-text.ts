@@ -3,6 +3,7 @@
 import { entriesWord, formatSignedCents } from '../banking-text';
 
 export const NO_ENTRIES = 'No transactions yet — add your first entry above.';
+export const READING_PAGE = 'Reading the register…';
 export const NO_MATCHES = 'No entries match — clear the search or the filters to see them all.';
 
 /** The register card's heading. */

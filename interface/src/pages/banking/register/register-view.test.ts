@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { COMMA_DECIMAL, DOT_DECIMAL } from '../../../engine/amount-text';
 import type { BankTransaction } from '../../../model/records';
-import { orderedRows, registerRows } from '../../../engine/register-rows';
-import { ALL_ENTRIES, shownRegister, type RegisterView } from './register-view';
+import { registerPageOf } from '../../../engine/register-rows';
+import { carriesBalances } from '../../../model/register-query';
+import { ALL_ENTRIES, viewQuery, type RegisterView } from './register-view';
 
 const entry = (id: string, date: string, descr: string, cents: number, more: Partial<BankTransaction> = {}): BankTransaction => ({
   id,
@@ -24,12 +25,12 @@ const ENTRIES = [
   entry('book', '2026-02-02', 'bookshop', -2399, { memo: 'check #1042' }),
   entry('refund', '2026-02-10', 'Coffee refund', 5420, { cleared: false }),
 ];
-const ROWS = registerRows(10000, ENTRIES);
-
-const ids = (view: Partial<RegisterView>, style = DOT_DECIMAL) => {
-  const full = { ...ALL_ENTRIES, ...view };
-  return shownRegister(orderedRows(ROWS, full.order), full, style).rows.map((row) => row.entry.id);
+// The view as asked of a register of these entries, opened at 100.00; the preview answers it as the Store does.
+const shown = (view: Partial<RegisterView>, style = DOT_DECIMAL, entries = ENTRIES) => {
+  const query = viewQuery({ ...ALL_ENTRIES, ...view }, style, 100);
+  return { query, page: registerPageOf(10000, entries, query) };
 };
+const ids = (view: Partial<RegisterView>, style = DOT_DECIMAL) => shown(view, style).page.rows.map((row) => row.entry.id);
 
 describe('the register view', () => {
   it.each([
@@ -66,14 +67,13 @@ describe('the register view', () => {
     ['a search', { search: 'coffee' }, false, 2, 0],
     ['uncleared only', { cleared: 'uncleared' }, false, 2, 255420],
   ] as const)('%s: balances %s, %i shown summing %i cents', (_, view, balances, count, sumCents) => {
-    const full = { ...ALL_ENTRIES, ...(view as Partial<RegisterView>) };
-    const shown = shownRegister(orderedRows(ROWS, full.order), full, DOT_DECIMAL);
-    expect({ balances: shown.balances, count: shown.count, sumCents: shown.sumCents }).toEqual({ balances, count, sumCents });
+    const { query, page } = shown(view as Partial<RegisterView>);
+    expect({ balances: carriesBalances(query), count: page.count, sumCents: page.sumCents }).toEqual({ balances, count, sumCents });
   });
 
   it('finds an entry by its new description once edited', () => {
-    const edited = registerRows(0, [{ ...ENTRIES[1]!, descr: 'Espresso bar' }, ...ENTRIES.slice(2)]);
-    expect(shownRegister(edited, { ...ALL_ENTRIES, search: 'espresso' }, DOT_DECIMAL).count).toBe(1);
+    const edited = [{ ...ENTRIES[1]!, descr: 'Espresso bar' }, ...ENTRIES.slice(2)];
+    expect(shown({ search: 'espresso' }, DOT_DECIMAL, edited).page.count).toBe(1);
     expect(ids({ search: 'espresso' })).toEqual([]);
   });
 });

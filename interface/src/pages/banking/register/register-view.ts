@@ -1,13 +1,9 @@
-// What the register shows: the account's rows found by a search over description, memo and
-// amount, within a date range and a cleared state, in the chosen order; with the count and the
-// signed sum of what is shown. Pure, over the rows already carrying their running balances (the
-// orders and the test of an entry are the register's own, `engine/register-rows.ts`).
+// What the register shows as the user chose it: a search over description, memo and amount, a
+// date range, a cleared state and an order; and the query the Store is asked for it, which
+// finds, orders and sums in the database (the preview answers it in `engine/register-rows.ts`).
 import { readAmount, type AmountStyle } from '../../../engine/amount-text';
-import type { BankTransaction } from '../../../model/records';
-import { signedAmount } from '../../../model/signed-amount';
 import { toCents } from '../../../model/to-cents';
-import type { ClearedFilter, RegisterOrder } from '../../../model/register-query';
-import { queryMatcher, type RegisterRow } from '../../../engine/register-rows';
+import type { ClearedFilter, RegisterOrder, RegisterQuery } from '../../../model/register-query';
 
 export type { ClearedFilter, RegisterOrder };
 
@@ -22,14 +18,6 @@ export interface RegisterView {
 
 export const ALL_ENTRIES: RegisterView = { search: '', from: '', to: '', cleared: 'all', order: 'newest' };
 
-export interface ShownRegister {
-  rows: readonly RegisterRow[];
-  /** Running balances mean something only over every entry in date order. */
-  balances: boolean;
-  count: number;
-  sumCents: number;
-}
-
 /** True when the view leaves entries out. */
 export function isFiltered(view: RegisterView): boolean {
   return view.search.trim() !== '' || view.from !== '' || view.to !== '' || view.cleared !== 'all';
@@ -42,17 +30,7 @@ export function searchQuery(search: string, style: AmountStyle): { words: string
   return { words, amountCents: typedAmount === null ? null : Math.abs(toCents(typedAmount)) };
 }
 
-/** A test of one entry against the view's search, dates and cleared state. */
-export function entryMatcher(view: RegisterView, style: AmountStyle): (entry: BankTransaction) => boolean {
-  return queryMatcher({ ...searchQuery(view.search, style), from: view.from, to: view.to, cleared: view.cleared });
-}
-
-/** The rows the view shows, already ordered by `orderedRows`, with their count and signed sum. */
-export function shownRegister(ordered: readonly RegisterRow[], view: RegisterView, style: AmountStyle): ShownRegister {
-  const filtered = isFiltered(view);
-  const matches = entryMatcher(view, style);
-  const rows = filtered ? ordered.filter((row) => matches(row.entry)) : ordered;
-  let sumCents = 0;
-  for (const row of rows) sumCents += signedAmount(row.entry);
-  return { rows, balances: !filtered && (view.order === 'newest' || view.order === 'oldest'), count: rows.length, sumCents };
+/** What the Store is asked for the view: its first `limit` rows. */
+export function viewQuery(view: RegisterView, style: AmountStyle, limit: number): RegisterQuery {
+  return { ...searchQuery(view.search, style), from: view.from, to: view.to, cleared: view.cleared, order: view.order, offset: 0, limit };
 }
