@@ -3,6 +3,7 @@
 // accounts added and deleted.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
 
 const MINUS = '\u2212';
 
@@ -26,6 +27,21 @@ export async function openBanking(page, url) {
   await page.getByRole('heading', { level: 1 }).waitFor();
   await page.getByRole('tab', { name: 'Banking' }).click();
   await page.getByRole('heading', { name: 'Reconcile' }).waitFor();
+  await page.locator('table.register tbody tr[data-entry]').first().waitFor();
+}
+
+/**
+ * Checks what `read` gives once the page has drawn the answer to the last change: the register
+ * and its figures come from the Store a moment after a click or a keystroke.
+ */
+export async function settled(read, expected, message) {
+  const deadline = Date.now() + 5000;
+  let found = await read();
+  while (!isDeepStrictEqual(found, expected) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    found = await read();
+  }
+  assert.deepEqual(found, expected, message);
 }
 
 export const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
@@ -141,10 +157,10 @@ export const bankingCases = [
       assert.equal(await field(recurring, 'Amount (USD)').inputValue(), '');
 
       // Four months fell due: three months ago, two, one, and this month's first.
+      await settled(async () => (await registerRows(page)).filter(([, description]) => description.startsWith('Gym')).length, 4);
       const posted = (await registerRows(page)).filter(([, description]) => description.startsWith('Gym'));
-      assert.equal(posted.length, 4);
       assert.ok(posted.every(([, description, amount]) => description === 'Gym · recurring' && amount === `${MINUS}$25.00`));
-      assert.equal(await tileValue(page, 'Outstanding'), `6 payments ${MINUS}$1,990.00`);
+      await settled(() => tileValue(page, 'Outstanding'), `6 payments ${MINUS}$1,990.00`);
 
       await line.getByRole('button', { name: 'Pause' }).click();
       await line.getByRole('button', { name: 'Resume' }).waitFor();
@@ -153,11 +169,11 @@ export const bankingCases = [
       await line.getByRole('button', { name: 'Pause' }).waitFor();
       assert.equal(await line.locator('.rule-text').textContent(), `Gym · ${MINUS}$25.00 · monthly · next ${shortDate(next)}`);
       // Nothing was due in between, so resuming posted nothing more.
-      assert.equal((await registerRows(page)).filter(([, d]) => d.startsWith('Gym')).length, 4);
+      await settled(async () => (await registerRows(page)).filter(([, d]) => d.startsWith('Gym')).length, 4);
 
       await line.getByRole('button', { name: 'Delete rule (posted entries stay)' }).click();
       await line.waitFor({ state: 'detached' });
-      assert.equal((await registerRows(page)).filter(([, d]) => d.startsWith('Gym')).length, 4);
+      await settled(async () => (await registerRows(page)).filter(([, d]) => d.startsWith('Gym')).length, 4);
     },
   ],
   [
@@ -173,14 +189,14 @@ export const bankingCases = [
       await field(form, 'Amount').fill('4.5');
       await field(form, 'Amount').press('Enter');
       await form.getByText('Enter a date between 1900 and 9999.').waitFor();
-      assert.deepEqual(await registerRows(page), before);
+      await settled(() => registerRows(page), before);
 
       await typeDate(field(form, 'Date'), '2026-07-20');
       await field(form, 'Memo / check #').fill('oat milk');
       await field(form, 'Amount').press('Enter');
       await page.locator('table.register tbody tr').first().filter({ hasText: 'Corner Coffee' }).waitFor();
-      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-20'), 'Corner Coffee · oat milk', `${MINUS}$4.50`, '$6,341.23']);
-      assert.equal(await tileValue(page, 'Register balance'), '$6,341.23');
+      await settled(async () => (await registerRows(page))[0], [shortDate('2026-07-20'), 'Corner Coffee · oat milk', `${MINUS}$4.50`, '$6,341.23']);
+      await settled(() => tileValue(page, 'Register balance'), '$6,341.23');
       assert.deepEqual(
         [await field(form, 'Description').inputValue(), await field(form, 'Memo / check #').inputValue(), await field(form, 'Amount').inputValue()],
         ['', '', ''],
@@ -191,17 +207,17 @@ export const bankingCases = [
       // Incomplete input is ignored without a word.
       await field(form, 'Description').fill('No amount');
       await form.getByRole('button', { name: 'Add', exact: true }).click();
-      assert.equal((await registerRows(page)).length, before.length + 1);
+      await settled(async () => (await registerRows(page)).length, before.length + 1);
 
       await page.locator('table.register tbody tr').first().getByRole('button', { name: 'Delete entry' }).click();
       await page.locator('table.register tbody tr').first().filter({ hasText: 'Mortgage' }).waitFor();
-      assert.deepEqual(await registerRows(page), before);
+      await settled(() => registerRows(page), before);
 
       // The cleared mark toggles from the register itself.
       const top = page.locator('table.register tbody tr').first();
       await top.getByRole('button', { name: 'Uncleared — click to clear' }).click();
       await top.getByRole('button', { name: 'Cleared — click to unclear' }).waitFor();
-      assert.equal(await tileValue(page, 'Outstanding'), `1 payment ${MINUS}$40.00`);
+      await settled(() => tileValue(page, 'Outstanding'), `1 payment ${MINUS}$40.00`);
     },
   ],
   [

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { card, field, openBanking, tileValue, typeDate } from './banking-cases.mjs';
+import { card, field, openBanking, settled, tileValue, typeDate } from './banking-cases.mjs';
 
 /** Weekly occurrences from 1900-01-01 through today (UTC), counted in whole days. */
 function weeksSince1900() {
@@ -32,7 +32,7 @@ export const bankingCatchUpCases = [
       const line = recurring.locator('.recurring-backlog p');
       await line.getByText(`${grouped(left)} due entries are still to post: each launch posts at most 120 per rule.`).waitFor();
       // The sample's two uncleared entries ($1,890.00) and the 120 posted.
-      assert.equal(await tileValue(page, 'Outstanding'), '122 payments \u2212$2,010.00');
+      await settled(() => tileValue(page, 'Outstanding'), '122 payments \u2212$2,010.00');
       await page.setViewportSize({ width: 900, height: 560 });
       await recurring.scrollIntoViewIfNeeded();
       await page.screenshot({ path: join(shots, 'banking-recurring-backlog.png') });
@@ -40,7 +40,7 @@ export const bankingCatchUpCases = [
       await recurring.getByRole('button', { name: 'Post the rest now' }).click();
       await recurring.getByText(`Posted ${grouped(left)} entries; the rules are up to date.`).waitFor();
       assert.equal(await line.count(), 0);
-      assert.equal(await tileValue(page, 'Outstanding'), `${weeks + 2} payments \u2212$${grouped(weeks + 1890)}.00`);
+      await settled(() => tileValue(page, 'Outstanding'), `${weeks + 2} payments \u2212$${grouped(weeks + 1890)}.00`);
       // The rule's next date is next week's.
       assert.match(await recurring.locator('.rule-line .rule-text').textContent(), /weekly · next [A-Z][a-z]{2} \d{2}(, \d{4})?$/);
 

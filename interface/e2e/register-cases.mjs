@@ -3,7 +3,7 @@
 // search, filters and orders with their count and sum.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { card, field, openBanking, shortDate, tileValue } from './banking-cases.mjs';
+import { card, field, openBanking, settled, shortDate, tileValue } from './banking-cases.mjs';
 
 const MINUS = '\u2212';
 
@@ -23,7 +23,7 @@ export const registerCases = [
     async ({ page, url }) => {
       await openBanking(page, url);
       const top = rows(page).first();
-      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — First National · check #1204', `${MINUS}$1,850.00`, '$6,345.73']);
+      await settled(async () => (await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — First National · check #1204', `${MINUS}$1,850.00`, '$6,345.73']);
 
       // Enter on the focused row opens its fields, the description first; Enter saves.
       await top.focus();
@@ -35,8 +35,8 @@ export const registerCases = [
       await field(editor, 'Amount').fill('1,900.00');
       await field(editor, 'Amount').press('Enter');
       await editor.waitFor({ state: 'detached' });
-      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
-      assert.equal(await tileValue(page, 'Register balance'), '$6,295.73');
+      await settled(async () => (await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
+      await settled(() => tileValue(page, 'Register balance'), '$6,295.73');
       assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('data-entry')), 't7', 'the edited row keeps the focus');
 
       // A double-click opens a row; Escape leaves it as it was.
@@ -47,7 +47,7 @@ export const registerCases = [
       await field(editor, 'Type').selectOption('credit');
       await field(editor, 'Description').press('Escape');
       await editor.waitFor({ state: 'detached' });
-      assert.deepEqual((await registerRows(page))[1], secondBefore);
+      await settled(async () => (await registerRows(page))[1], secondBefore);
 
       // Text outside the rules is refused with its reason, and the row stays open.
       await top.getByRole('button', { name: 'Edit entry' }).click();
@@ -62,7 +62,7 @@ export const registerCases = [
       await field(editor, 'Amount').press('Enter');
       await editor.getByText('Enter a date between 1900 and 9999.').waitFor();
       await editor.getByRole('button', { name: 'Cancel' }).click();
-      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
+      await settled(async () => (await registerRows(page))[0], [shortDate('2026-07-14'), 'Mortgage — Lakeside · check #1204', `${MINUS}$1,900.00`, '$6,295.73']);
     },
   ],
   [
@@ -75,23 +75,23 @@ export const registerCases = [
 
       await rows(page).filter({ hasText: 'Greenmarket Grocery' }).first().getByRole('button', { name: 'Delete entry' }).click();
       await bar.getByText('Deleted "Greenmarket Grocery".').waitFor();
-      assert.equal((await registerRows(page)).length, before.length - 1);
+      await settled(async () => (await registerRows(page)).length, before.length - 1);
       await page.screenshot({ path: join(shots, 'register-undo-offer.png') });
       await bar.getByRole('button', { name: 'Undo' }).click();
       await bar.getByRole('button', { name: 'Undo' }).waitFor({ state: 'detached' });
-      assert.deepEqual(await registerRows(page), before, 'the entry is back in its place');
+      await settled(() => registerRows(page), before, 'the entry is back in its place');
 
       // Ctrl+Z in a text field undoes the typing there, not the register.
       await rows(page).first().getByRole('button', { name: 'Uncleared — click to clear' }).click();
-      assert.equal(await tileValue(page, 'Outstanding'), '1 payment \u2212$40.00');
+      await settled(() => tileValue(page, 'Outstanding'), '1 payment \u2212$40.00');
       await field(page.locator('.register-filters'), 'Search').focus();
       await page.keyboard.press('Control+z');
-      assert.equal(await tileValue(page, 'Outstanding'), '1 payment \u2212$40.00');
+      await settled(() => tileValue(page, 'Outstanding'), '1 payment \u2212$40.00');
       await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor();
       await page.getByRole('heading', { name: 'Register — Primary Checking' }).click();
       await page.keyboard.press('Control+z');
       await bar.getByText('Marked "Mortgage — First National" cleared.').waitFor({ state: 'detached' });
-      assert.equal(await tileValue(page, 'Outstanding'), '2 payments \u2212$1,890.00');
+      await settled(() => tileValue(page, 'Outstanding'), '2 payments \u2212$1,890.00');
 
       // Deleting a rule offers Undo too; the rule comes back with its line.
       const recurring = card(page, 'Recurring');
@@ -120,42 +120,41 @@ export const registerCases = [
     async ({ page, url, shots }) => {
       await openBanking(page, url);
       const filters = page.locator('.register-filters');
-      assert.equal(await summary(page), '21 entries · +$245.73');
+      await settled(() => summary(page), '21 entries · +$245.73');
       assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Balance', 'Actions']);
 
       await field(filters, 'Search').fill('greenmarket');
-      assert.equal(await summary(page), `4 entries · ${MINUS}$893.70`);
+      await settled(() => summary(page), `4 entries · ${MINUS}$893.70`);
       assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Actions'], 'no running balance over a search');
-      assert.deepEqual((await registerRows(page)).map(([date]) => date), [shortDate('2026-07-08'), shortDate('2026-06-08'), shortDate('2026-05-22'), shortDate('2026-05-08')]);
+      await settled(async () => (await registerRows(page)).map(([date]) => date), [shortDate('2026-07-08'), shortDate('2026-06-08'), shortDate('2026-05-22'), shortDate('2026-05-08')]);
 
       // An amount as typed finds the entries of that amount; a check number is found in the memo.
       await field(filters, 'Search').fill('40.00');
-      assert.deepEqual((await registerRows(page)).map(([, description]) => description), ['Dr. Ferrand — copay · check #1203', 'Dr. Ferrand — copay']);
+      await settled(async () => (await registerRows(page)).map(([, description]) => description), ['Dr. Ferrand — copay · check #1203', 'Dr. Ferrand — copay']);
       await field(filters, 'Search').fill('#1202');
-      assert.equal(await summary(page), `1 entry · ${MINUS}$1,850.00`);
+      await settled(() => summary(page), `1 entry · ${MINUS}$1,850.00`);
       await field(filters, 'Search').fill('no such thing');
       await page.locator('table.register').getByText('No entries match — clear the search or the filters to see them all.').waitFor();
 
       await field(filters, 'Search').fill('');
       await field(filters, 'Show').selectOption('uncleared');
-      assert.equal(await summary(page), `2 entries · ${MINUS}$1,890.00`);
+      await settled(() => summary(page), `2 entries · ${MINUS}$1,890.00`);
       await field(filters, 'Show').selectOption('all');
       await field(filters, 'From').fill('2026-07-01');
       await field(filters, 'To').fill('2026-07-10');
-      assert.deepEqual((await registerRows(page)).map(([date]) => date), [shortDate('2026-07-10'), shortDate('2026-07-08'), shortDate('2026-07-07'), shortDate('2026-07-05')]);
+      await settled(async () => (await registerRows(page)).map(([date]) => date), [shortDate('2026-07-10'), shortDate('2026-07-08'), shortDate('2026-07-07'), shortDate('2026-07-05')]);
       await field(filters, 'From').fill('');
       await field(filters, 'To').fill('');
 
       await field(filters, 'Order').selectOption('largest');
-      const byAmount = (await registerRows(page)).map(([, , amount]) => amount);
-      assert.deepEqual(byAmount.slice(0, 4), ['+$3,150.00', '+$3,150.00', '+$3,150.00', `${MINUS}$1,850.00`]);
+      await settled(async () => (await registerRows(page)).map(([, , amount]) => amount).slice(0, 4), ['+$3,150.00', '+$3,150.00', '+$3,150.00', `${MINUS}$1,850.00`]);
       assert.deepEqual(await headings(page), ['✓', 'Date', 'Description', 'Amount', 'Actions']);
       await field(filters, 'Order').selectOption('description');
-      assert.equal((await registerRows(page))[0][1], 'Ashford Utilities');
+      await settled(async () => (await registerRows(page))[0][1], 'Ashford Utilities');
       await page.screenshot({ path: join(shots, 'register-by-description.png') });
       await field(filters, 'Order').selectOption('oldest');
-      assert.deepEqual((await registerRows(page))[0], [shortDate('2026-05-05'), 'State Farm — auto', `${MINUS}$212.60`, '$5,887.40']);
-      assert.equal(await summary(page), '21 entries · +$245.73');
+      await settled(async () => (await registerRows(page))[0], [shortDate('2026-05-05'), 'State Farm — auto', `${MINUS}$212.60`, '$5,887.40']);
+      await settled(() => summary(page), '21 entries · +$245.73');
     },
   ],
 ];
