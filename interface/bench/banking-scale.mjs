@@ -50,6 +50,7 @@ export function scaleHousehold(count = ENTRIES) {
   };
 }
 
+// The register counts as drawn once an entry's row is (not the note drawn while the page is asked for).
 // Waits until the frame after the change has been painted: a timer set inside an animation
 // frame callback runs once that frame is on screen.
 const PAINTED = `const painted = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));`;
@@ -63,7 +64,7 @@ export const TIME_OPEN = `
   const tab = (name) => [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent === name);
   const started = performance.now();
   tab('Banking').click();
-  while (!document.querySelector('table.register tbody tr')) await painted();
+  while (!document.querySelector('table.register tbody tr[data-entry]')) await painted();
   await painted();
   const ms = performance.now() - started;
   tab('Overview').click();
@@ -103,7 +104,7 @@ export async function measureBanking(evaluate, { opens = 7, toggles = 15, keystr
   const open = [];
   for (let i = 0; i < opens; i++) open.push(await evaluate(TIME_OPEN));
   await evaluate(`[...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent === 'Banking').click();
-    while (!document.querySelector('table.register tbody tr')) await new Promise((d) => setTimeout(d, 10));
+    while (!document.querySelector('table.register tbody tr[data-entry]')) await new Promise((d) => setTimeout(d, 10));
     return true;`);
   const toggle = [];
   for (let i = 0; i < toggles; i++) {
