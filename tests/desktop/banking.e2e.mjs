@@ -31,7 +31,7 @@ function readRegister(app) {
     return {
       chosen: document.querySelector('.account-chips .chip.on')?.textContent ?? null,
       heading: table.closest('section').querySelector('h2').textContent,
-      rows: [...table.querySelectorAll('tbody tr')].map((row) => [...row.querySelectorAll('td')].slice(1, 5).map((c) => c.textContent)),
+      rows: [...table.querySelectorAll('tbody tr[data-entry]')].map((row) => [...row.querySelectorAll('td')].slice(1, 5).map((c) => c.textContent)),
     };`);
 }
 
@@ -93,7 +93,8 @@ test('banking: an account and an entry added on the Banking page survive a relau
       check(await clickByText(app, '.account-chips .chip', 'Desk Account$210.01'), 'no chip for the account after the relaunch');
       const again = await waitFor(async () => {
         const register = await readRegister(app);
-        return register?.heading === 'Register — Desk Account' && register;
+        // The rows follow the heading once the Store has answered for the account's page.
+        return register?.heading === 'Register — Desk Account' && register.rows.length > 0 && register;
       }, { what: 'the account after the relaunch' });
       checkEqual(again.rows, [entryRow], 'the register after the relaunch');
     });
