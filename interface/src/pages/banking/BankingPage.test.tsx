@@ -109,7 +109,11 @@ describe('the Banking page', () => {
     });
     const state = await openBanking(client);
     const card = within(cardOf('Recurring'));
-    const entries = () => state.app!.data.txns.chk1.filter((entry) => entry.descr === 'Dues').length;
+    // The stored entries, and the count the page's figures come from: the register is never read whole.
+    const entries = async () => [
+      (await client.listTransactions('chk1')).filter((entry) => entry.descr === 'Dues').length,
+      state.app!.data.registerTotals!.chk1!.count - 21,
+    ];
     await card.findByText(`${left} due entries are still to post: each launch posts at most 120 per rule.`);
     const rule = cardOf('Recurring').querySelector('.rule-text')?.textContent;
 
@@ -121,12 +125,12 @@ describe('the Banking page', () => {
       await new Promise((resolve) => setTimeout(resolve, 0));
     });
     await card.findByText(`Posted ${left} entries; the rules are up to date.`);
-    expect(entries()).toBe(120 + left);
+    expect(await entries()).toEqual([120 + left, 120 + left]);
     const bar = screen.getByText(`Posted ${left} recurring entries.`).closest('.undo-bar') as HTMLElement;
 
     fireEvent.click(within(bar).getByRole('button', { name: 'Undo' }));
     await card.findByText(`${left} due entries are still to post: each launch posts at most 120 per rule.`);
-    expect(entries()).toBe(120);
+    expect(await entries()).toEqual([120, 120]);
     expect(cardOf('Recurring').querySelector('.rule-text')?.textContent).toBe(rule);
     expect(card.queryByText(/^Posted /)).toBeNull();
     state.dispose();
