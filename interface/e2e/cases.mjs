@@ -1,6 +1,6 @@
 // The preview's end-to-end cases: each gets a fresh browser context (empty local storage).
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 async function openPreview(page, url, colorScheme = 'light') {
@@ -15,15 +15,23 @@ function tile(page, caption) {
 
 export const cases = [
   [
-    'the build loads the store, the database and the preview as their own chunks',
+    'the build loads the store, the database, the preview and every page but the Overview as their own chunks',
     async ({ dist }) => {
       const files = readdirSync(join(dist, 'assets'));
-      for (const name of ['store', 'shell-db', 'sql', 'mock-client', 'sample-data', 'xlsx-io']) {
+      const pages = ['BankingPage', 'RetirementPage', 'PortfolioPage', 'GoalsPage', 'PlanPage', 'SimulationsPage', 'SettingsPage'];
+      for (const name of ['store', 'shell-db', 'sql', 'mock-client', 'sample-data', 'xlsx-io', ...pages]) {
         assert.ok(
           files.some((file) => file.startsWith(`${name}-`) && file.endsWith('.js')),
           `no chunk named ${name} in ${files.join(', ')}`,
         );
       }
+      // The first screen parses the entry alone: it imports no chunk before it runs, and the
+      // page names none to fetch beside it.
+      const entry = files.filter((file) => /^index-.*\.js$/.test(file));
+      assert.equal(entry.length, 1, `one entry chunk, not ${entry.join(', ')}`);
+      const source = readFileSync(join(dist, 'assets', entry[0]), 'utf8');
+      assert.deepEqual(source.match(/^import\b.*$/gm) ?? [], []);
+      assert.doesNotMatch(readFileSync(join(dist, 'index.html'), 'utf8'), /modulepreload/);
     },
   ],
   [

@@ -1,11 +1,14 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/preact';
 import { render as renderInto } from 'preact';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { MockClient } from '../preview/mock-client';
 import { AppState, WRITE_FAILED_MESSAGE } from '../app/app-state';
 import { Root } from './Root';
+import { loadEveryPage } from './page-modules';
 
+// The pages' chunks are fetched up front, so a tab draws its page as soon as it is chosen.
+beforeAll(loadEveryPage);
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();

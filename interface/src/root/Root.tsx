@@ -1,41 +1,46 @@
 // The root view: the opening screen, the error screen, or the frame around the active page.
 import { useEffect, useState } from 'preact/hooks';
-import { BankingPage } from '../pages/banking/BankingPage';
-import { GoalsPage } from '../pages/goals/GoalsPage';
 import { OverviewPage } from '../pages/overview/OverviewPage';
-import { PlanPage } from '../pages/plan/PlanPage';
-import { PortfolioPage } from '../pages/portfolio/PortfolioPage';
-import { RetirementPage } from '../pages/retirement/RetirementPage';
-import { SettingsPage } from '../pages/settings/SettingsPage';
-import { SimulationsPage } from '../pages/simulations/SimulationsPage';
 import type { App } from '../app/app-data';
 import type { AppState } from '../app/app-state';
 import { Header } from '../app/Header';
 import { OpeningScreen } from '../app/OpeningScreen';
 import { TAB_PANEL_ID, TabBar, tabButtonId } from '../app/TabBar';
 import { OWN_HEADING, tabLabel, type TabId } from '../app/tabs';
+import { type LaterTab, loadedPage, loadPage, prefetchPagesWhenIdle } from './page-modules';
+
+export const PAGE_LOAD_FAILED_MESSAGE = 'This page could not be loaded — details in the console. Restart Tallowmere to try again.';
+
+/** A page from its own chunk: drawn at once when fetched already, else as soon as it arrives. */
+function LaterPage({ tab, app }: { tab: LaterTab; app: App }) {
+  const [, setArrived] = useState(0);
+  const [failed, setFailed] = useState<LaterTab | null>(null);
+  const Page = loadedPage(tab);
+  useEffect(() => {
+    if (Page) return undefined;
+    let current = true;
+    loadPage(tab).then(
+      () => current && setArrived((n) => n + 1),
+      (failure: unknown) => {
+        console.error(`[tallowmere] could not load the ${tab} page:`, failure);
+        if (current) setFailed(tab);
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [tab, Page]);
+  if (Page) return <Page app={app} />;
+  return failed === tab ? <div class="card error" role="alert">{PAGE_LOAD_FAILED_MESSAGE}</div> : null;
+}
 
 /** Only the active page exists; leaving a tab discards its page's local state. */
 function ActivePage({ tab, app, navigate }: { tab: TabId; app: App; navigate: (tab: TabId) => void }) {
   switch (tab) {
     case 'overview':
       return <OverviewPage app={app} navigate={navigate} />;
-    case 'banking':
-      return <BankingPage app={app} />;
-    case 'retirement':
-      return <RetirementPage app={app} />;
-    case 'portfolio':
-      return <PortfolioPage app={app} />;
-    case 'goals':
-      return <GoalsPage app={app} />;
-    case 'plan':
-      return <PlanPage app={app} />;
-    case 'sims':
-      return <SimulationsPage app={app} />;
-    case 'settings':
-      return <SettingsPage app={app} />;
     default:
-      return tab satisfies never;
+      return <LaterPage tab={tab} app={app} />;
   }
 }
 
@@ -56,6 +61,12 @@ export function Root({ state, startError = null }: { state: AppState | null; sta
   }, [state]);
 
   const app = state?.app;
+  const drawn = app !== undefined && app !== null;
+  // Effects run after the frame is drawn: the other pages are fetched only once the first
+  // screen is up.
+  useEffect(() => {
+    if (drawn) prefetchPagesWhenIdle();
+  }, [drawn]);
   if (!state || !app) return <OpeningScreen failure={state ? state.openFailure : startError} />;
   return (
     <>

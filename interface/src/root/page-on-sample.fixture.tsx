@@ -3,10 +3,12 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/preact';
 import { AppState } from '../app/app-state';
 import { Root } from './Root';
+import { loadEveryPage } from './page-modules';
 import { MockClient } from '../preview/mock-client';
 
 /** Draws the app on the sample household and opens the tab named `tab`. */
 export async function openTabOnSample(tab: string): Promise<AppState> {
+  await loadEveryPage();
   const state = new AppState(new MockClient(), false);
   render(<Root state={state} />);
   await act(() => state.open());

@@ -4,13 +4,16 @@
 // its edits, which the page makes without reading the register whole.
 // Dates past four-digit years are a browser case: happy-dom's date input drops them itself.
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/preact';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
+import { loadEveryPage } from '../../root/page-modules';
 import { MockClient } from '../../preview/mock-client';
 import { longDate, shortDate } from '../../engine/date-format';
 import { REGISTER_PAGE } from './register/RegisterCard';
 
+// The pages' chunks are fetched up front, so a tab draws its page as soon as it is chosen.
+beforeAll(loadEveryPage);
 afterEach(() => {
   cleanup();
   vi.restoreAllMocks();

@@ -1,10 +1,13 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/preact';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
+import { loadEveryPage } from '../../root/page-modules';
 import { MockClient } from '../../preview/mock-client';
 
+// The pages' chunks are fetched up front, so a tab draws its page as soon as it is chosen.
+beforeAll(loadEveryPage);
 afterEach(cleanup);
 
 async function openGoals(): Promise<AppState> {

@@ -1,11 +1,14 @@
 // @vitest-environment happy-dom
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/preact';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { AppState } from '../../app/app-state';
 import { Root } from '../../root/Root';
+import { loadEveryPage } from '../../root/page-modules';
 import { MockClient } from '../../preview/mock-client';
 import { PAINT_DELAY_MS } from './use-simulation-run';
 
+// The pages' chunks are fetched up front, so a tab draws its page as soon as it is chosen.
+beforeAll(loadEveryPage);
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
