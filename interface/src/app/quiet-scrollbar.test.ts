@@ -1,0 +1,21 @@
+// @vitest-environment happy-dom
+import { afterEach, describe, expect, it } from 'vitest';
+import { quietScrollbarUntilUsed } from './quiet-scrollbar';
+
+const waits = () => document.documentElement.getAttribute('data-scrollbar');
+
+afterEach(() => document.documentElement.removeAttribute('data-scrollbar'));
+
+describe('the quiet scrollbar', () => {
+  it.each(['wheel', 'keydown', 'pointermove', 'pointerdown', 'touchstart'])('shows an overlay scrollbar again at the first %s', (type) => {
+    quietScrollbarUntilUsed(true);
+    expect(waits()).toBe('waits');
+    window.dispatchEvent(new Event(type));
+    expect(waits()).toBeNull();
+  });
+
+  it('leaves a classic scrollbar alone, so the page never moves sideways', () => {
+    quietScrollbarUntilUsed(false);
+    expect(waits()).toBeNull();
+  });
+});
