@@ -1,6 +1,8 @@
 // Start-up time and memory of the real shell, launched directly (no driver) on a private display,
-// against a bare web view: a window holding a WebKitGTK view whose one-line page posts one script
-// message (build/bare_web_view), the floor any web-view application starts from.
+// against two floors: a bare web view, a window holding a WebKitGTK view whose one-line page posts
+// one script message (build/bare_web_view), the floor any web-view application starts from; and
+// the same view loading a static copy of the Overview the app draws (its markup and styles, saved
+// from the real shell before the rounds) and posting once it is painted: the pixels' own cost.
 //   node tests/desktop/measure.mjs [runs] [--entries N]   (TALLOWMERE_COMPARE_BINARY: a second build, also launched each round)
 // Start-up: from spawning the process to the page's first bridge call (the interface opening its
 // database), to the loaded data in the page's document, and to the Overview painted with it; for
@@ -14,6 +16,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { appEnvironment, binaryPath, childrenOf, makeProfile, repoRoot } from './lib/app.mjs';
+import { saveOverview } from './lib/saved-overview.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
 
 const args = process.argv.slice(2);
@@ -44,10 +47,10 @@ function memory(pid) {
 }
 
 /** Spawns `binary`, times the lines it writes to standard error, and measures memory at `ready`. */
-async function once(display, profile, binary, ready) {
+async function once(display, profile, binary, ready, args = []) {
   const started = performance.now();
   const env = { ...appEnvironment(profile, display), TALLOWMERE_CONSOLE_TO_STDOUT: '1' };
-  const child = spawn(binary, [], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  const child = spawn(binary, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
   const seen = {};
   let text = '';
   const done = new Promise((resolve, reject) => {
@@ -129,6 +132,9 @@ if (!haveBare) console.log(`(no ${bareBinary}: the bare web view is built by mak
 const xvfb = await startXvfb();
 try {
   const bare = [];
+  const painted = [];
+  // The sample household's Overview, saved once; the 100,000-entry runs compare with the bare view.
+  const saved = haveBare && entries === 0 ? await saveOverview(xvfb.display) : null;
   const apps = [{ label: 'app', binary: binaryPath, first: [], later: [] }];
   if (compareBinary) apps.push({ label: 'compared build', binary: compareBinary, first: [], later: [] });
   let bigProfile;
@@ -144,6 +150,11 @@ try {
       bare.push(await once(xvfb.display, profile, bareBinary, BARE_READY));
       profile.remove();
     }
+    if (saved) {
+      const profile = makeProfile('measure-painted');
+      painted.push(await once(xvfb.display, profile, bareBinary, BARE_READY, [saved.page]));
+      profile.remove();
+    }
     for (const app of apps) {
       if (bigProfile) {
         app.later.push(await once(xvfb.display, bigProfile, app.binary, APP_READY));
@@ -157,11 +168,15 @@ try {
     }
   }
   bigProfile?.remove();
+  saved?.remove();
 
   const what = entries > 0 ? `with ${entries.toLocaleString('en-US')} register entries in one account` : 'the sample household';
   console.log(`start-up, ${what}: ${runs} rounds, launches alternating; median (min–max)`);
   if (haveBare) {
     console.log(`  bare web view to its first message:     ${spread(bare.map((r) => r.ready), 'ms')}, PSS ${spread(bare.map((r) => mib(r.pss)), 'MiB')}`);
+  }
+  if (painted.length > 0) {
+    console.log(`  bare web view painting the saved Overview: ${spread(painted.map((r) => r.ready), 'ms')}, PSS ${spread(painted.map((r) => mib(r.pss)), 'MiB')}`);
   }
   for (const { label, binary, first, later } of apps) {
     console.log(`${label} (${binary}):`);
@@ -184,6 +199,12 @@ try {
       if (withData) {
         const dataRatio = median(later.map((r) => r.data)) / median(bare.map((r) => r.ready));
         console.log(`  data in the page / bare web view:       later ${dataRatio.toFixed(2)}x (before layout and paint)`);
+      }
+      if (painted.length > 0) {
+        const toPainted = (results) => median(results.map((r) => r.ready)) / median(painted.map((r) => r.ready));
+        const paintedRounds = later.map((r, i) => r.ready / painted[i].ready);
+        console.log(`  launch / the saved Overview painted:    later ${toPainted(later).toFixed(2)}x (round by round ${spread(paintedRounds, 'x', 2)})` +
+          (first.length > 0 ? `, first ${toPainted(first).toFixed(2)}x` : ''));
       }
       console.log(`  PSS above the bare web view:            ${extra.toFixed(0)} MiB`);
     }
