@@ -37,6 +37,10 @@ export default defineConfig({
     target: 'es2022',
     // Keep file names stable apart from their content hash; the shell embeds whatever lands in dist/.
     assetsInlineLimit: 0,
+    // One style sheet, loaded with the page: a page chunk fetched after the first frame then adds
+    // no sheet to the document, whose restyle repainted the drawn Overview (1-pixel differences at
+    // the cards' rounded corners) a second after it was up. The whole sheet is 21 KB.
+    cssCodeSplit: false,
   },
   test: {
     environment: 'node',

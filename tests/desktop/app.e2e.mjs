@@ -1,5 +1,6 @@
 // The interface in the real shell: a fresh start on the default plan, the sample household loaded
 // from the Overview and kept across launches, and an edit made just before closing kept too.
+import { execFileSync } from 'node:child_process';
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
 import { clickByText, closeFromWindowManager, overviewShown, pressButton, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
@@ -10,7 +11,20 @@ const SAMPLE_HEADING = 'Marla & Teo · joint plan';
 const wholeDollars = (cents) =>
   new Intl.NumberFormat('en-US', { style: 'currency', currency: 'USD', maximumFractionDigits: 0 }).format(cents / 100);
 
-test('app: a fresh launch shows the default plan, "Load sample data" fills it, and a second launch keeps it', async (ctx) => {
+/** The number of pixels that differ between two pictures of the same size. */
+function differingPixels(a, b) {
+  try {
+    execFileSync('compare', ['-metric', 'AE', a, b, 'null:'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    return 0;
+  } catch (failure) {
+    // compare exits 1 when the pictures differ and writes the count to standard error.
+    const count = Number(String(failure.stderr).trim().split(/\s/)[0]);
+    if (failure.status !== 1 || Number.isNaN(count)) throw failure;
+    return count;
+  }
+}
+
+test('app: a fresh launch shows the default plan, "Load sample data" fills it, and a second launch keeps it, its window still once drawn until it is used', async (ctx) => {
   const profile = makeProfile('app');
   try {
     const loaded = await withApp(ctx, profile, async (app) => {
@@ -46,6 +60,22 @@ test('app: a fresh launch shows the default plan, "Load sample data" fills it, a
       const again = await overviewShown(app);
       checkEqual([again.heading, again.freshStart], [SAMPLE_HEADING, false], 'heading and card on the second launch');
       checkEqual(again.tiles['Net worth'], loaded.tiles['Net worth'], 'net worth tile on the second launch');
+      // Untouched, the drawn window stays as it is: the overlay scrollbar, which showed itself
+      // and faded out at the right edge for about two seconds after the page had been drawn,
+      // waits to be used. Pointing at the page gives it back.
+      await waitFor(() => app.evaluate("return ![...document.querySelectorAll('.tile .val')].some((v) => v.textContent === 'Checking…')"), {
+        what: 'the readiness from the simulated futures',
+      });
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const drawn = await app.screenshot('desktop-second-launch-drawn.png');
+      await new Promise((resolve) => setTimeout(resolve, 2500));
+      const later = await app.screenshot('desktop-second-launch-later.png');
+      checkEqual(differingPixels(drawn, later), 0, 'pixels changed in the 2.5 s after the Overview was drawn');
+      const window = await app.mainWindow();
+      execFileSync('xdotool', ['mousemove', '--window', window, '1190', '300'], { env: { ...process.env, DISPLAY: ctx.display } });
+      await waitFor(() => app.evaluate("return getComputedStyle(document.documentElement).scrollbarWidth === 'auto'"), {
+        what: 'the scrollbar given back once the page is pointed at',
+      });
     });
     const days = readDatabase(profile, (db) => db.prepare('SELECT snap_date FROM net_worth_snapshot').all());
     check(days.filter((d) => d.snap_date === today).length === 1, `snapshots: ${JSON.stringify(days)}`);

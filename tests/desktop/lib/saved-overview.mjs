@@ -13,15 +13,13 @@ import { App, makeProfile, repoRoot, waitFor } from './app.mjs';
 const POST_AFTER_PAINT =
   "<script>requestAnimationFrame(() => setTimeout(() => webkit.messageHandlers.bare.postMessage('painted')));</script>";
 
-/** The Overview's markup as drawn, with only the entry's style sheet linked, relative to the page. */
+/** The Overview's markup as drawn, with the style sheet linked relative to the page. */
 export function staticMarkup(html) {
   return (
     '<!doctype html>\n' +
     html
       .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
       .replace(/<link\b[^>]*rel="modulepreload"[^>]*>/g, '')
-      // Page chunks fetched after the first frame bring their own sheets; the Overview's is the entry's.
-      .replace(/<link\b[^>]*rel="stylesheet"[^>]*href="\/assets\/(?!index-)[^"]*"[^>]*>/g, '')
       .replace(/(href|src)="\/assets\//g, '$1="assets/')
       .replace('</body>', `${POST_AFTER_PAINT}</body>`)
   );
