@@ -6,6 +6,8 @@ async function openTab(page, url, name) {
   await page.goto(url);
   await page.getByRole('heading', { level: 1 }).waitFor();
   await page.getByRole('tab', { name }).click();
+  // The page comes in a chunk of its own, fetched in the background once the Overview is up.
+  await page.locator('[role=tabpanel] > :not(h1)').first().waitFor();
 }
 
 const card = (page, title) => page.locator('section.card').filter({ has: page.getByRole('heading', { name: title, exact: true }) });
