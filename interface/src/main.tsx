@@ -29,7 +29,6 @@ function draw(view: ComponentChild, root: HTMLElement): void {
 
 async function start(root: HTMLElement): Promise<void> {
   startTheme();
-  quietScrollbarUntilUsed();
   preventFileDrop();
   // The database code starts loading before anything else is done.
   const backend = chooseBackend();
@@ -48,6 +47,9 @@ async function start(root: HTMLElement): Promise<void> {
   // The first render with the state has the data (or why it could not be read) at once.
   await state.open();
   draw(<Root state={state} />, root);
+  // After the render, so the scrollbar probe's layout is the one the Overview's first frame needs
+  // anyway; at the start it laid out the empty page a first time on the way to the first call.
+  quietScrollbarUntilUsed();
   // Start-up measurements read these lines: the loaded page is in the document now; the next
   // frame's callback runs before that frame is laid out and painted, and a task it queues runs
   // once it has been (a task queued now could run before the frame).
