@@ -6,7 +6,7 @@ import { chooseBackend } from './app/backend';
 import { Root } from './root/Root';
 import { preventFileDrop } from './app/prevent-file-drop';
 import { startTheme } from './app/theme';
-import { quietScrollbarUntilUsed } from './app/quiet-scrollbar';
+import { keepOnlyOverlayScrollbarQuiet, quietScrollbarUntilUsed } from './app/quiet-scrollbar';
 
 declare global {
   interface Window {
@@ -29,6 +29,7 @@ function draw(view: ComponentChild, root: HTMLElement): void {
 
 async function start(root: HTMLElement): Promise<void> {
   startTheme();
+  quietScrollbarUntilUsed();
   preventFileDrop();
   // The database code starts loading before anything else is done.
   const backend = chooseBackend();
@@ -49,7 +50,7 @@ async function start(root: HTMLElement): Promise<void> {
   draw(<Root state={state} />, root);
   // After the render, so the scrollbar probe's layout is the one the Overview's first frame needs
   // anyway; at the start it laid out the empty page a first time on the way to the first call.
-  quietScrollbarUntilUsed();
+  keepOnlyOverlayScrollbarQuiet();
   // Start-up measurements read these lines: the loaded page is in the document now; the next
   // frame's callback runs before that frame is laid out and painted, and a task it queues runs
   // once it has been (a task queued now could run before the frame).

@@ -3,7 +3,7 @@
 // for about two seconds after the page was drawn. The page's scrollbar stays hidden until the
 // user first scrolls, points or types; from then on it behaves as the system's always does.
 // Classic scrollbars (overlay scrolling switched off) take room in the layout and never fade:
-// they are left alone, since hiding and then showing one would move the whole page sideways.
+// one is given back before the first paint, since showing it later would move the page sideways.
 
 const WAITS_ATTRIBUTE = 'data-scrollbar';
 const FIRST_USE = ['wheel', 'keydown', 'pointermove', 'pointerdown', 'touchstart'] as const;
@@ -18,9 +18,11 @@ export function scrollbarsOverlay(doc: Document = document): boolean {
   return room === 0;
 }
 
-/** Hides the page's overlay scrollbar until the first scroll, pointer move or key press. */
-export function quietScrollbarUntilUsed(overlay = scrollbarsOverlay(), target: Window = window): void {
-  if (!overlay) return;
+/**
+ * Hides the page's scrollbar until the first scroll, pointer move or key press. Called before
+ * anything that overflows is laid out: a scrollbar made by that layout shows itself and fades.
+ */
+export function quietScrollbarUntilUsed(target: Window = window): void {
   const root = target.document.documentElement;
   root.setAttribute(WAITS_ATTRIBUTE, 'waits');
   const show = () => {
@@ -28,4 +30,9 @@ export function quietScrollbarUntilUsed(overlay = scrollbarsOverlay(), target: W
     for (const type of FIRST_USE) target.removeEventListener(type, show, true);
   };
   for (const type of FIRST_USE) target.addEventListener(type, show, { capture: true, passive: true });
+}
+
+/** Gives a classic scrollbar back before the first paint; an overlay one keeps waiting. */
+export function keepOnlyOverlayScrollbarQuiet(overlay = scrollbarsOverlay(), doc: Document = document): void {
+  if (!overlay) doc.documentElement.removeAttribute(WAITS_ATTRIBUTE);
 }
