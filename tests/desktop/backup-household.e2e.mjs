@@ -9,13 +9,12 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { makeProfile, repoRoot, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { answerYes, clickByText, readDatabase, utcToday, withApp, dropStatement } from './page.mjs';
+import { answerYes, clickByText, dropStatement, openTab, readDatabase, utcToday, withApp } from './page.mjs';
 
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', ''].join('\r\n');
 const statusText = (app, scope = '') =>
   app.evaluate(`return document.querySelector(arguments[0] + ' [role="status"] .status-text')?.textContent ?? ''`, scope);
 
-const openTab = (app, name) => waitFor(() => clickByText(app, '[role="tab"]', name), { what: `the ${name} tab`, timeout: 20000 });
 
 async function chooseBackup(app, file) {
   const chooser = await app.session.command('POST', '/element', { using: 'css selector', value: '[data-testid="backup-chooser"]' });

@@ -13,7 +13,7 @@ import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { appEnvironment, artifactsDir, binaryPath, makeProfile, openDatabase, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, closeFromWindowManager, dropFiles, dropStatement, readDatabase, typeInto, withApp } from './page.mjs';
+import { clickByText, closeFromWindowManager, dropFiles, dropStatement, openTab, readDatabase, typeInto, withApp } from './page.mjs';
 
 /** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
@@ -39,7 +39,7 @@ function windowsNamed(display, pattern) {
 }
 
 async function openBanking(app) {
-  await waitFor(() => clickByText(app, '[role="tab"]', 'Banking'), { what: 'the Banking tab', timeout: 20000 });
+  await openTab(app, 'Banking');
   await waitFor(() => app.evaluate(`return !!document.querySelector('.import-drop')`), { what: 'the import card' });
 }
 
@@ -166,12 +166,12 @@ function chainHolds(rows) {
   return true;
 }
 
-/** The Banking page's register descriptions, newest first, and the import history's rows. */
+/** The Banking page's register descriptions (entry rows), newest first, and the import history's rows. */
 function bankingShown(app) {
   return app.evaluate(`
     const cells = (row) => [...row.querySelectorAll('td')].map((td) => td.textContent);
     return {
-      register: [...document.querySelectorAll('table.register tbody tr')].map((r) => cells(r)[2]),
+      register: [...document.querySelectorAll('table.register tbody tr[data-entry]')].map((r) => cells(r)[2]),
       history: [...document.querySelectorAll('table.import-history tbody tr')].map(cells),
     };`);
 }
@@ -182,8 +182,9 @@ function bankingAfterRelaunch(ctx, profile, screenshot) {
     await openBanking(again);
     const shown = await waitFor(async () => {
       const seen = await bankingShown(again);
-      return seen.history.length > 0 && seen;
-    }, { what: 'the import history' });
+      // The register's rows come once the Store answers for its first page.
+      return seen.history.length > 0 && seen.register.length > 0 && seen;
+    }, { what: 'the import history and the register' });
     if (screenshot) await again.screenshot(screenshot);
     return { register: shown.register, history: shown.history.map((row) => [row[0], row[2], row[3]]) };
   });
@@ -399,7 +400,7 @@ test('banking import: a CSV layout remembered in the column mapping is in the da
       );
       await clickByText(app, 'button', 'Commit to register');
       await waitFor(async () => (await textOf(app, '.import-drop .status-text')) === 'Committed 2 entries (+$1,496.20).', { what: 'the commit' });
-      await clickByText(app, '[role="tab"]', 'Settings');
+      await openTab(app, 'Settings');
       await waitFor(
         () => app.evaluate(`return [...document.querySelectorAll('.remembered-layouts td')].some((td) => td.textContent === 'Giro')`),
         { what: 'the layout listed in Settings' },

@@ -2,7 +2,7 @@
 // in the database file after the window closes, and on the page again after a relaunch.
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, pressButton, readDatabase, withApp } from './page.mjs';
+import { clickByText, openTab, overviewShown, pressButton, readDatabase, withApp } from './page.mjs';
 
 /** Types `value` into the field captioned `caption` (inside the card headed `card`, when given), as one input event. */
 function fill(app, caption, value, card = null) {
@@ -37,7 +37,7 @@ function readRegister(app) {
 
 async function openBanking(app) {
   await overviewShown(app);
-  check(await clickByText(app, '[role="tab"]', 'Banking'), 'no Banking tab');
+  await openTab(app, 'Banking');
   await waitFor(() => readRegister(app), { what: 'the Banking page' });
 }
 

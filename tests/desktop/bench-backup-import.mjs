@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { App, makeProfile, openDatabase, repoRoot, waitFor } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
-import { clickByText, overviewShown, savedInFull } from './page.mjs';
+import { clickByText, openTab, overviewShown, savedInFull } from './page.mjs';
 
 const ENTRIES = 100_000;
 const runs = Number(process.argv[2] ?? 3);
@@ -92,7 +92,7 @@ function timeDirect(file, target, document) {
  */
 async function timeSettingsImport(app, file) {
   const long = { timeout: 1_800_000, interval: 20 };
-  if (!(await clickByText(app, '[role="tab"]', 'Settings'))) throw new Error('no Settings tab');
+  await openTab(app, 'Settings');
   const chooser = await waitFor(() => app.session.command('POST', '/element', {
     using: 'css selector', value: '[data-testid="backup-chooser"]',
   }), { what: 'the backup chooser' });

@@ -5,7 +5,7 @@
 //   node tests/desktop/bench-claim-age.mjs [runs]
 import { App, makeProfile, waitFor } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
-import { clickByText, overviewShown, pressButton, readOverview } from './page.mjs';
+import { clickByText, openTab, overviewShown, pressButton, readOverview } from './page.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
 const PAUSE_MS = 400;
@@ -56,7 +56,7 @@ try {
   await overviewShown(app);
   await pressButton(app, 'Load sample data');
   await waitFor(async () => (await readOverview(app))?.freshStart === false, { what: 'the sample household', timeout: 20000 });
-  await clickByText(app, '[role="tab"]', 'Retirement');
+  await openTab(app, 'Retirement');
   await waitFor(() => app.evaluate(`return document.querySelectorAll('.claim-ages tbody tr').length === 3`), {
     what: 'the claim-age table',
   });

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { App, makeProfile, repoRoot, waitFor } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
-import { answerYes, clickByText, overviewShown, savedInFull } from './page.mjs';
+import { answerYes, clickByText, openTab, overviewShown, savedInFull } from './page.mjs';
 
 const ENTRIES = 20_000;
 const runs = Number(process.argv[2] ?? 3);
@@ -63,7 +63,7 @@ try {
   const app = await App.launch({ profile, display: xvfb.display });
   try {
     await overviewShown(app);
-    if (!(await clickByText(app, '[role="tab"]', 'Settings'))) throw new Error('no Settings tab');
+    await openTab(app, 'Settings');
     await chooseAndReplace(app, json);
     await statusIs(app, 'Imported successfully.', 'the household import');
     for (let run = 0; run < runs; run++) {

@@ -2,7 +2,7 @@
 // comes back on the page after a relaunch.
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, pressButton, readDatabase, typeInto, withApp } from './page.mjs';
+import { clickByText, openTab, overviewShown, pressButton, readDatabase, typeInto, withApp } from './page.mjs';
 
 /** The first goal card's [caption, value] pairs and its progress line, or null before it is drawn. */
 function readFirstGoal(app) {
@@ -15,7 +15,7 @@ function readFirstGoal(app) {
 
 async function openGoals(app) {
   await overviewShown(app);
-  check(await clickByText(app, '[role="tab"]', 'Goals'), 'no Goals tab');
+  await openTab(app, 'Goals');
   await waitFor(() => app.evaluate(`return document.querySelector('.loan-calculator') !== null`), { what: 'the Goals page' });
 }
 

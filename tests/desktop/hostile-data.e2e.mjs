@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { makeProfile, repoRoot, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, readDatabase, utcToday, withApp } from './page.mjs';
+import { clickByText, openTab, overviewShown, readDatabase, utcToday, withApp } from './page.mjs';
 
 const Database = createRequire(join(repoRoot, 'interface/package.json'))('better-sqlite3');
 const { scaleHousehold } = await import(pathToFileURL(join(repoRoot, 'interface/bench/banking-scale.mjs')).href);
@@ -129,7 +129,7 @@ test('hostile data: a backup holding 1e308 shares or a list that is not a list i
     await withApp(ctx, profile, async (app) => {
       await overviewShown(app);
       const before = readContents(profile);
-      check(await clickByText(app, '[role="tab"]', 'Settings'), 'no Settings tab');
+      await openTab(app, 'Settings');
       const backups = [
         [{ ...scaleHousehold(3), stocks: [{ id: 1, ticker: 'HUGE', shares: 1e308, buyPrice: 1, currentPrice: 1 }] },
           'Could not read that file: This backup cannot be imported: stock lot "HUGE" — the shares figure (1e+308) is beyond what Tallowmere can use (at most 1,000,000,000,000).'],
@@ -167,8 +167,8 @@ test('hostile data: a launch copy that could not be made is mentioned on the Ove
       const card = await waitFor(() => launchCard(app), { what: 'the launch card' });
       const reason = (await app.bridge('launch_backup_status')).value.error;
       check(reason && card.includes(`could not make its launch copy of your data this time (${reason})`), card);
-      check(await clickByText(app, '[role="tab"]', 'Settings'), 'no Settings tab');
-      check(await clickByText(app, '[role="tab"]', 'Overview'), 'no Overview tab');
+      await openTab(app, 'Settings');
+      await openTab(app, 'Overview');
       await overviewShown(app);
       await new Promise((resolve) => setTimeout(resolve, 500));
       checkEqual(await launchCard(app), null, 'the card on the Overview drawn again');

@@ -64,6 +64,16 @@ export function clickByText(app, selector, text) {
   );
 }
 
+/**
+ * Chooses the tab labelled `name` and waits for its page: every page but the Overview is fetched
+ * after the first screen, so a tab chosen early draws its page a moment later.
+ */
+export async function openTab(app, name) {
+  await waitFor(() => clickByText(app, '[role="tab"]', name), { what: `the ${name} tab`, timeout: 20000 });
+  await waitFor(() => app.evaluate(`return [...(document.querySelector('[role="tabpanel"]')?.children ?? [])]
+    .some((child) => !child.matches('h1.sr-only'))`), { what: `the ${name} page`, timeout: 20000 });
+}
+
 /** Clicks the button labelled `text` the way a pointer does (WebDriver element click). */
 export async function pressButton(app, text) {
   const found = await app.session.command('POST', '/element', {

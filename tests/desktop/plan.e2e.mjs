@@ -11,7 +11,7 @@ import { checkSampleSummaryPdf } from '../../interface/e2e/plan-summary-check.mj
 import { pdfPages, pdfPageSize, pdfText } from '../../interface/e2e/pdf.mjs';
 import { artifactsDir, makeProfile, waitFor } from './lib/app.mjs';
 import { test } from './lib/harness.mjs';
-import { clickByText, pressButton, readOverview, setField, withApp } from './page.mjs';
+import { clickByText, openTab, pressButton, readOverview, setField, withApp } from './page.mjs';
 
 const SAMPLE_HEADING = 'Marla & Teo · joint plan';
 
@@ -73,10 +73,10 @@ test('plan: the summary prints on the household\'s paper, one page holding only 
       const printed = [];
       for (const paper of PAPERS) {
         if (paper.currency !== 'USD') {
-          assert.ok(await clickByText(app, '[role=tab]', 'Settings'), 'the Settings tab');
+          await openTab(app, 'Settings');
           assert.ok(await waitFor(() => setField(app, 'Currency', paper.currency), { what: 'the Currency drop-down' }));
         }
-        assert.ok(await clickByText(app, '[role=tab]', 'Plan'), 'the Plan tab');
+        await openTab(app, 'Plan');
         await waitFor(() => clickByText(app, 'button', 'Print plan summary…'), { what: 'the summary button' });
         await waitFor(() => app.evaluate(`return document.activeElement?.textContent === 'Print / Save as PDF'`), { what: 'the preview' });
         await app.screenshot(`desktop-plan-summary-${paper.name}.png`);

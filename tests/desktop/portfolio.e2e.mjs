@@ -2,7 +2,7 @@
 // file once, uncleared, with the lot reduced, and both come back after a relaunch.
 import { waitFor, makeProfile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, pressButton, readDatabase, readOverview, setField, withApp } from './page.mjs';
+import { clickByText, openTab, overviewShown, pressButton, readDatabase, readOverview, setField, withApp } from './page.mjs';
 
 const SALE = 'Sold 4 VOO @ $502.00';
 const MESSAGE = 'Recorded: sold 4 VOO for $2,008.00 → Primary Checking (uncleared until it settles). 76 shares remain.';
@@ -13,10 +13,6 @@ function holdingsShown(app) {
     const rows = [...document.querySelectorAll('.holdings tbody tr')];
     if (rows.length === 0) return null;
     return rows.map((tr) => tr.querySelectorAll('input')[0].value + ' ' + tr.querySelectorAll('input')[1].value);`);
-}
-
-async function openTab(app, name) {
-  check(await clickByText(app, '[role="tab"]', name), `no ${name} tab`);
 }
 
 test('portfolio: a sale into a bank register is stored once, uncleared, and survives a relaunch', async (ctx) => {

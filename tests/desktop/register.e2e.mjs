@@ -3,13 +3,13 @@
 // edited (the card that asks what to keep, instead of the plain question).
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, readDatabase, withApp, dropStatement } from './page.mjs';
+import { clickByText, dropStatement, openTab, overviewShown, readDatabase, withApp } from './page.mjs';
 
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', ''].join('\r\n');
 
 async function openBanking(app) {
   await overviewShown(app);
-  check(await clickByText(app, '[role="tab"]', 'Banking'), 'no Banking tab');
+  await openTab(app, 'Banking');
   await waitFor(() => app.evaluate(`return !!document.querySelector('table.register') && !!document.querySelector('.import-drop')`), {
     what: 'the Banking page',
   });

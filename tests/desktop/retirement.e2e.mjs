@@ -3,7 +3,7 @@
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { registerFakeBrowser } from './lib/fake-browser.mjs';
 import { checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, withApp } from './page.mjs';
+import { clickByText, openTab, overviewShown, withApp } from './page.mjs';
 
 test('retirement: the agency address opens in the default browser, not in the app', async (ctx) => {
   const profile = makeProfile('retirement');
@@ -12,7 +12,7 @@ test('retirement: the agency address opens in the default browser, not in the ap
     await withApp(ctx, profile, async (app) => {
       await overviewShown(app);
       const address = await app.evaluate('return location.href');
-      await clickByText(app, '[role="tab"]', 'Retirement');
+      await openTab(app, 'Retirement');
       const link = await waitFor(
         () => app.session.command('POST', '/element', { using: 'xpath', value: '//a[normalize-space(.)="ssa.gov/myaccount"]' }),
         { what: 'the agency link' },

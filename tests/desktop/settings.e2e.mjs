@@ -6,7 +6,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { App, makeProfile, waitFor } from './lib/app.mjs';
 import { checkEqual, test } from './lib/harness.mjs';
-import { clickByText, readDatabase } from './page.mjs';
+import { clickByText, openTab, readDatabase } from './page.mjs';
 
 const NAME_FIELD = 'label.field:first-of-type input[type="text"]';
 
@@ -44,7 +44,7 @@ test('the JSON backup saved from Settings imports back after a reset', async ({ 
   const profile = makeProfile('settings');
   const app = await App.launch({ profile, display });
   try {
-    await waitFor(() => clickByText(app, '[role="tab"]', 'Settings'), { what: 'the Settings tab', timeout: 20000 });
+    await openTab(app, 'Settings');
     await typeName(app, 'Desk Check');
     await clickByText(app, 'button', 'Export backup (JSON)');
     const saved = join(profile.saveDir, 'Tallowmere_Backup.json');
@@ -81,7 +81,7 @@ test('Enter on the erase question answers No and keeps the data', async ({ displ
   const profile = makeProfile('settings-erase');
   const app = await App.launch({ profile, display });
   try {
-    await waitFor(() => clickByText(app, '[role="tab"]', 'Settings'), { what: 'the Settings tab', timeout: 20000 });
+    await openTab(app, 'Settings');
     await typeName(app, 'Keep Me');
     await clickByText(app, 'button', 'Reset everything');
     await answerWith(app, 'Return');

@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { makeProfile, openDatabase, repoRoot, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, overviewShown, withApp, dropStatement } from './page.mjs';
+import { clickByText, dropStatement, openTab, overviewShown, withApp } from './page.mjs';
 
 const Database = createRequire(join(repoRoot, 'interface/package.json'))('better-sqlite3');
 
@@ -45,7 +45,7 @@ test('storage failures: a disk that fills while a statement is staged is said as
   try {
     await withApp(ctx, profile, async (app) => {
       await overviewShown(app);
-      await waitFor(() => clickByText(app, '[role="tab"]', 'Banking'), { what: 'the Banking tab' });
+      await openTab(app, 'Banking');
       await waitFor(() => app.evaluate(`return !!document.querySelector('.import-drop')`), { what: 'the import card' });
       // What is left of the disk once the data opened is filled; a statement of 2 MB then finds no room.
       try {

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { artifactsDir, makeProfile, waitFor } from './lib/app.mjs';
 import { check, test } from './lib/harness.mjs';
-import { overviewShown, withApp } from './page.mjs';
+import { openTab, overviewShown, withApp } from './page.mjs';
 
 function x11(display, command, args) {
   return execFileSync(command, args, { env: { ...process.env, DISPLAY: display }, encoding: 'utf8' });
@@ -19,7 +19,7 @@ function pixel(file, x, y) {
 
 /** Opens the Settings page's currency list with a click and returns the screen's colour just inside it. */
 async function openListColour(app, display, shot) {
-  await app.evaluate(`[...document.querySelectorAll('[role=tab]')].find((t) => t.textContent === 'Settings').click(); return true;`);
+  await openTab(app, 'Settings');
   const box = await waitFor(
     () =>
       app.evaluate(`const select = document.querySelector('select');
