@@ -15,7 +15,7 @@ run: build
 	@$(BUILD_DIR)/tallowmere
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 1200
+	@cd $(BUILD_DIR) && ctest --parallel 2 --output-on-failure --timeout 1200
 
 preview: setup
 	@cd interface && npx vite build && npx vite preview --host 127.0.0.1
