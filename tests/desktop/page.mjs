@@ -51,11 +51,14 @@ export function readOverview(app) {
     };`);
 }
 
-/** Clicks the first element matching `selector` whose text is exactly `text`; false when none. */
+/**
+ * Clicks the first enabled element matching `selector` whose text is exactly `text`; false when
+ * none. A disabled button (a review still loading) does not count, so `waitFor` tries again.
+ */
 export function clickByText(app, selector, text) {
   return app.evaluate(
     `const [selector, text] = arguments;
-     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text);
+     const target = [...document.querySelectorAll(selector)].find((e) => e.textContent.trim() === text && !e.disabled);
      if (!target) return false;
      target.click();
      return true;`,
