@@ -7,7 +7,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { QueuedConnection } from '../src/db/queued-connection';
-import type { SqlValue } from '../src/db/sql';
+import { nodeSqliteTransport } from '../src/db/node-sqlite';
 import { createBankAccount } from '../src/store/bank-accounts';
 import { commitImportBatch } from '../src/store/import/commit';
 import { stageStatement } from '../src/store/import/staging';
@@ -34,18 +34,11 @@ function openCounted(file: string) {
   raw.pragma('journal_mode = WAL');
   raw.pragma('foreign_keys = ON');
   const counter = { statements: 0 };
+  const transport = nodeSqliteTransport(raw);
   const db = new QueuedConnection({
-    run: async (sql: string, values: SqlValue[]) => {
-      counter.statements++;
-      await Promise.resolve();
-      raw.prepare(sql).run(...values);
-    },
-    query: async <T>(sql: string, values: SqlValue[]) => {
-      counter.statements++;
-      await Promise.resolve();
-      const statement = raw.prepare(sql);
-      return (statement.reader ? statement.all(...values) : (statement.run(...values), [])) as T[];
-    },
+    run: (sql, values) => (counter.statements++, transport.run(sql, values)),
+    runRows: (sql, shared, rows) => (counter.statements++, transport.runRows(sql, shared, rows)),
+    query: (sql, values) => (counter.statements++, transport.query(sql, values)),
   });
   return { raw, db, counter };
 }

@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { QueuedConnection } from '../src/db/queued-connection';
-import type { SqlValue } from '../src/db/sql';
+import { nodeSqliteTransport } from '../src/db/node-sqlite';
 import { createBankAccount } from '../src/store/bank-accounts';
 import { stageStatement } from '../src/store/import/staging';
 import { runMigrations } from '../src/store/migrations';
@@ -26,17 +26,7 @@ function openDatabase(file: string) {
   const raw = new Database(file);
   raw.pragma('journal_mode = WAL');
   raw.pragma('foreign_keys = ON');
-  const db = new QueuedConnection({
-    run: async (sql: string, values: SqlValue[]) => {
-      await Promise.resolve();
-      raw.prepare(sql).run(...values);
-    },
-    query: async <T>(sql: string, values: SqlValue[]) => {
-      await Promise.resolve();
-      const statement = raw.prepare(sql);
-      return (statement.reader ? statement.all(...values) : (statement.run(...values), [])) as T[];
-    },
-  });
+  const db = new QueuedConnection(nodeSqliteTransport(raw));
   return { raw, db };
 }
 

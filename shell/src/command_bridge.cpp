@@ -143,6 +143,7 @@ const std::unordered_map<std::string_view, CommandBridge::Handler>& CommandBridg
       {"print", &CommandBridge::print},
       {"sql_load", &CommandBridge::sql_load},
       {"sql_execute", &CommandBridge::sql_execute},
+      {"sql_execute_rows", &CommandBridge::sql_execute_rows},
       {"sql_select", &CommandBridge::sql_select},
       {"sql_select_rows", &CommandBridge::sql_select_rows},
       {"sql_close", &CommandBridge::sql_close},
@@ -211,6 +212,18 @@ void CommandBridge::sql_execute(json args, BridgeReply reply) {
   if (!statement) return reply(statement.error());
   auto& [db, sql, values] = statement.value();
   sql_.execute(db, std::move(sql), std::move(values), std::move(reply));
+}
+
+// {db, sql, values, rows}: the statement once per row, bound with the shared values then the
+// row's own. Many rows cross as plain lists in one request, parsed once.
+void CommandBridge::sql_execute_rows(json args, BridgeReply reply) {
+  auto rows = args.find("rows");
+  if (rows == args.end() || !rows->is_array()) return reply(Error{"missing list argument 'rows'"});
+  json taken = std::move(*rows);
+  auto statement = statement_args(args);
+  if (!statement) return reply(statement.error());
+  auto& [db, sql, values] = statement.value();
+  sql_.execute_rows(db, std::move(sql), std::move(values), std::move(taken), std::move(reply));
 }
 
 void CommandBridge::sql_select(json args, BridgeReply reply) {

@@ -68,6 +68,7 @@ class CommandBridge {
   void print(nlohmann::json args, BridgeReply reply);
   void sql_load(nlohmann::json args, BridgeReply reply);
   void sql_execute(nlohmann::json args, BridgeReply reply);
+  void sql_execute_rows(nlohmann::json args, BridgeReply reply);
   void sql_select(nlohmann::json args, BridgeReply reply);
   void sql_select_rows(nlohmann::json args, BridgeReply reply);
   void select(nlohmann::json args, BridgeReply reply, SqlConnection::RowShape shape);

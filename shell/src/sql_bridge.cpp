@@ -212,14 +212,25 @@ SqlWorker* SqlBridge::find(const std::string& db, const SqlReply& reply) {
   return found->second.get();
 }
 
-void SqlBridge::execute(const std::string& db, std::string sql, json values, SqlReply reply) {
+void SqlBridge::change(const std::string& db, SqlReply reply, std::function<Result<json>(SqlConnection&)> statement) {
   SqlWorker* worker = find(db, reply);
   if (!worker) return;
-  worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), db, sql = std::move(sql),
-                values = std::move(values), reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
-    Result<JsonAnswer> outcome = connection ? answer(connection->execute(sql, values), dir)
-                                            : Result<JsonAnswer>(Error{not_loaded(db)});
+  worker->push([post = post_, dir = data_dir_.value_or(std::filesystem::path()), db, statement = std::move(statement),
+                reply = std::move(reply)](std::unique_ptr<SqlConnection>& connection) {
+    Result<JsonAnswer> outcome = connection ? answer(statement(*connection), dir) : Result<JsonAnswer>(Error{not_loaded(db)});
     post([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+  });
+}
+
+void SqlBridge::execute(const std::string& db, std::string sql, json values, SqlReply reply) {
+  change(db, std::move(reply), [sql = std::move(sql), values = std::move(values)](SqlConnection& connection) {
+    return connection.execute(sql, values);
+  });
+}
+
+void SqlBridge::execute_rows(const std::string& db, std::string sql, json shared, json rows, SqlReply reply) {
+  change(db, std::move(reply), [sql = std::move(sql), shared = std::move(shared), rows = std::move(rows)](SqlConnection& connection) {
+    return connection.execute_rows(sql, shared, rows);
   });
 }
 

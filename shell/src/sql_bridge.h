@@ -43,6 +43,8 @@ class SqlBridge {
   void load(const std::string& url, SqlReply reply);
   /** Runs a statement; answers [rows changed, last insert id]. */
   void execute(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply);
+  /** Runs a statement once per row of values, each bound after `shared`; answers as execute. */
+  void execute_rows(const std::string& db, std::string sql, nlohmann::json shared, nlohmann::json rows, SqlReply reply);
   /** Runs a query; answers the rows in the given shape. */
   void select(const std::string& db, std::string sql, nlohmann::json values, SqlReply reply,
               SqlConnection::RowShape shape = SqlConnection::RowShape::Objects);
@@ -64,6 +66,8 @@ class SqlBridge {
 
  private:
   SqlWorker* find(const std::string& db, const SqlReply& reply);
+  /** Runs a statement call on the database's worker and answers its outcome. */
+  void change(const std::string& db, SqlReply reply, std::function<Result<nlohmann::json>(SqlConnection&)> statement);
 
   std::optional<std::filesystem::path> data_dir_;
   PostToMain post_;

@@ -117,30 +117,55 @@ struct SqlConnection::Impl {
   Result<Done> bind(sqlite3_stmt* statement, const json& values, std::size_t& next) {
     int count = sqlite3_bind_parameter_count(statement);
     for (int index = 1; index <= count; ++index, ++next) {
-      const json& value = values[next];
-      int rc = SQLITE_OK;
-      if (value.is_null()) {
-        rc = sqlite3_bind_null(statement, index);
-      } else if (value.is_boolean()) {
-        rc = sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
-      } else if (value.is_number_unsigned() &&
-                 value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        // Beyond a signed 64-bit integer: stored as the nearest REAL, never wrapped to a negative.
-        rc = sqlite3_bind_double(statement, index, static_cast<double>(value.get<std::uint64_t>()));
-      } else if (value.is_number_integer()) {
-        rc = sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
-      } else if (value.is_number()) {
-        rc = sqlite3_bind_double(statement, index, value.get<double>());
-      } else if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        rc = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                               SQLITE_TRANSIENT);
-      } else {
-        return Error{"unsupported bound value: " + value.dump()};
-      }
-      if (rc != SQLITE_OK) return failure();
+      if (auto bound = bind_value(statement, index, values[next]); !bound) return bound;
     }
     return Done{};
+  }
+
+  Result<Done> bind_value(sqlite3_stmt* statement, int index, const json& value) {
+    int rc = SQLITE_OK;
+    if (value.is_null()) {
+      rc = sqlite3_bind_null(statement, index);
+    } else if (value.is_boolean()) {
+      rc = sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
+    } else if (value.is_number_unsigned() &&
+               value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      // Beyond a signed 64-bit integer: stored as the nearest REAL, never wrapped to a negative.
+      rc = sqlite3_bind_double(statement, index, static_cast<double>(value.get<std::uint64_t>()));
+    } else if (value.is_number_integer()) {
+      rc = sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
+    } else if (value.is_number()) {
+      rc = sqlite3_bind_double(statement, index, value.get<double>());
+    } else if (value.is_string()) {
+      const auto& text = value.get_ref<const std::string&>();
+      rc = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    } else {
+      return Error{"unsupported bound value: " + value.dump()};
+    }
+    if (rc != SQLITE_OK) return failure();
+    return Done{};
+  }
+
+  // Binds `shared` then `row` and steps the statement to its end.
+  Result<Done> run_row(sqlite3_stmt* statement, const json& shared, const json& row) {
+    const std::size_t wanted = static_cast<std::size_t>(sqlite3_bind_parameter_count(statement));
+    if (!row.is_array() || shared.size() + row.size() != wanted) {
+      return Error{"the statement takes " + std::to_string(wanted) + " values but a row gave " +
+                   std::to_string(shared.size() + (row.is_array() ? row.size() : 0))};
+    }
+    StatementUse use(statement);
+    int index = 1;
+    for (const json& value : shared) {
+      if (auto bound = bind_value(statement, index++, value); !bound) return bound;
+    }
+    for (const json& value : row) {
+      if (auto bound = bind_value(statement, index++, value); !bound) return bound;
+    }
+    for (;;) {
+      int rc = sqlite3_step(statement);
+      if (rc == SQLITE_DONE) return Done{};
+      if (rc != SQLITE_ROW) return failure();
+    }
   }
 
   // Runs every statement of `sql`, handing each produced row to `on_row`.
@@ -250,6 +275,33 @@ Result<json> SqlConnection::execute(const std::string& sql, const json& values) 
   // would otherwise answer the count of some earlier statement.
   const bool changed = sqlite3_total_changes64(impl_->db) != total_before;
   return json::array({changed ? sqlite3_changes64(impl_->db) : 0, sqlite3_last_insert_rowid(impl_->db)});
+}
+
+Result<json> SqlConnection::execute_rows(const std::string& sql, const json& shared, const json& rows) {
+  if (!shared.is_array() || !rows.is_array()) return Error{"bound values and rows must be lists"};
+  std::vector<Statement> owned;
+  auto statements = impl_->prepare(sql, owned);
+  if (!statements) return statements.error();
+  if (statements.value().size() != 1) return Error{"rows are run through exactly one statement"};
+  sqlite3_stmt* statement = statements.value().front();
+  const auto total_before = sqlite3_total_changes64(impl_->db);
+  // A savepoint makes the rows one unit inside the caller's transaction or, outside one, their own.
+  if (sqlite3_exec(impl_->db, "SAVEPOINT execute_rows", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return impl_->failure();
+  }
+  for (const json& row : rows) {
+    if (auto ran = impl_->run_row(statement, shared, row); !ran) {
+      // A failure SQLite answered by rolling the whole transaction back has left no savepoint.
+      if (!sqlite3_get_autocommit(impl_->db)) {
+        sqlite3_exec(impl_->db, "ROLLBACK TO execute_rows; RELEASE execute_rows", nullptr, nullptr, nullptr);
+      }
+      return ran.error();
+    }
+  }
+  if (sqlite3_exec(impl_->db, "RELEASE execute_rows", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return impl_->failure();
+  }
+  return json::array({sqlite3_total_changes64(impl_->db) - total_before, sqlite3_last_insert_rowid(impl_->db)});
 }
 
 namespace {

@@ -67,6 +67,13 @@ inline Result<nlohmann::json> execute(SqlBridge& bridge, const std::string& db,
   return pending.get();
 }
 
+inline Result<nlohmann::json> execute_rows(SqlBridge& bridge, const std::string& db, const std::string& sql,
+                                           nlohmann::json shared, nlohmann::json rows) {
+  Pending pending;
+  bridge.execute_rows(db, sql, std::move(shared), std::move(rows), pending.reply());
+  return pending.get();
+}
+
 inline Result<nlohmann::json> select(SqlBridge& bridge, const std::string& db,
                                      const std::string& sql, nlohmann::json values = nlohmann::json::array(),
                                      SqlConnection::RowShape shape = SqlConnection::RowShape::Objects) {

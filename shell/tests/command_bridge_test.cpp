@@ -74,10 +74,15 @@ TEST_F(CommandBridgeTest, RoutesTheSqlOperations) {
   EXPECT_EQ(ok(command("sql_execute", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (?)"},
                                     {"values", json::array({"a"})}})),
             json::array({1, 1}));
+  EXPECT_EQ(ok(command("sql_execute_rows", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (? || ?)"},
+                                         {"values", json::array({"b"})}, {"rows", json::parse(R"([["1"],["2"]])")}})),
+            json::array({2, 3}));
+  EXPECT_EQ(failure(command("sql_execute_rows", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (?)"}})),
+            "missing list argument 'rows'");
   EXPECT_EQ(ok(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT v AS value FROM t"}})),
-            json::parse(R"([{"value":"a"}])"));
+            json::parse(R"([{"value":"a"},{"value":"b1"},{"value":"b2"}])"));
   EXPECT_EQ(ok(command("sql_select_rows", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT v AS value FROM t"}})),
-            json::parse(R"({"columns":["value"],"rows":[["a"]]})"));
+            json::parse(R"({"columns":["value"],"rows":[["a"],["b1"],["b2"]]})"));
   EXPECT_EQ(ok(command("sql_close", {{"db", "sqlite:tallowmere.db"}})), json(nullptr));
   EXPECT_EQ(failure(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT 1"}})),
             "database sqlite:tallowmere.db not loaded");

@@ -17,6 +17,7 @@ namespace {
 
 using nlohmann::json;
 using testing::execute;
+using testing::execute_rows;
 using testing::failure;
 using testing::InlinePoster;
 using testing::load;
@@ -71,6 +72,32 @@ TEST_F(SqlBridgeTest, ExecuteAnswersRowsChangedAndTheNewRowId) {
   EXPECT_EQ(ok(execute(bridge, kDb, "UPDATE goal SET name = ?", {"x"})).at(0), 2);
   // A statement that changes no rows answers 0, not the count of the statement before it.
   EXPECT_EQ(ok(execute(bridge, kDb, "CREATE INDEX goal_name ON goal (name)")).at(0), 0);
+}
+
+TEST_F(SqlBridgeTest, ExecuteRowsBindsTheSharedValuesThenEachRowsOwnAsOneUnit) {
+  ok(load(bridge, kDb));
+  ok(execute(bridge, kDb, "CREATE TABLE entry (id TEXT PRIMARY KEY, batch TEXT, cents INTEGER, rate REAL, note TEXT)"));
+  const char* insert = "INSERT INTO entry (batch, id, cents, rate, note) VALUES (?, ? || ?, ?, ?, ?)";
+  EXPECT_EQ(ok(execute_rows(bridge, kDb, insert, {"b1", "b1:r"},
+                            json::parse(R"([[0, 12345, 0.5, "Café \"Z\""], [1, -9007199254740991, 1e21, null]])"))),
+            json::array({2, 2}));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT id, batch, cents, typeof(rate) AS rateType, note FROM entry ORDER BY rowid")),
+            json::parse(R"json([{"id":"b1:r0","batch":"b1","cents":12345,"rateType":"real","note":"Café \"Z\""},
+                                {"id":"b1:r1","batch":"b1","cents":-9007199254740991,"rateType":"real","note":null}])json"));
+
+  // A row that fails (here a repeated id, then a row of the wrong length) leaves none of its
+  // rows written, inside a transaction and outside one, and the transaction goes on.
+  EXPECT_EQ(failure(execute_rows(bridge, kDb, insert, {"b2", "b2:r"}, json::parse(R"([[0, 1, 0, null], [0, 2, 0, null]])"))),
+            "UNIQUE constraint failed: entry.id");
+  ok(execute(bridge, kDb, "BEGIN IMMEDIATE"));
+  EXPECT_EQ(failure(execute_rows(bridge, kDb, insert, {"b3", "b3:r"}, json::parse(R"([[0, 1, 0, null], [1, 2]])"))),
+            "the statement takes 6 values but a row gave 4");
+  ok(execute(bridge, kDb, "INSERT INTO entry (id) VALUES ('after')"));
+  ok(execute(bridge, kDb, "COMMIT"));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT id FROM entry ORDER BY rowid")),
+            json::parse(R"([{"id":"b1:r0"},{"id":"b1:r1"},{"id":"after"}])"));
+  EXPECT_EQ(failure(execute_rows(bridge, kDb, "SELECT 1; SELECT 2", json::array(), json::array())),
+            "rows are run through exactly one statement");
 }
 
 TEST_F(SqlBridgeTest, SelectKeysRowsByAliasAndMapsEachStorageClass) {

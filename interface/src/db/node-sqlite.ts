@@ -1,11 +1,39 @@
 // A queued connection over a Node SQLite binding, so Store code runs against real SQLite in
 // unit tests with the same queue and transaction discipline as inside the shell.
 import Database from 'better-sqlite3';
-import { QueuedConnection } from './queued-connection';
+import { QueuedConnection, type SqlTransport } from './queued-connection';
 import type { SqlValue } from './sql';
 
 /** The shell's bridge carries values and rows as JSON text: a number that is not finite arrives as null. */
 const asJson = <T>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
+
+/**
+ * Statements on an open Node SQLite binding. `carry` takes bound values and rows through the
+ * form the shell's bridge gives them. Each call yields to the event loop first, as a bridge
+ * round trip would, so ordering bugs show.
+ */
+export function nodeSqliteTransport(raw: Database.Database, carry: <T>(value: T) => T = (value) => value): SqlTransport {
+  return {
+    run: async (sql: string, values: SqlValue[]) => {
+      await Promise.resolve();
+      raw.prepare(sql).run(...carry(values));
+    },
+    runRows: async (sql: string, shared: SqlValue[], rows: readonly SqlValue[][]) => {
+      await Promise.resolve();
+      const statement = raw.prepare(sql);
+      const bound = carry(shared);
+      // A transaction, or a savepoint inside the caller's: the rows are written all or none.
+      raw.transaction(() => {
+        for (const row of carry(rows)) statement.run(...bound, ...row);
+      })();
+    },
+    query: async <T>(sql: string, values: SqlValue[]) => {
+      await Promise.resolve();
+      const statement = raw.prepare(sql);
+      return carry((statement.reader ? statement.all(...carry(values)) : (statement.run(...carry(values)), [])) as T[]);
+    },
+  };
+}
 
 /**
  * Opens (or creates) a database file, or ':memory:', with the shell's connection settings.
@@ -20,18 +48,6 @@ export function openNodeSqlite(
   raw.pragma('journal_mode = WAL');
   raw.pragma('foreign_keys = ON');
   raw.pragma('busy_timeout = 5000');
-  const carry = bridgeValues ? asJson : <T>(value: T) => value;
-  const connection = new QueuedConnection({
-    // Yield to the event loop first, as a bridge round trip would, so ordering bugs show.
-    run: async (sql: string, values: SqlValue[]) => {
-      await Promise.resolve();
-      raw.prepare(sql).run(...carry(values));
-    },
-    query: async <T>(sql: string, values: SqlValue[]) => {
-      await Promise.resolve();
-      const statement = raw.prepare(sql);
-      return carry((statement.reader ? statement.all(...carry(values)) : (statement.run(...carry(values)), [])) as T[]);
-    },
-  });
+  const connection = new QueuedConnection(nodeSqliteTransport(raw, bridgeValues ? asJson : undefined));
   return Object.assign(connection, { raw });
 }

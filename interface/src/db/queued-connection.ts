@@ -2,9 +2,11 @@
 // runs single statements: the SQL bridge inside the shell, a Node SQLite binding in tests.
 import { createSerializer, type SqlConnection, type SqlRow, type SqlValue } from './sql';
 
-/** Runs one statement; the two primitives every transport offers. */
+/** Runs one statement; the primitives every transport offers. */
 export interface SqlTransport {
   run(sql: string, values: SqlValue[]): Promise<void>;
+  /** Runs one statement once per row, bound after the shared values; all rows or none. */
+  runRows(sql: string, shared: SqlValue[], rows: readonly SqlValue[][]): Promise<void>;
   query<T>(sql: string, values: SqlValue[]): Promise<T[]>;
 }
 
@@ -16,6 +18,10 @@ export class QueuedConnection implements SqlConnection {
 
   execute(sql: string, values: SqlValue[] = []): Promise<void> {
     return this.serialize(() => this.transport.run(sql, values));
+  }
+
+  executeRows(sql: string, shared: SqlValue[], rows: readonly SqlValue[][]): Promise<void> {
+    return this.serialize(() => this.transport.runRows(sql, shared, rows));
   }
 
   select<T = SqlRow>(sql: string, values: SqlValue[] = []): Promise<T[]> {
@@ -33,6 +39,10 @@ export class QueuedConnection implements SqlConnection {
         async execute(sql, values = []) {
           guard();
           return transport.run(sql, values);
+        },
+        async executeRows(sql, shared, rows) {
+          guard();
+          return transport.runRows(sql, shared, rows);
         },
         async select<R = SqlRow>(sql: string, values: SqlValue[] = []) {
           guard();

@@ -11,6 +11,10 @@ export function shellTransport(handle: string): SqlTransport {
     run: async (sql, values) => {
       await invoke<[number, number]>('sql_execute', { db: handle, sql, values });
     },
+    // Rows as plain lists in the request: no JSON text inside the JSON text, escaped and read twice.
+    runRows: async (sql, values, rows) => {
+      await invoke<[number, number]>('sql_execute_rows', { db: handle, sql, values, rows });
+    },
     // Names once and rows as lists: a 100,000-entry register crosses as 10 MB of text, not 18.
     query: async <T>(sql: string, values: SqlValue[]) =>
       rowsAsObjects<T>(await invoke<RowLists>('sql_select_rows', { db: handle, sql, values })),

@@ -91,6 +91,7 @@ describe('withTransaction', () => {
         if (sql === 'COMMIT') throw new Error('database is locked');
         if (sql === 'ROLLBACK') throw new Error('no transaction is active');
       },
+      async executeRows() {},
       async select() {
         return [];
       },

@@ -8,6 +8,11 @@ export type SqlRow = Record<string, SqlValue>;
 /** What the Store needs of a connection: statements, and optionally an exclusive slot. */
 export interface SqlConnection {
   execute(sql: string, values?: SqlValue[]): Promise<void>;
+  /**
+   * Runs one statement once per row, binding `shared` and then the row's values; the rows are
+   * one unit, written all or none.
+   */
+  executeRows(sql: string, shared: SqlValue[], rows: readonly SqlValue[][]): Promise<void>;
   select<T = SqlRow>(sql: string, values?: SqlValue[]): Promise<T[]>;
   /**
    * Runs `task` alone on the connection. The task receives its own handle: statements sent

@@ -50,6 +50,14 @@ describe('insertRows', () => {
     expect(stored).toEqual(rows.map(([label], i) => ({ id: `b1:r${i}`, batch: 'b1', label })));
   });
 
+  it('writes none of the rows sent together when one of them fails', async () => {
+    const db = openNodeSqlite();
+    await db.execute('CREATE TABLE u (id TEXT PRIMARY KEY, label TEXT)');
+    const rows: SqlValue[][] = [['a', 'first'], ['b', 'second'], ['a', 'again']];
+    await expect(insertRows(db, 'u', ['id', 'label'], rows)).rejects.toThrow(/UNIQUE constraint failed: u\.id/);
+    expect(await db.select('SELECT * FROM u')).toEqual([]);
+  });
+
   it('writes nothing for no rows', async () => {
     const db = await table();
     await insertRows(db, 't', ['label'], []);

@@ -7,11 +7,11 @@ const MAX_SQL_VARIABLES = 32766;
 /** Keeps a statement's text and the bridge message carrying it moderate. */
 const MAX_ROWS_PER_STATEMENT = 1000;
 /**
- * Rows carried by one JSON text. A statement of 10,000 rows crosses in four messages of about
- * 0.5 MB, and the page writes each while the shell inserts the one before, so neither side waits
- * for the whole text; no single message grows without bound.
+ * Rows carried by one request. A statement of 10,000 rows crosses in four requests, and the
+ * page writes each while the shell inserts the one before, so neither side waits for the whole
+ * text; no single message grows without bound.
  */
-const MAX_ROWS_PER_JSON_TEXT = 2_500;
+const MAX_ROWS_PER_REQUEST = 2_500;
 
 /** "?, ?, ?" for n values. */
 export function placeholders(count: number): string {
@@ -45,10 +45,11 @@ export interface InsertOptions {
 }
 
 /**
- * Inserts rows of values for a fixed column list, in the order given. The rows cross as one
- * JSON text that SQLite unpacks with json_each, rather than as one bound value each: on the
- * shell's bridge, 110,000 bound values cost far more to encode, carry and decode than one text
- * (10,000 staged rows: ten 11,000-value statements took most of the import's time).
+ * Inserts rows of values for a fixed column list, in the order given. The rows cross as plain
+ * lists for one prepared statement that the connection runs once per row. On the shell's bridge
+ * that costs least: 10,000 staged rows as ten 11,000-value statements took most of the import's
+ * time, and as one JSON text unpacked by SQLite (json_each) twice what binding them row by row
+ * costs, the text escaped inside the request and read twice.
  */
 export async function insertRows(
   tx: SqlConnection,
@@ -60,30 +61,26 @@ export async function insertRows(
   const shared = Object.entries(options.shared ?? {});
   const computed = Object.entries(options.computed ?? {});
   const { positionId } = options;
-  const names = [...columns, ...shared.map(([name]) => name), ...computed.map(([name]) => name)];
-  // `->>` reads an array element as the SQL value it holds: text, integer, real or NULL.
-  const sources = [
-    ...columns.map((_, i) => `value ->> ${i}`),
-    ...shared.map(() => '?'),
-    ...computed.map(([, sql]) => sql),
-  ];
+  // The shared values come first in the statement's text, as they are bound first.
+  const names = shared.map(([name]) => name);
+  const sources = shared.map(() => '?');
+  const sharedValues = shared.map(([, value]) => value);
   if (positionId) {
     names.push(positionId.column);
-    // The prefix, then the slice's first position plus the row's place in the slice.
-    sources.push('? || (CAST(? AS INTEGER) + key)');
+    // The prefix, bound once, then the row's position, bound as the first value of each row.
+    sources.push('? || CAST(? AS INTEGER)');
+    sharedValues.push(positionId.prefix);
   }
-  const sql = `INSERT INTO ${table} (${names.join(', ')}) SELECT ${sources.join(', ')} FROM json_each(?) ORDER BY key`;
-  const sharedValues = shared.map(([, value]) => value);
+  names.push(...columns, ...computed.map(([name]) => name));
+  sources.push(...columns.map(() => '?'), ...computed.map(([, sql]) => sql));
+  const sql = `INSERT INTO ${table} (${names.join(', ')}) VALUES (${sources.join(', ')})`;
   let inFlight: Promise<void> | undefined;
-  let start = 0;
-  for (const run of runsOf(rows, MAX_ROWS_PER_JSON_TEXT)) {
-    const text = JSON.stringify(run);
-    // One slice at a time waits in the shell while the next is written.
+  for (let start = 0; start < rows.length; start += MAX_ROWS_PER_REQUEST) {
+    const run = rows.slice(start, start + MAX_ROWS_PER_REQUEST);
+    const sent = positionId ? run.map((row, i) => [start + i, ...row]) : run;
+    // One run at a time waits in the shell while the next is written.
     await inFlight;
-    // The values bound come in the order of their places in the statement text.
-    const position = positionId ? [positionId.prefix, start] : [];
-    inFlight = tx.execute(sql, [...sharedValues, ...position, text]);
-    start += run.length;
+    inFlight = tx.executeRows(sql, sharedValues, sent);
   }
   await inFlight;
 }

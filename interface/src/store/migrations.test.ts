@@ -366,6 +366,7 @@ describe('runMigrations', () => {
     const db: SqlConnection = {
       execute: (sql, values) =>
         sql === 'ROLLBACK' ? Promise.reject(new Error('cannot rollback')) : inner.execute(sql, values),
+      executeRows: (sql, shared, rows) => inner.executeRows(sql, shared, rows),
       select: (sql, values) => inner.select(sql, values),
     };
     await inner.execute('CREATE TABLE recurring_rule (id TEXT)');

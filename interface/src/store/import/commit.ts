@@ -1,9 +1,9 @@
 // Committing a reviewed batch into the register, with a count-and-sum check of what landed.
 import { withTransaction, type SqlConnection } from '../../db/sql';
-import { chunksFor, forIdChunks, placeholders } from '../bulk-sql';
+import { chunksFor, placeholders } from '../bulk-sql';
 import { NEW_ID_SQL, newId, nowIso } from '../record-fields';
 import { UserError } from '../../model/user-error';
-import { registerImportIds, requireBatch } from './batch';
+import { requireBatch } from './batch';
 import { appendImportLog } from './log';
 import type { MatchPrior } from '../../model/match-prior';
 import { type MatchableEntry, planCommit, requireNoOpenIssues, type StagedRowFacts } from './rules';
@@ -62,38 +62,30 @@ async function commitInTransaction(tx: SqlConnection, batchId: string, options: 
     [batchId],
   );
   requireNoOpenIssues(open);
-
-  // A row's id and description are needed only where it updates the entry it was matched to:
-  // the other rows leave them out, a third of what 10,000 rows cost to read back.
-  const staged = await tx.select<StagedRowFacts & { id: string | null; descr: string | null }>(
-    `SELECT type, amount_cents AS amountCents, import_id AS importId, disposition,
-            CASE WHEN match_accepted = 1 THEN match_txn_id END AS acceptedMatch,
-            CASE WHEN match_accepted = 1 AND match_txn_id IS NOT NULL THEN id END AS id,
-            CASE WHEN match_accepted = 1 AND match_txn_id IS NOT NULL THEN descr END AS descr
-     FROM staged_transaction WHERE batch_id = ? ORDER BY rowid`,
-    [batchId],
-  );
-  const inRegister = await registerImportIds(tx, batch.accountId);
-  const matchable = await matchableEntries(tx, batch.accountId, staged);
   const committedAt = nowIso();
 
-  const plan = planCommit(staged, inRegister, matchable);
-  const { toCommit, toMatch, newDuplicates, excluded, skippedDup, committedSumCents, matchedSumCents } = plan;
-  const committed = toCommit.length;
-  const matched = toMatch.length;
-
-  // Rows found in the register only now: marked so the batch shows why they were skipped. Being
-  // one is a matter of the import id alone, so the rows are named by theirs and never need
-  // their own ids read out (10,000 rows: a third of the bytes the shell sends back).
-  await forIdChunks(
-    tx,
-    [...new Set(newDuplicates.map((row) => row.importId))],
-    (ids) => `UPDATE staged_transaction SET disposition = 'auto_dup'
-              WHERE batch_id = ? AND disposition = 'include' AND import_id IN ${ids}`,
+  // Rows whose import id reached the register since staging are duplicates now, marked so the
+  // batch shows why they were skipped. SQLite finds them through the register's import index:
+  // the batch's rows and the register's ids never cross the bridge (10,000 rows: a fifth of the
+  // commit's time went to reading them out and sorting them on the page).
+  await tx.execute(
+    `UPDATE staged_transaction SET disposition = 'auto_dup'
+     WHERE batch_id = ? AND disposition = 'include' AND EXISTS (
+       SELECT 1 FROM bank_transaction t WHERE t.account_id = ? AND t.import_id = staged_transaction.import_id)`,
+    [batchId, batch.accountId],
+  );
+  // Only the rows whose match the user kept are read: each clears the entry typed by hand and
+  // gives it the statement's import id, when that entry is still one it can update.
+  const offered = await tx.select<StagedRowFacts & { id: string; descr: string }>(
+    `SELECT id, descr, type, amount_cents AS amountCents, import_id AS importId, disposition, match_txn_id AS acceptedMatch
+     FROM staged_transaction
+     WHERE batch_id = ? AND disposition = 'include' AND match_accepted = 1 AND match_txn_id IS NOT NULL ORDER BY rowid`,
     [batchId],
   );
-  // A matched row clears the entry typed by hand and gives it the statement's import id; the
-  // entry as it stood is kept on the row, so a rollback puts it back exactly.
+  const matchable = await matchableEntries(tx, batch.accountId, offered);
+  const { toMatch, matchedSumCents } = planCommit(offered, new Set(), matchable);
+  const matched = toMatch.length;
+  // The entry as it stood is kept on the row, so a rollback puts it back exactly.
   for (const row of toMatch) {
     const entry = matchable.get(row.acceptedMatch!)!;
     const prior: MatchPrior = { cleared: entry.cleared === 1, memo: entry.memo, modifiedAt: entry.modifiedAt };
@@ -107,9 +99,8 @@ async function commitInTransaction(tx: SqlConnection, batchId: string, options: 
       row.id,
     ]);
   }
-  // What is still included and not matched is now exactly the plan's rows to commit. SQLite
-  // gives each its register id and copies it across, so no row crosses the bridge again (10,000
-  // rows: twenty 1,000-row statements before, two statements now).
+  // What is still included and not matched is written: SQLite gives each row its register id
+  // and copies it across, so no row crosses the bridge again.
   await tx.execute(
     `UPDATE staged_transaction SET committed_txn_id = ${NEW_ID_SQL}
      WHERE batch_id = ? AND disposition = 'include' AND match_prior IS NULL`,
@@ -122,6 +113,17 @@ async function commitInTransaction(tx: SqlConnection, batchId: string, options: 
     [batch.accountId, committedAt, batchId],
   );
 
+  // What the batch says it commits, from its rows, against what landed in the register.
+  const [planned] = await tx.select<{ committed: number; committedSumCents: number; skippedDup: number; excluded: number }>(
+    `SELECT COALESCE(SUM(disposition = 'include' AND match_prior IS NULL), 0) AS committed,
+            COALESCE(SUM(CASE WHEN disposition = 'include' AND match_prior IS NULL
+                         THEN CASE type WHEN 'debit' THEN -amount_cents ELSE amount_cents END END), 0) AS committedSumCents,
+            COALESCE(SUM(disposition = 'auto_dup'), 0) AS skippedDup,
+            COALESCE(SUM(disposition = 'exclude'), 0) AS excluded
+     FROM staged_transaction WHERE batch_id = ?`,
+    [batchId],
+  );
+  const { committed, committedSumCents, skippedDup, excluded } = planned!;
   const [found] = await tx.select<{ count: number; sum: number }>(
     `SELECT COUNT(*) AS count,
             COALESCE(SUM(CASE type WHEN 'debit' THEN -amount_cents ELSE amount_cents END), 0) AS sum
