@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "json_answer.h"
+#include "sql_functions.h"
 #include "sql_guard.h"
 #include "sqlite_file.h"
 
@@ -207,6 +208,7 @@ Result<std::unique_ptr<SqlConnection>> SqlConnection::open(const std::filesystem
   if (!opened) return opened.error();
   auto impl = std::make_unique<Impl>(std::move(opened.value()));
   guard_connection(impl->db, SqlAccess::ReadWrite);
+  add_sql_functions(impl->db);
   if (is_new) {
     char* message = nullptr;
     if (int rc = sqlite3_exec(impl->db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &message); rc != SQLITE_OK) {

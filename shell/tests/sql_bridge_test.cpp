@@ -100,6 +100,15 @@ TEST_F(SqlBridgeTest, ExecuteRowsBindsTheSharedValuesThenEachRowsOwnAsOneUnit) {
             "rows are run through exactly one statement");
 }
 
+TEST_F(SqlBridgeTest, HashesTextAsItsUtf8BytesInSql) {
+  ok(load(bridge, kDb));
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT sha256_hex(?) AS a, sha256_hex('') AS e, sha256_hex(?) AS u, sha256_hex(NULL) AS n",
+                      {"abc", "Café – 日本"})),
+            json::parse(R"([{"a":"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+                             "e":"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+                             "u":"ce243cf19c98957f78a030d1ba880a112a97afe489c0c1ae87462b3bd4decb1a","n":null}])"));
+}
+
 TEST_F(SqlBridgeTest, SelectKeysRowsByAliasAndMapsEachStorageClass) {
   ok(load(bridge, kDb));
   ok(execute(bridge, kDb, "CREATE TABLE account (employer_match REAL, label TEXT, cents INTEGER, note TEXT)"));

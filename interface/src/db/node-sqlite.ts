@@ -1,6 +1,7 @@
 // A queued connection over a Node SQLite binding, so Store code runs against real SQLite in
 // unit tests with the same queue and transaction discipline as inside the shell.
 import Database from 'better-sqlite3';
+import { sha256Hex } from '../model/hashing';
 import { QueuedConnection, type SqlTransport } from './queued-connection';
 import type { SqlValue } from './sql';
 
@@ -13,6 +14,8 @@ const asJson = <T>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
  * round trip would, so ordering bugs show.
  */
 export function nodeSqliteTransport(raw: Database.Database, carry: <T>(value: T) => T = (value) => value): SqlTransport {
+  // The functions the shell adds to its connection.
+  raw.function('sha256_hex', { deterministic: true }, (text: unknown) => (text === null ? null : sha256Hex(String(text))));
   return {
     run: async (sql: string, values: SqlValue[]) => {
       await Promise.resolve();

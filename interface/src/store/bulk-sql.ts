@@ -37,6 +37,11 @@ export interface InsertOptions {
   /** A fixed SQL expression per column, evaluated by SQLite for each row (e.g. a new id). */
   computed?: Readonly<Record<string, string>>;
   /**
+   * Columns whose bound value is stored through a fixed SQL expression of its one "?" (e.g. the
+   * hash of a row's text), keyed by column name.
+   */
+  boundThrough?: Readonly<Record<string, string>>;
+  /**
    * A column given the prefix followed by the row's position in `rows` (from 0): ids named within
    * their batch. They land in order beside each other in the table's index, where random ids
    * scatter: 10,000 staged rows insert in about half the time.
@@ -72,7 +77,8 @@ export async function insertRows(
     sharedValues.push(positionId.prefix);
   }
   names.push(...columns, ...computed.map(([name]) => name));
-  sources.push(...columns.map(() => '?'), ...computed.map(([, sql]) => sql));
+  const through = options.boundThrough ?? {};
+  sources.push(...columns.map((column) => through[column] ?? '?'), ...computed.map(([, sql]) => sql));
   const sql = `INSERT INTO ${table} (${names.join(', ')}) VALUES (${sources.join(', ')})`;
   let inFlight: Promise<void> | undefined;
   for (let start = 0; start < rows.length; start += MAX_ROWS_PER_REQUEST) {

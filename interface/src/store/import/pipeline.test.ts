@@ -1,3 +1,4 @@
+import { createHash } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
 import { createBankAccount, deleteBankAccount } from '../bank-accounts';
@@ -262,6 +263,12 @@ describe('statement import', () => {
       hash: sha256Hex(text),
       size: bytes.length,
     });
+    // Each row's hash is of its line's bytes as the file holds it.
+    const lineHash = (line: string) => createHash('sha256').update(Buffer.from(line, 'utf8')).digest('hex');
+    expect(db.raw.prepare('SELECT raw_row_sha256 AS hash FROM staged_transaction ORDER BY rowid').all()).toEqual([
+      { hash: lineHash('2026-01-01,Café Zürich €,-4.50') },
+      { hash: lineHash('2026-01-02,日本料理,-12.00') },
+    ]);
     const [parse] = db.raw.prepare('SELECT detail FROM import_log').all() as { detail: string }[];
     expect(parse.detail).toBe(
       `{"filename":"relevé.csv","fileSha256":"${sha256Hex(text)}","format":"csv","parsedCount":2,` +

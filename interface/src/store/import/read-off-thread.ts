@@ -20,8 +20,10 @@ export interface ReaderRequest {
 /** One message from the worker: a slice of entries or issues, then the reading or its failure. */
 export interface ReaderAnswer {
   id: number;
-  entries?: StagedEntry[];
-  issues?: StagedIssue[];
+  /** A slice of entries as JSON text. */
+  entries?: string;
+  /** A slice of issues as JSON text. */
+  issues?: string;
   /** The reading without its entries and issues, which came before it in slices. */
   reading?: StageReading;
   failure?: { name: string; message: string; user: boolean };
@@ -62,8 +64,8 @@ function answered(event: MessageEvent<ReaderAnswer>): void {
   const { id, entries, issues, reading, failure } = event.data;
   const pending = pendingReadings.get(id);
   if (!pending) return;
-  if (entries) return append(pending.entries, entries);
-  if (issues) return append(pending.issues, issues);
+  if (entries) return append(pending.entries, JSON.parse(entries) as StagedEntry[]);
+  if (issues) return append(pending.issues, JSON.parse(issues) as StagedIssue[]);
   pendingReadings.delete(id);
   if (reading) pending.resolve({ ...reading, parsed: { ...reading.parsed, entries: pending.entries, issues: pending.issues } });
   else pending.reject(failureOf(failure ?? { name: 'Error', message: 'the statement reader gave no answer', user: false }));

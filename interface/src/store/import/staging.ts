@@ -13,7 +13,7 @@ import type { StagedEntry } from './stage-reading';
 
 // Each row's id is made by SQLite from the batch's id and the row's place in the file, as the
 // preview names them, and the batch is bound once (insertRows' options): neither crosses the
-// bridge row by row.
+// bridge row by row. Each row's raw text crosses and SQLite stores its hash.
 const STAGED_COLUMNS = [
   'source_row', 'raw_row_sha256', 'date', 'descr', 'memo', 'type', 'amount_cents', 'import_id', 'disposition',
   'match_txn_id', 'match_reason', 'match_accepted',
@@ -42,7 +42,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     const match = matches.get(index);
     return [
       entry.sourceRow ?? null,
-      entry.rawSha256,
+      entry.rawText ?? null,
       entry.date,
       entry.descr,
       entry.memo,
@@ -84,6 +84,7 @@ export async function stageStatement(db: SqlConnection, input: StageInput): Prom
     await insertRows(tx, 'staged_transaction', STAGED_COLUMNS, stagedRows, {
       shared: { batch_id: batchId },
       positionId: { column: 'id', prefix: `${batchId}:r` },
+      boundThrough: { raw_row_sha256: 'sha256_hex(?)' },
     });
     await insertRows(tx, 'import_issue', ISSUE_COLUMNS, issueRows, {
       shared: { batch_id: batchId, severity: 'blocker' },
