@@ -286,8 +286,12 @@ Result<json> SqlConnection::execute_rows(const std::string& sql, const json& sha
   if (!statements) return statements.error();
   if (statements.value().size() != 1) return Error{"rows are run through exactly one statement"};
   sqlite3_stmt* statement = statements.value().front();
+  // Written only inside the caller's transaction: outside one every row would be a transaction
+  // of its own, and rows sent ahead of a statement whose failure ended the transaction must not
+  // be written on their own.
+  if (sqlite3_get_autocommit(impl_->db)) return Error{"rows are written only inside a transaction"};
   const auto total_before = sqlite3_total_changes64(impl_->db);
-  // A savepoint makes the rows one unit inside the caller's transaction or, outside one, their own.
+  // A savepoint makes the rows one unit: when one fails, the transaction goes on without any.
   if (sqlite3_exec(impl_->db, "SAVEPOINT execute_rows", nullptr, nullptr, nullptr) != SQLITE_OK) {
     return impl_->failure();
   }

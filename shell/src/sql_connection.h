@@ -32,9 +32,9 @@ class SqlConnection {
   Result<nlohmann::json> execute(const std::string& sql, const nlohmann::json& values);
 
   /**
-   * Runs one statement once for each row of `rows`, binding `shared` and then the row's values;
-   * answers [rows changed, last insert id]. The rows are one unit: when one fails, none of them
-   * stays written. A 10,000-row import binds its values here directly, where one JSON text
+   * Runs one statement once for each row of `rows`, binding `shared` and then the row's values,
+   * inside the caller's transaction only; answers [rows changed, last insert id]. The rows are
+   * one unit: when one fails, none of them stays written. A 10,000-row import binds its values here directly, where one JSON text
    * unpacked by SQLite cost twice the time (the text escaped inside the request, read twice).
    */
   Result<nlohmann::json> execute_rows(const std::string& sql, const nlohmann::json& shared, const nlohmann::json& rows);

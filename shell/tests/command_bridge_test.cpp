@@ -74,9 +74,11 @@ TEST_F(CommandBridgeTest, RoutesTheSqlOperations) {
   EXPECT_EQ(ok(command("sql_execute", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (?)"},
                                     {"values", json::array({"a"})}})),
             json::array({1, 1}));
+  ok(command("sql_execute", {{"db", "sqlite:tallowmere.db"}, {"sql", "BEGIN"}}));
   EXPECT_EQ(ok(command("sql_execute_rows", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (? || ?)"},
                                          {"values", json::array({"b"})}, {"rows", json::parse(R"([["1"],["2"]])")}})),
             json::array({2, 3}));
+  ok(command("sql_execute", {{"db", "sqlite:tallowmere.db"}, {"sql", "COMMIT"}}));
   EXPECT_EQ(failure(command("sql_execute_rows", {{"db", "sqlite:tallowmere.db"}, {"sql", "INSERT INTO t VALUES (?)"}})),
             "missing list argument 'rows'");
   EXPECT_EQ(ok(command("sql_select", {{"db", "sqlite:tallowmere.db"}, {"sql", "SELECT v AS value FROM t"}})),

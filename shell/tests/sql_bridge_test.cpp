@@ -74,10 +74,11 @@ TEST_F(SqlBridgeTest, ExecuteAnswersRowsChangedAndTheNewRowId) {
   EXPECT_EQ(ok(execute(bridge, kDb, "CREATE INDEX goal_name ON goal (name)")).at(0), 0);
 }
 
-TEST_F(SqlBridgeTest, ExecuteRowsBindsTheSharedValuesThenEachRowsOwnAsOneUnit) {
+TEST_F(SqlBridgeTest, ExecuteRowsBindsTheSharedValuesThenEachRowsOwnAsOneUnitOfATransaction) {
   ok(load(bridge, kDb));
   ok(execute(bridge, kDb, "CREATE TABLE entry (id TEXT PRIMARY KEY, batch TEXT, cents INTEGER, rate REAL, note TEXT)"));
   const char* insert = "INSERT INTO entry (batch, id, cents, rate, note) VALUES (?, ? || ?, ?, ?, ?)";
+  ok(execute(bridge, kDb, "BEGIN IMMEDIATE"));
   EXPECT_EQ(ok(execute_rows(bridge, kDb, insert, {"b1", "b1:r"},
                             json::parse(R"([[0, 12345, 0.5, "Café \"Z\""], [1, -9007199254740991, 1e21, null]])"))),
             json::array({2, 2}));
@@ -85,17 +86,22 @@ TEST_F(SqlBridgeTest, ExecuteRowsBindsTheSharedValuesThenEachRowsOwnAsOneUnit) {
             json::parse(R"json([{"id":"b1:r0","batch":"b1","cents":12345,"rateType":"real","note":"Café \"Z\""},
                                 {"id":"b1:r1","batch":"b1","cents":-9007199254740991,"rateType":"real","note":null}])json"));
 
-  // A row that fails (here a repeated id, then a row of the wrong length) leaves none of its
-  // rows written, inside a transaction and outside one, and the transaction goes on.
+  // A row that fails (a repeated id, a row of the wrong length) leaves none of its rows written,
+  // and the transaction goes on.
   EXPECT_EQ(failure(execute_rows(bridge, kDb, insert, {"b2", "b2:r"}, json::parse(R"([[0, 1, 0, null], [0, 2, 0, null]])"))),
             "UNIQUE constraint failed: entry.id");
-  ok(execute(bridge, kDb, "BEGIN IMMEDIATE"));
   EXPECT_EQ(failure(execute_rows(bridge, kDb, insert, {"b3", "b3:r"}, json::parse(R"([[0, 1, 0, null], [1, 2]])"))),
             "the statement takes 6 values but a row gave 4");
   ok(execute(bridge, kDb, "INSERT INTO entry (id) VALUES ('after')"));
   ok(execute(bridge, kDb, "COMMIT"));
   EXPECT_EQ(ok(select(bridge, kDb, "SELECT id FROM entry ORDER BY rowid")),
             json::parse(R"([{"id":"b1:r0"},{"id":"b1:r1"},{"id":"after"}])"));
+
+  // Outside a transaction nothing is written: rows sent ahead of a statement whose failure
+  // ended the transaction must not land on their own.
+  EXPECT_EQ(failure(execute_rows(bridge, kDb, insert, {"b4", "b4:r"}, json::parse(R"([[0, 1, 0, null]])"))),
+            "rows are written only inside a transaction");
+  EXPECT_EQ(ok(select(bridge, kDb, "SELECT COUNT(*) AS n FROM entry")), json::parse(R"([{"n":3}])"));
   EXPECT_EQ(failure(execute_rows(bridge, kDb, "SELECT 1; SELECT 2", json::array(), json::array())),
             "rows are run through exactly one statement");
 }

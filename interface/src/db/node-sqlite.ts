@@ -23,9 +23,10 @@ export function nodeSqliteTransport(raw: Database.Database, carry: <T>(value: T)
     },
     runRows: async (sql: string, shared: SqlValue[], rows: readonly SqlValue[][]) => {
       await Promise.resolve();
+      // As in the shell: only inside the caller's transaction, in a savepoint, all rows or none.
+      if (!raw.inTransaction) throw new Error('rows are written only inside a transaction');
       const statement = raw.prepare(sql);
       const bound = carry(shared);
-      // A transaction, or a savepoint inside the caller's: the rows are written all or none.
       raw.transaction(() => {
         for (const row of carry(rows)) statement.run(...bound, ...row);
       })();

@@ -5,7 +5,7 @@ import { createSerializer, type SqlConnection, type SqlRow, type SqlValue } from
 /** Runs one statement; the primitives every transport offers. */
 export interface SqlTransport {
   run(sql: string, values: SqlValue[]): Promise<void>;
-  /** Runs one statement once per row, bound after the shared values; all rows or none. */
+  /** Runs one statement once per row, bound after the shared values, inside a transaction; all rows or none. */
   runRows(sql: string, shared: SqlValue[], rows: readonly SqlValue[][]): Promise<void>;
   query<T>(sql: string, values: SqlValue[]): Promise<T[]>;
 }

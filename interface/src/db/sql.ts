@@ -9,8 +9,8 @@ export type SqlRow = Record<string, SqlValue>;
 export interface SqlConnection {
   execute(sql: string, values?: SqlValue[]): Promise<void>;
   /**
-   * Runs one statement once per row, binding `shared` and then the row's values; the rows are
-   * one unit, written all or none.
+   * Runs one statement once per row, binding `shared` and then the row's values, inside a
+   * transaction only (it fails outside one); the rows are one unit, written all or none.
    */
   executeRows(sql: string, shared: SqlValue[], rows: readonly SqlValue[][]): Promise<void>;
   select<T = SqlRow>(sql: string, values?: SqlValue[]): Promise<T[]>;

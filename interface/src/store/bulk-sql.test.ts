@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../db/node-sqlite';
-import type { SqlValue } from '../db/sql';
+import { withTransaction, type SqlValue } from '../db/sql';
 import { insertRows } from './bulk-sql';
 import { NEW_ID_SQL } from './record-fields';
 
@@ -20,7 +20,7 @@ describe('insertRows', () => {
       ['', -9_007_199_254_740_991, 1e21, 'line\r\nbreak'],
       ['123', 0, -2.5, '[1,2]'],
     ];
-    await insertRows(db, 't', ['label', 'cents', 'rate', 'note'], rows);
+    await withTransaction(db, (tx) => insertRows(tx, 't', ['label', 'cents', 'rate', 'note'], rows));
     const stored = await db.select<Record<string, SqlValue>>(
       'SELECT label, cents, typeof(cents) AS centsType, rate, typeof(rate) AS rateType, note, typeof(label) AS labelType FROM t ORDER BY rowid',
     );
@@ -34,7 +34,9 @@ describe('insertRows', () => {
   it('binds shared values once and gives each row a new id of its own', async () => {
     const db = await table();
     const rows = Array.from({ length: 25_001 }, (_, i): SqlValue[] => [`row ${i}`]);
-    await insertRows(db, 't', ['label'], rows, { shared: { batch: 'batch-1' }, computed: { id: NEW_ID_SQL } });
+    await withTransaction(db, (tx) =>
+      insertRows(tx, 't', ['label'], rows, { shared: { batch: 'batch-1' }, computed: { id: NEW_ID_SQL } }),
+    );
     const stored = await db.select<{ id: string; batch: string; label: string }>('SELECT id, batch, label FROM t ORDER BY rowid');
     expect(stored.map((row) => row.label)).toEqual(rows.map(([label]) => label));
     expect(new Set(stored.map((row) => row.batch))).toEqual(new Set(['batch-1']));
@@ -45,22 +47,31 @@ describe('insertRows', () => {
   it('names each row by its place in the rows given, across the texts they are sent in', async () => {
     const db = await table();
     const rows = Array.from({ length: 5_002 }, (_, i): SqlValue[] => [`row ${i}`]);
-    await insertRows(db, 't', ['label'], rows, { shared: { batch: 'b1' }, positionId: { column: 'id', prefix: 'b1:r' } });
+    await withTransaction(db, (tx) =>
+      insertRows(tx, 't', ['label'], rows, { shared: { batch: 'b1' }, positionId: { column: 'id', prefix: 'b1:r' } }),
+    );
     const stored = await db.select<{ id: string; batch: string; label: string }>('SELECT id, batch, label FROM t ORDER BY rowid');
     expect(stored).toEqual(rows.map(([label], i) => ({ id: `b1:r${i}`, batch: 'b1', label })));
   });
 
-  it('writes none of the rows sent together when one of them fails', async () => {
+  it('writes none of the rows when one fails, and nothing outside a transaction', async () => {
     const db = openNodeSqlite();
     await db.execute('CREATE TABLE u (id TEXT PRIMARY KEY, label TEXT)');
-    const rows: SqlValue[][] = [['a', 'first'], ['b', 'second'], ['a', 'again']];
-    await expect(insertRows(db, 'u', ['id', 'label'], rows)).rejects.toThrow(/UNIQUE constraint failed: u\.id/);
+    // More rows than one request carries, the repeated id in the last request.
+    const rows = Array.from({ length: 6_000 }, (_, i): SqlValue[] => [`id ${i}`, `row ${i}`]);
+    rows.push(['id 0', 'again']);
+    await expect(withTransaction(db, (tx) => insertRows(tx, 'u', ['id', 'label'], rows))).rejects.toThrow(
+      /UNIQUE constraint failed: u\.id/,
+    );
+    await expect(insertRows(db, 'u', ['id', 'label'], [['a', 'alone']])).rejects.toThrow(
+      'rows are written only inside a transaction',
+    );
     expect(await db.select('SELECT * FROM u')).toEqual([]);
   });
 
   it('writes nothing for no rows', async () => {
     const db = await table();
-    await insertRows(db, 't', ['label'], []);
+    await withTransaction(db, (tx) => insertRows(tx, 't', ['label'], []));
     expect(await db.select('SELECT * FROM t')).toEqual([]);
   });
 });

@@ -8,7 +8,7 @@ const MAX_SQL_VARIABLES = 32766;
 const MAX_ROWS_PER_STATEMENT = 1000;
 /**
  * Rows carried by one request. A statement of 10,000 rows crosses in four requests, and the
- * page writes each while the shell inserts the one before, so neither side waits for the whole
+ * page writes each while the shell inserts the ones before, so neither side waits for the whole
  * text; no single message grows without bound.
  */
 const MAX_ROWS_PER_REQUEST = 2_500;
@@ -50,11 +50,12 @@ export interface InsertOptions {
 }
 
 /**
- * Inserts rows of values for a fixed column list, in the order given. The rows cross as plain
- * lists for one prepared statement that the connection runs once per row. On the shell's bridge
- * that costs least: 10,000 staged rows as ten 11,000-value statements took most of the import's
- * time, and as one JSON text unpacked by SQLite (json_each) twice what binding them row by row
- * costs, the text escaped inside the request and read twice.
+ * Inserts rows of values for a fixed column list, in the order given, inside the caller's
+ * transaction (it fails outside one). The rows cross as plain lists for one prepared statement
+ * that the connection runs once per row. On the shell's bridge that costs least: 10,000 staged
+ * rows as ten 11,000-value statements took most of the import's time, and as one JSON text
+ * unpacked by SQLite (json_each) twice what binding them row by row costs, the text escaped
+ * inside the request and read twice.
  */
 export async function insertRows(
   tx: SqlConnection,
@@ -80,15 +81,22 @@ export async function insertRows(
   const through = options.boundThrough ?? {};
   sources.push(...columns.map((column) => through[column] ?? '?'), ...computed.map(([, sql]) => sql));
   const sql = `INSERT INTO ${table} (${names.join(', ')}) VALUES (${sources.join(', ')})`;
-  let inFlight: Promise<void> | undefined;
-  for (let start = 0; start < rows.length; start += MAX_ROWS_PER_REQUEST) {
-    const run = rows.slice(start, start + MAX_ROWS_PER_REQUEST);
-    const sent = positionId ? run.map((row, i) => [start + i, ...row]) : run;
-    // One run at a time waits in the shell while the next is written.
-    await inFlight;
-    inFlight = tx.executeRows(sql, sharedValues, sent);
+  // Two runs are in flight: the shell reads the next request while SQLite writes the one before
+  // (10,000 staged rows: 3.5 ms of reading and the hops of each request off the critical path). A
+  // run sent ahead of one whose failure ended the transaction is refused, never written alone.
+  const inFlight: Promise<void>[] = [];
+  try {
+    for (let start = 0; start < rows.length; start += MAX_ROWS_PER_REQUEST) {
+      const run = rows.slice(start, start + MAX_ROWS_PER_REQUEST);
+      const sent = positionId ? run.map((row, i) => [start + i, ...row]) : run;
+      if (inFlight.length === 2) await inFlight.shift();
+      inFlight.push(tx.executeRows(sql, sharedValues, sent));
+    }
+    for (const run of inFlight) await run;
+  } finally {
+    // The first failure is the one reported; the runs after it fail with the transaction.
+    for (const run of inFlight) run.catch(() => undefined);
   }
-  await inFlight;
 }
 
 /** Runs a statement whose text holds one "(…)" list of ids, for every run of ids. */
