@@ -1,3 +1,4 @@
+import type Database from 'better-sqlite3';
 import { createHash } from 'node:crypto';
 import { describe, expect, it } from 'vitest';
 import { openNodeSqlite } from '../../db/node-sqlite';
@@ -209,12 +210,23 @@ describe('statement import', () => {
     await expectLogIntact();
   });
 
-  it('records a failed count check as a blocking issue and a commit_failed event', async () => {
+  it.each([
+    [
+      'a batch claiming a row it does not hold',
+      (db: Database.Database, batchId: string) => db.prepare('UPDATE import_batch SET parsed_count = 5 WHERE id = ?').run(batchId),
+      'SUM_MISMATCH: committed 4/4, sum 25440/25440, total 4/5',
+    ],
+    [
+      'entries landing with other amounts than staged',
+      (db: Database.Database) =>
+        db.exec(`CREATE TEMP TRIGGER tamper AFTER INSERT ON bank_transaction
+                 BEGIN UPDATE bank_transaction SET amount_cents = amount_cents + 1 WHERE id = NEW.id; END`),
+      'SUM_MISMATCH: committed 4/4, sum 25438/25440, total 4/4',
+    ],
+  ])('records a failed count check as a blocking issue and a commit_failed event: %s', async (_case, tamper, message) => {
     const { db, accountId, stage, events, expectLogIntact } = await setUp();
     const { batchId } = await stage(csv(...ROWS));
-    // A batch claiming a row it does not hold.
-    db.raw.prepare('UPDATE import_batch SET parsed_count = 5 WHERE id = ?').run(batchId);
-    const message = 'SUM_MISMATCH: committed 4/4, sum 25440/25440, total 4/5';
+    tamper(db.raw, batchId);
     // The user reads what happened; the figures go to the issue and the log.
     await expect(commitImportBatch(db, batchId)).rejects.toThrow(new UserError(SUM_MISMATCH_TEXT));
 
