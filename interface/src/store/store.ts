@@ -5,10 +5,9 @@ import type { SqlConnection } from '../db/sql';
 import { importPrototype } from './backup-import';
 import * as banking from './bank-accounts';
 import * as household from './household-backup';
-import * as imports from './import/pipeline';
 import { runMigrations } from './migrations';
-import * as profiles from './mapping-profiles';
 import * as history from './net-worth-history';
+import { onFirstCall } from './on-first-call';
 import * as planning from './planning-records';
 import * as reconciliations from './reconciliations';
 import * as backlog from './recurring-backlog';
@@ -17,6 +16,9 @@ import * as rules from './recurring-rules';
 import * as register from './register';
 import * as pages from './register-pages';
 import * as totals from './register-totals';
+
+const pipeline = () => import('./import/pipeline');
+const profiles = () => import('./mapping-profiles');
 
 // `never[]` accepts every argument list, so any module function fits.
 type DbFunction = (db: SqlConnection, ...args: never[]) => unknown;
@@ -93,23 +95,23 @@ const STORE_METHODS = {
   undoRecurringBacklog: backlog.undoRecurringBacklog,
 
   // Statement import: staging, review, commit, rollback, discard, the import log and its evidence.
-  stageStatement: imports.stageStatement,
-  listImportBatches: imports.listImportBatches,
-  listImportIssues: imports.listImportIssues,
-  listStagedRows: imports.listStagedRows,
-  decideStagedRow: imports.decideStagedRow,
-  resolveImportIssue: imports.resolveImportIssue,
-  resolveImportIssues: imports.resolveImportIssues,
-  commitImportBatch: imports.commitImportBatch,
-  rollbackImportBatch: imports.rollbackImportBatch,
-  discardImportBatch: imports.discardImportBatch,
-  verifyImportLog: imports.verifyImportLog,
-  purgeImportEvidence: imports.purgeImportEvidence,
+  stageStatement: onFirstCall(pipeline, 'stageStatement'),
+  listImportBatches: onFirstCall(pipeline, 'listImportBatches'),
+  listImportIssues: onFirstCall(pipeline, 'listImportIssues'),
+  listStagedRows: onFirstCall(pipeline, 'listStagedRows'),
+  decideStagedRow: onFirstCall(pipeline, 'decideStagedRow'),
+  resolveImportIssue: onFirstCall(pipeline, 'resolveImportIssue'),
+  resolveImportIssues: onFirstCall(pipeline, 'resolveImportIssues'),
+  commitImportBatch: onFirstCall(pipeline, 'commitImportBatch'),
+  rollbackImportBatch: onFirstCall(pipeline, 'rollbackImportBatch'),
+  discardImportBatch: onFirstCall(pipeline, 'discardImportBatch'),
+  verifyImportLog: onFirstCall(pipeline, 'verifyImportLog'),
+  purgeImportEvidence: onFirstCall(pipeline, 'purgeImportEvidence'),
 
   // Remembered CSV layouts.
-  listMappingProfiles: profiles.listMappingProfiles,
-  saveMappingProfile: profiles.saveMappingProfile,
-  deleteMappingProfile: profiles.deleteMappingProfile,
+  listMappingProfiles: onFirstCall(profiles, 'listMappingProfiles'),
+  saveMappingProfile: onFirstCall(profiles, 'saveMappingProfile'),
+  deleteMappingProfile: onFirstCall(profiles, 'deleteMappingProfile'),
 } satisfies Record<string, DbFunction>;
 
 /** The Store's methods over one connection. */
