@@ -81,6 +81,11 @@ Result<Done> GtkPlatform::open_uri(const std::string& uri) {
 // opens white lists. The setting is per process and changes the theme's variant, not the theme.
 void GtkPlatform::prefer_dark_theme(bool dark) {
   if (GtkSettings* settings = gtk_settings_get_default()) {
+    // Set only when it changes: set even to the value it has, it took 20 ms of the main thread at
+    // the page's first call, and the requests for the page's database code waited behind it.
+    gboolean current = FALSE;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &current, nullptr);
+    if ((current != FALSE) == dark) return;
     g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
   }
 }
