@@ -7,7 +7,6 @@
 // fails the load.
 import { netWorth } from '../engine/net-worth';
 import { defaultBackupDocument } from '../model/backup-document';
-import { readBackupDocument } from '../model/backup-reading';
 import type { PlanDocument } from '../model/plan-document';
 import type { BankAccount, BankTransaction } from '../model/records';
 import { NO_ENTRIES_TOTALS, withEntryCounted, type RegisterTotals } from '../model/register-totals';
@@ -108,6 +107,9 @@ async function loadPlanDoc(client: DataClient, notes: LoadNotes): Promise<PlanDo
   }
   if (isPlanDocument(doc)) return doc;
   notes.notes.push(PLAN_UNREADABLE_NOTE);
+  // Fetched only here: the backup reader brings the import log's hashing, which no launch with a
+  // readable plan needs before its first frame.
+  const { readBackupDocument } = await import('../model/backup-reading');
   return readBackupDocument(defaultBackupDocument()).planDoc;
 }
 

@@ -2,7 +2,6 @@
 // function of the module that owns its records, bound to the connection: a new read or write is
 // written once, in its module, and named once here.
 import type { SqlConnection } from '../db/sql';
-import { importPrototype } from './backup-import';
 import * as banking from './bank-accounts';
 import * as household from './household-backup';
 import { runMigrations } from './migrations';
@@ -17,6 +16,7 @@ import * as register from './register';
 import * as pages from './register-pages';
 import * as totals from './register-totals';
 
+const backupImport = () => import('./backup-import');
 const pipeline = () => import('./import/pipeline');
 const profiles = () => import('./mapping-profiles');
 
@@ -54,7 +54,7 @@ const STORE_METHODS = {
   upsertEvent: planning.upsertEvent,
   deleteEvent: planning.deleteEvent,
   toPlanInput: planning.toPlanInput,
-  importPrototype,
+  importPrototype: onFirstCall(backupImport, 'importPrototype'),
 
   // What a backup carries beyond the loaded snapshot, and the counts it is described by.
   readHouseholdTrail: household.readHouseholdTrail,
