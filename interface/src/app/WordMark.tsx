@@ -1,8 +1,7 @@
 // The product's word mark: the name set in bold, its "a" replaced by a chevron and a rising
 // orange swoosh. Drawn in the current text colour so it works on the band and on the page.
 
-// No family in front of Arial: one the system lacks costs a lookup at every launch (base.css).
-const FONT = 'Arial, sans-serif';
+const FONT = "'Helvetica Neue',Arial,sans-serif";
 
 /** The logo as one scalable image labelled with the product name. */
 export function WordMark({ height = 30 }: { height?: number }) {
