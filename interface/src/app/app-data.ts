@@ -113,6 +113,11 @@ export interface App extends PassThrough {
   readRegisters(): Promise<void>;
 
   /**
+   * Gets statement import ready before a file is chosen (its code fetched, its reader started);
+   * changes no data. The import card calls it when it is shown.
+   */
+  prepareStatementImport(): Promise<void>;
+  /**
    * Stages a statement file; a CSV whose header is not recognised may come with the user's `mapping`,
    * a file not in UTF-8 with `priorText`, the text the import read it as before (UTF-8, U+FFFD for
    * what is not), so rows imported from it then are known again.

@@ -55,7 +55,7 @@ import { idOrNew, nowIso, withoutEmptyCurrency } from '../store/record-fields';
 import { dueOccurrences, RECURRING_POST_LIMIT } from '../store/recurring';
 import type { BacklogPosting, BacklogProgress } from '../store/recurring-backlog';
 import type { StatementEntryInput } from '../store/register';
-import { readForStagingOffThread } from '../store/import/read-off-thread';
+import { readForStagingOffThread, startStatementReader } from '../store/import/read-off-thread';
 import * as household from './mock-household';
 import * as imports from './mock-import';
 import { nextTask } from './next-task';
@@ -392,6 +392,10 @@ export class MockClient implements DataClient {
   }
 
   // Statement import and its audit log.
+
+  async prepareStatementImport(): Promise<void> {
+    startStatementReader();
+  }
 
   async stageStatement(input: StageInput) {
     const reading = await readForStagingOffThread(input);

@@ -94,7 +94,9 @@ const STORE_METHODS = {
   postRecurringBacklog: backlog.postRecurringBacklog,
   undoRecurringBacklog: backlog.undoRecurringBacklog,
 
-  // Statement import: staging, review, commit, rollback, discard, the import log and its evidence.
+  // Statement import: staging (and getting it ready before a file comes), review, commit, rollback,
+  // discard, the import log and its evidence.
+  prepareStatementImport: onFirstCall(pipeline, 'prepareStatementImport'),
   stageStatement: onFirstCall(pipeline, 'stageStatement'),
   listImportBatches: onFirstCall(pipeline, 'listImportBatches'),
   listImportIssues: onFirstCall(pipeline, 'listImportIssues'),

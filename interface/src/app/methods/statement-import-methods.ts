@@ -7,6 +7,9 @@ import { prefersDayFirst } from '../../model/date-order';
 export function statementImportMethods(state: StateAccess) {
   const { client } = state;
   return {
+    prepareStatementImport() {
+      return client.prepareStatementImport();
+    },
     stageStatement(accountId, filename, text, mapping, priorText) {
       const { bankAccounts, doc } = state.data();
       const account = bankAccounts.find((a) => a.id === accountId);

@@ -112,6 +112,32 @@ describe('the import cards', () => {
     expect(document.querySelector('.card.accent')).toBeNull();
   });
 
+  it.each([
+    { getting: 'ready', failure: null },
+    { getting: 'ready fails', failure: new TypeError('Importing a module script failed.') },
+  ])('gets the import ready once when shown, and a file imports as before when getting $getting', async ({ failure }) => {
+    const prepare = vi.spyOn(MockClient.prototype, 'prepareStatementImport');
+    if (failure) prepare.mockRejectedValue(failure);
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    try {
+      const { view, state, last } = await shown(-1);
+      expect(prepare).toHaveBeenCalledTimes(1);
+      // Another account is the same visit: nothing is got ready again.
+      view.rerender(<Live state={state} index={0} />);
+      view.rerender(<Live state={state} index={last} />);
+      expect(prepare).toHaveBeenCalledTimes(1);
+      await waitFor(() => expect(logged).toHaveBeenCalledTimes(failure ? 1 : 0));
+      if (failure) expect(logged).toHaveBeenCalledWith('[tallowmere] getting the statement import ready failed:', failure);
+      expect(statusText()).toBeNull();
+
+      await choose(file('may.csv', SMALL_CSV));
+      expect(document.querySelector('.import-summary')!.textContent).toMatch(/^Parsed 2 entries · CSV/);
+    } finally {
+      prepare.mockRestore();
+      logged.mockRestore();
+    }
+  });
+
   it('discards after a yes, and rolls back through the choice after an edit', async () => {
     const { state, last } = await shown(-1);
     await choose(file('may.csv', SMALL_CSV));

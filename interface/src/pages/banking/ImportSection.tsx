@@ -22,7 +22,7 @@ import type { RowContext } from './StagedRowsTable';
 import './import.css';
 
 /** What the import uses of the `app` object: its methods and the snapshot's plan currency. */
-export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data' | 'verifyImportLog' | 'readRegisters'>;
+export type ImportSectionApp = ImportApp & Pick<BankingApp, 'data' | 'verifyImportLog' | 'readRegisters' | 'prepareStatementImport'>;
 
 interface SectionProps {
   app: ImportSectionApp;
@@ -31,8 +31,16 @@ interface SectionProps {
   onReconcile: (balance: StatementBalance) => void;
 }
 
-/** The import cards of the selected account; choosing another account starts them afresh. */
+/**
+ * The import cards of the selected account; choosing another account starts them afresh. Shown,
+ * they get the import ready for the first file.
+ */
 export function ImportSection({ app, account, onReconcile }: SectionProps) {
+  const { prepareStatementImport } = app;
+  useEffect(() => {
+    // Getting ready only saves the first file some waiting: a failure changes nothing, so it is logged.
+    prepareStatementImport().catch((failure: unknown) => console.error('[tallowmere] getting the statement import ready failed:', failure));
+  }, [prepareStatementImport]);
   return <AccountImport key={account.id} app={app} account={account} onReconcile={onReconcile} />;
 }
 

@@ -14,6 +14,7 @@ export type BankingApp = Pick<
   | 'deleteTxn'
   | 'readRegisters'
   | 'registerPage'
+  | 'prepareStatementImport'
   | 'stageStatement'
   | 'listImportBatches'
   | 'listImportIssues'

@@ -1,7 +1,7 @@
 // Statement import against the database: stage, review, commit, discard and roll back, each
 // step recorded in the hash-chained import log.
 export type * from './types';
-export { stageStatement } from './staging';
+export { prepareStatementImport, stageStatement } from './staging';
 export { listImportBatches, listImportIssues, resolveImportIssue, resolveImportIssues, discardImportBatch } from './review';
 export { commitImportBatch } from './commit';
 export { rollbackImportBatch } from './rollback';

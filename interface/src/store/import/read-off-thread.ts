@@ -98,6 +98,15 @@ function readingWorker(): Worker | null {
   return reader;
 }
 
+/**
+ * Starts the session's reading worker ahead of the first file, if none runs yet, so the file chosen
+ * is not kept waiting while the worker loads and compiles the reader. Where none can run it does
+ * nothing; a worker that cannot start is reported and the readings stay on this thread, as at first use.
+ */
+export function startStatementReader(): void {
+  readingWorker();
+}
+
 /** `readForStaging` in the session's worker, or on this thread where none can run. */
 export function readForStagingOffThread(input: StageInput): Promise<StageReading> {
   return new Promise<StageReading>((resolve, reject) => {

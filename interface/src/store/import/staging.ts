@@ -5,7 +5,7 @@ import { insertRows } from '../bulk-sql';
 import { newId, nowIso } from '../record-fields';
 import { registerImportIds } from './batch';
 import { appendImportLog } from './log';
-import { readForStagingOffThread } from './read-off-thread';
+import { readForStagingOffThread, startStatementReader } from './read-off-thread';
 import { findMatches, MATCH_WINDOW_DAYS, shiftDate, type FoundMatch, type RegisterSide } from './matching';
 import { type Disposition, signedSum, stagedDisposition } from './rules';
 import type { StageInput, StageResult } from './types';
@@ -19,6 +19,14 @@ const STAGED_COLUMNS = [
   'match_txn_id', 'match_reason', 'match_accepted',
 ] as const;
 const ISSUE_COLUMNS = ['issue_type', 'detail'] as const;
+
+/**
+ * Gets staging ready before the user's file: this code is already here once the Store calls it,
+ * and the reading worker is started. Nothing in the database is read or changed.
+ */
+export async function prepareStatementImport(_db: SqlConnection): Promise<void> {
+  startStatementReader();
+}
 
 /**
  * Reads a statement (with its column mapping, if any) and stages it against an account. Rows whose import id (or prior
