@@ -4,9 +4,9 @@
 //   node tests/desktop/bench-import.mjs [runs]
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { App, makeProfile, openDatabase, repoRoot } from './lib/app.mjs';
+import { App, makeProfile, openDatabase, repoRoot, waitFor } from './lib/app.mjs';
 import { startXvfb } from './lib/xvfb.mjs';
-import { overviewShown } from './page.mjs';
+import { openTab, overviewShown } from './page.mjs';
 
 const ROWS = 10_000;
 const runs = Number(process.argv[2] ?? 5);
@@ -112,6 +112,9 @@ try {
   let direct;
   try {
     await overviewShown(app);
+    // A user imports from the Banking page's import card, which gets the import ready when shown.
+    await openTab(app, 'Banking');
+    await waitFor(() => app.evaluate(`return !!document.querySelector('.import-drop')`), { what: 'the import card' });
     await app.session.command('POST', '/timeouts', { script: 600_000 });
     direct = sameSchemaDatabase(profile.dbPath, join(profile.root, 'direct.db'));
     for (let run = 0; run < runs; run++) {
@@ -133,10 +136,11 @@ try {
     `  runs (stage + commit):       ${shellRuns.map((r) => f(r.totalMs)).join(', ')}`,
     `  stage ${f(median(shellRuns.map((r) => r.stageMs)))}, commit ${f(median(shellRuns.map((r) => r.commitMs)))}, ` +
       `${shellRuns[0].calls} bridge calls a run taking ${f(median(shellRuns.map((r) => r.bridgeMs)))} in all`,
-    `  shell stage + commit:        ${f(shellMs)} (the first run, which starts the reading worker: ${f(shellRuns[0].totalMs)})`,
+    `  shell stage + commit:        ${f(shellMs)} (the first run, right after the import card was shown: ${f(shellRuns[0].totalMs)}, ` +
+      `${(shellRuns[0].totalMs / directMs[0]).toFixed(1)}x)`,
     `  direct insert, Node SQLite:  ${f(median(directMs))} (runs ${directMs.map(f).join(', ')})`,
     `  ratio shell / direct:        ${(shellMs / median(directMs)).toFixed(1)}x ` +
-      `(run by run ${Math.min(...ratios).toFixed(1)}–${Math.max(...ratios).toFixed(1)}x, median ${median(ratios).toFixed(1)}x)`,
+      `(run by run ${Math.min(...ratios).toFixed(1)}–${Math.max(...ratios).toFixed(1)}x, median ${median(ratios).toFixed(1)}x: ${ratios.map((r) => r.toFixed(2)).join(', ')})`,
   ].join('\n'));
 } finally {
   profile.remove();
