@@ -2,7 +2,7 @@
 // into the open database, with the data it replaced kept as a copy of its own.
 import { makeProfile } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { databaseOpened, withApp } from './page.mjs';
+import { databaseOpened, overviewShown, withApp } from './page.mjs';
 
 const DB = 'sqlite:tallowmere.db';
 
@@ -26,10 +26,13 @@ async function setMarker(app, value) {
 test('launch copies are listed, read without writing, and restored with the replaced data kept', async (ctx) => {
   const profile = makeProfile('launch-copies');
   try {
-    // Three launches: the second and third each copy the data as the one before left it.
+    // Three launches: the second and third each copy the data as the one before left it. The
+    // marker is written once the Overview is drawn: the test's statements share the page's
+    // connection, and written while the page's launch writes held a transaction open (a fresh
+    // household's first save), they joined it and were lost with it when the window closed.
     for (const value of ['first launch', 'second launch']) {
       await withApp(ctx, profile, async (app) => {
-        await databaseOpened(app);
+        await overviewShown(app);
         await setMarker(app, value);
       });
     }
