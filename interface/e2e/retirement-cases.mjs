@@ -112,7 +112,8 @@ export const retirementCases = [
     async ({ page, url, context, shots }) => {
       await openTab(page, url, 'Retirement');
       const claim = card(page, 'When should you claim?');
-      await claim.getByText('Comparing…').waitFor();
+      // "Comparing…" shows while the futures run, which may be over before the page is looked at
+      // (the unit tests of the page check it); the rows are what this case reads.
       await claim.locator('tbody tr').first().waitFor();
       const header = await claim.locator('thead th').allTextContents();
       assert.deepEqual(header, ['Claim at', "Monthly benefit (today's $)", 'Futures lasting to 95', 'Median ending balance', 'Actions']);
