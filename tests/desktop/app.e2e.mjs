@@ -3,7 +3,7 @@
 import { execFileSync } from 'node:child_process';
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, closeFromWindowManager, openTab, overviewShown, pressButton, readDatabase, readOverview, typeInto, utcToday, withApp } from './page.mjs';
+import { clickByText, closeFromWindowManager, openTab, overviewShown, pressButton, readDatabase, readOverview, setField, utcToday, withApp } from './page.mjs';
 
 const SAMPLE_HEADING = 'Marla & Teo · joint plan';
 
@@ -95,7 +95,7 @@ test('app: a plan edit made just before the window closes is written before the 
       await withApp(ctx, profile, async (app) => {
         await overviewShown(app);
         await openTab(app, 'Settings');
-        await waitFor(() => typeInto(app, 'Your name', 'Closing Time'), { what: 'the name field' });
+        await waitFor(() => setField(app, 'Your name', 'Closing Time'), { what: 'the name field' });
         // At once, well inside the plan save's 400 ms delay.
         await close(app);
       });

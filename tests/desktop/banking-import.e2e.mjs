@@ -13,7 +13,7 @@ import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { appEnvironment, artifactsDir, binaryPath, makeProfile, openDatabase, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, closeFromWindowManager, dropFiles, dropStatement, openTab, readDatabase, typeInto, withApp } from './page.mjs';
+import { clickByText, closeFromWindowManager, dropFiles, dropStatement, openTab, readDatabase, setField, withApp } from './page.mjs';
 
 /** Two entries (−$4.50, +$1,500.00) and a row whose date cannot be read. */
 const CSV = ['Date,Description,Amount', '01/05/2026,Corner Coffee,-4.50', '01/07/2026,Payroll,1500.00', 'someday,Mystery,-3.00', ''].join('\r\n');
@@ -372,7 +372,7 @@ test('banking import: a CSV layout remembered in the column mapping is in the da
         'the suggested roles',
       );
       checkEqual(await textOf(app, '.mapping-summary'), '2 entries from the first 2 rows · net +$1,495.50', 'the entries as read');
-      check(await typeInto(app, 'Layout name', 'Giro'), 'no layout name field');
+      check(await setField(app, 'Layout name', 'Giro'), 'no layout name field');
       check(await clickByText(app, 'button', 'Remember this layout'), 'no remember button');
       await waitFor(async () => (await textOf(app, '.import-mapping .status-text'))?.startsWith('Layout remembered as "Giro".'), {
         what: 'the layout remembered',

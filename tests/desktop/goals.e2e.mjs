@@ -2,7 +2,7 @@
 // comes back on the page after a relaunch.
 import { makeProfile, waitFor } from './lib/app.mjs';
 import { check, checkEqual, test } from './lib/harness.mjs';
-import { clickByText, openTab, overviewShown, pressButton, readDatabase, typeInto, withApp } from './page.mjs';
+import { clickByText, openTab, overviewShown, pressButton, readDatabase, setField, withApp } from './page.mjs';
 
 /** The first goal card's [caption, value] pairs and its progress line, or null before it is drawn. */
 function readFirstGoal(app) {
@@ -33,7 +33,7 @@ test('goals: a goal edited on the Goals page survives a relaunch', async (ctx) =
       await pressButton(app, '+ Add goal');
       await waitFor(() => readFirstGoal(app), { what: 'the new goal card' });
       for (const [caption, value] of edited) {
-        await waitFor(() => typeInto(app, caption, value), { what: `the field ${caption}` });
+        await waitFor(() => setField(app, caption, value), { what: `the field ${caption}` });
       }
       const shown = await readFirstGoal(app);
       checkEqual(shown.progress, '$3,000 of $12,500 · 24% — by 2031', 'the progress line before closing');

@@ -86,21 +86,6 @@ export async function pressButton(app, text) {
   await app.session.command('POST', `/element/${Object.values(found)[0]}/click`, {});
 }
 
-/** Types `value` into the text field captioned `caption`, as one input event. */
-export function typeInto(app, caption, value) {
-  return app.evaluate(
-    `const [caption, value] = arguments;
-     const field = [...document.querySelectorAll('label.field')].find((l) => l.querySelector('span')?.textContent === caption);
-     const input = field?.querySelector('input');
-     if (!input) return false;
-     input.value = value;
-     input.dispatchEvent(new Event('input', { bubbles: true }));
-     return true;`,
-    caption,
-    value,
-  );
-}
-
 /** Sets the field captioned `caption` as a user's typing or choosing does (a choice by its text or its value). */
 export function setField(app, caption, value) {
   return app.evaluate(
