@@ -3,9 +3,5 @@
 # entries, replaced and read back) against direct inserts in one transaction. Needs
 # build/tallowmere, Xvfb and WebKitWebDriver.
 set -eu
-cd "$(dirname "$0")/.."
-if [ ! -x build/tallowmere ]; then
-  echo "no build/tallowmere: run make build first" >&2
-  exit 1
-fi
+. "$(dirname "$0")/needs-shell.sh"
 node tests/desktop/bench-backup-import.mjs "${1:-9}"
