@@ -33,12 +33,13 @@ test('register: an imported entry edited in place stays edited after a relaunch,
         { what: 'the commit' },
       );
 
-      // A double-click on the row opens its fields; Enter in the amount saves them.
-      const opened = await app.evaluate(`
+      // A double-click on the row opens its fields; Enter in the amount saves them. The register
+      // asks the Store for its page after the commit has said so, so the row may come a moment later.
+      await waitFor(() => app.evaluate(`
         const row = [...document.querySelectorAll('table.register tbody tr')].find((r) => r.textContent.includes('Corner Coffee'));
+        if (!row) return false;
         row.querySelector('td.date').dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
-        return true;`);
-      check(opened, 'no row to open');
+        return true;`), { what: 'the committed row to open' });
       await waitFor(() => app.evaluate(`return !!document.querySelector('table.register tr.editing')`), { what: 'the row opened' });
       await app.evaluate(`
         const editor = document.querySelector('table.register tr.editing');
